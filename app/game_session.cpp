@@ -1,0 +1,95 @@
+#include "app/game_session.h"
+
+#include <cstdio>
+#include <fstream>
+
+#include "app/game_types.h"
+#include "engine/scene/scene_dump.h"
+
+namespace playtree::app {
+
+GameSession::GameSession(const Options& options, AudioBackend& audio) : options_(options) {
+  registerAllTypes(types_);
+  EngineConfig config{options.content, options.platform, options.seed, options.width, options.height};
+  engine_ = std::make_unique<Engine>(types_, config, audio, trace_);
+}
+
+GameSession::~GameSession() = default;
+
+std::optional<int> GameSession::start() {
+  if (!options_.traceFile.empty()) {
+    if (options_.traceFile == "-") {
+      trace_.addSink([](const nlohmann::json& line) { std::printf("%s\n", line.dump().c_str()); });
+    } else {
+      auto stream = std::make_shared<std::ofstream>(options_.traceFile, std::ios::binary);
+      if (!*stream) {
+        std::fprintf(stderr, "playtree: cannot write the trace \"%s\"\n", options_.traceFile.c_str());
+        return 1;
+      }
+      trace_.writeTo(stream);
+    }
+  }
+  if (!options_.inputFile.empty()) {
+    InputScript::ParseError error;
+    script_ = InputScript::load(options_.inputFile, error);
+    if (!script_) {
+      if (error.line > 0) std::fprintf(stderr, "playtree: %s:%d: %s\n", options_.inputFile.c_str(), error.line, error.message.c_str());
+      else std::fprintf(stderr, "playtree: %s\n", error.message.c_str());
+      return 2;
+    }
+  }
+  if (!engine_->openStartScene(options_.scene)) {
+    std::fprintf(stderr, "playtree: the start scene \"%s\" cannot be opened\n", options_.scene.c_str());
+    return 1;
+  }
+  return std::nullopt;
+}
+
+void GameSession::step(const RawInput& live, float dt) {
+  long frame = engine_->frameNumber() + 1;
+  RawInput scripted = script_ ? script_->eventsFor(frame, *engine_) : RawInput{};
+  engine_->frame(dt, merge(scripted, live));
+  lastFrame_ = frame;
+}
+
+bool GameSession::finished() const {
+  if (engine_->quitRequested()) return true;
+  if (options_.frames) return lastFrame_ >= *options_.frames;
+  // Headless without a frame count: until the frame after the last scripted event.
+  if (options_.headless) return lastFrame_ >= std::max<long>(1, (script_ ? script_->lastFrame() : 0) + 1);
+  return false;
+}
+
+int GameSession::finish() {
+  int status = 0;
+  if (!options_.dumpFile.empty()) {
+    std::ofstream out(options_.dumpFile, std::ios::binary);
+    out << dumpScene(*engine_).dump(2) << '\n';
+    if (!out) {
+      std::fprintf(stderr, "playtree: cannot write the dump \"%s\"\n", options_.dumpFile.c_str());
+      status = 1;
+    }
+  }
+  if (!options_.screenshotFile.empty() && !saveScreenshot(*engine_, options_.screenshotFile, text_)) status = 1;
+  return status;
+}
+
+RawInput merge(const RawInput& a, const RawInput& b) {
+  RawInput out = a;
+  if (b.touchEvent) {
+    out.touchEvent = true;
+    out.touchPhase = b.touchPhase;
+    out.touchPosition = b.touchPosition;
+  }
+  if (b.touchCount >= 0) out.touchCount = b.touchCount;
+  if (b.mouseMoved) {
+    out.mouseMoved = true;
+    out.mousePosition = b.mousePosition;
+  }
+  out.mouseDown |= b.mouseDown;
+  out.mouseUp |= b.mouseUp;
+  out.escape |= b.escape;
+  return out;
+}
+
+}  // namespace playtree::app

@@ -1,0 +1,41 @@
+#pragma once
+// One run of the game, shared by the window and the headless runner: the engine with every
+// component type, the trace, the scripted input and the end-of-run dump and screenshot.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/options.h"
+#include "engine/input/input_script.h"
+#include "engine/render/scene_renderer.h"
+#include "engine/runtime/engine.h"
+
+namespace playtree::app {
+
+class GameSession {
+ public:
+  GameSession(const Options& options, AudioBackend& audio);
+  ~GameSession();
+  // Opens the trace, reads the input script and opens the start scene. On failure returns the
+  // exit status (2 for a bad input script, 1 otherwise) with the reason on stderr.
+  std::optional<int> start();
+  void step(const RawInput& live, float dt);
+  bool finished() const;
+  int finish();  // writes the dump and the screenshot; the exit status
+  Engine& engine() { return *engine_; }
+  void setTextRasterizer(TextRasterizer text) { text_ = std::move(text); }
+  const TextRasterizer& textRasterizer() const { return text_; }
+
+ private:
+  Options options_;
+  TypeRegistry types_;
+  Trace trace_;
+  std::unique_ptr<Engine> engine_;
+  std::optional<InputScript> script_;
+  TextRasterizer text_;
+  long lastFrame_ = 0;
+};
+
+RawInput merge(const RawInput& a, const RawInput& b);
+
+}  // namespace playtree::app

@@ -1,0 +1,7 @@
+#pragma once
+#include "engine/reflect/type_registry.h"
+
+namespace playtree::app {
+// Every component type of the engine and the game, from each folder's one list.
+void registerAllTypes(TypeRegistry& registry);
+}  // namespace playtree::app

@@ -1,0 +1,125 @@
+#include "app/options.h"
+
+#include <charconv>
+#include <cstdio>
+#include <functional>
+#include <map>
+
+namespace playtree::app {
+namespace {
+
+template <class T>
+bool number(const std::string& text, T& out) {
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && end == text.data() + text.size();
+}
+
+bool parseSize(const std::string& text, int& w, int& h) {
+  auto x = text.find('x');
+  return x != std::string::npos && number(text.substr(0, x), w) && number(text.substr(x + 1), h) && w > 0 && h > 0;
+}
+
+using Setter = std::function<std::string(Options&, const std::string&)>;
+
+// Options that take a value; the setter answers what is wrong with it, or nothing.
+const std::map<std::string, Setter>& valued() {
+  static const std::map<std::string, Setter> table{
+      {"--frames", [](Options& o, const std::string& v) {
+         long n = 0;
+         if (!number(v, n) || n < 0) return std::string("--frames wants a whole number of frames");
+         o.frames = n;
+         return std::string();
+       }},
+      {"--dt", [](Options& o, const std::string& v) {
+         char* end = nullptr;
+         double d = std::strtod(v.c_str(), &end);
+         if (v.empty() || *end || !(d > 0 && d <= 1)) return std::string("--dt wants seconds above 0, at most 1");
+         o.dt = static_cast<float>(d);
+         return std::string();
+       }},
+      {"--input", [](Options& o, const std::string& v) { o.inputFile = v; return std::string(); }},
+      {"--trace", [](Options& o, const std::string& v) { o.traceFile = v; return std::string(); }},
+      {"--dump", [](Options& o, const std::string& v) { o.dumpFile = v; return std::string(); }},
+      {"--screenshot", [](Options& o, const std::string& v) { o.screenshotFile = v; return std::string(); }},
+      {"--content", [](Options& o, const std::string& v) { o.content = v; return std::string(); }},
+      {"--scene", [](Options& o, const std::string& v) { o.scene = v; return std::string(); }},
+      {"--size", [](Options& o, const std::string& v) {
+         return parseSize(v, o.width, o.height) ? std::string() : std::string("--size wants WxH, such as 1280x720");
+       }},
+      {"--platform", [](Options& o, const std::string& v) {
+         auto p = platformFromName(v);
+         if (!p) return std::string("--platform wants android, ios, windows, windows-editor, linux or macos");
+         o.platform = *p;
+         return std::string();
+       }},
+      {"--seed", [](Options& o, const std::string& v) {
+         return number(v, o.seed) ? std::string() : std::string("--seed wants a whole number");
+       }},
+      {"--adverts", [](Options& o, const std::string& v) {
+         if (v != "ready" && v != "slow" && v != "none") return std::string("--adverts wants ready, slow or none");
+         o.adverts = v;
+         return std::string();
+       }},
+  };
+  return table;
+}
+
+}  // namespace
+
+Platform hostPlatform() {
+#if defined(_WIN32)
+  return Platform::Windows;
+#elif defined(__APPLE__)
+  return Platform::MacOS;
+#else
+  return Platform::Linux;
+#endif
+}
+
+const char* usage() {
+  return "usage: playtree [validate] [options]\n"
+         "  --content DIR        content pack (default: the bundled pack)\n"
+         "  --scene NAME         start scene, a scene path or bare name (default: MainMenu)\n"
+         "  --size WxH           screen size in pixels (default: 1280x720)\n"
+         "  --platform NAME      android, ios, windows, windows-editor, linux or macos\n"
+         "  --seed N             seed of the random generator (default: 1)\n"
+         "  --fullscreen         open the window full-screen\n"
+         "  --adverts WHEN       local adverts ready at once, after two seconds or never:\n"
+         "                       ready, slow (default) or none\n"
+         "  --headless           run without a window or sound device\n"
+         "  --frames N           stop after N frames (headless default: until the game quits,\n"
+         "                       or the frame after the last input event)\n"
+         "  --dt SECONDS         fixed headless frame interval (default: 1/60)\n"
+         "  --input FILE         scripted input events\n"
+         "  --trace FILE         what the game did, one JSON object a line ('-' for stdout)\n"
+         "  --dump FILE          the final scene as JSON\n"
+         "  --screenshot FILE    the last frame as PNG\n";
+}
+
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
+  Options o;
+  o.platform = hostPlatform();
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (i == 0 && a == "validate") o.validate = true;
+    else if (a == "--headless") o.headless = true;
+    else if (a == "--fullscreen") o.fullscreen = true;
+    else if (a == "--help" || a == "-h") o.help = true;
+    else if (auto found = valued().find(a); found != valued().end()) {
+      if (i + 1 >= args.size()) {
+        error = a + " wants a value";
+        return std::nullopt;
+      }
+      if (std::string problem = found->second(o, args[++i]); !problem.empty()) {
+        error = problem;
+        return std::nullopt;
+      }
+    } else {
+      error = "unknown option \"" + a + "\"";
+      return std::nullopt;
+    }
+  }
+  return o;
+}
+
+}  // namespace playtree::app

@@ -1,0 +1,33 @@
+#pragma once
+// The playtree command line.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/runtime/platform.h"
+
+namespace playtree::app {
+
+struct Options {
+  bool headless = false;
+  bool fullscreen = false;
+  std::optional<long> frames;
+  float dt = 1.0f / 60;
+  std::string inputFile, traceFile, dumpFile, screenshotFile;
+  std::string content;  // empty: the bundled pack
+  std::string scene = "MainMenu";
+  int width = 1280, height = 720;
+  Platform platform = Platform::Linux;
+  std::uint32_t seed = 1;
+  std::string adverts = "slow";  // when the local advert providers have an advert ready
+  bool validate = false;        // the `validate` command
+  bool help = false;
+};
+
+// Nullopt with `error` set for an unknown or malformed option.
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
+const char* usage();
+Platform hostPlatform();
+
+}  // namespace playtree::app

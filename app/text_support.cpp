@@ -1,0 +1,7 @@
+#include "app/text_support.h"
+
+namespace playtree::app {
+
+TextRasterizer makeTextRasterizer(Engine&) { return {}; }
+
+}  // namespace playtree::app

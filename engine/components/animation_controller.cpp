@@ -1,0 +1,53 @@
+#include "engine/components/animation_controller.h"
+
+#include <cmath>
+
+#include "engine/components/sprite_renderer.h"
+#include "engine/runtime/engine.h"
+
+namespace playtree {
+
+void AnimationController::setBool(const std::string& name, bool value) {
+  values_[name] = value;
+  if (engine().trace().enabled())
+    engine().trace().emit("animator", {{"object", object().name}, {"param", name}, {"value", value}});
+}
+
+bool AnimationController::getBool(const std::string& name) const {
+  auto found = values_.find(name);
+  return found != values_.end() && found->second;
+}
+
+void AnimationController::onFrame() {
+  if (param.empty()) return;
+  bool on = getBool(param);
+  if (on && !running_) {
+    restScale_ = object().localScale();
+    clock_ = 0;
+  }
+  if (!on && running_) object().setLocalScale(restScale_);
+  running_ = on;
+  if (!on) return;
+  clock_ += engine().time().delta();
+  if (pulse != 0) {
+    float k = 1 + pulse * std::sin(clock_ * pulseRate * 6.2831853f);
+    object().setLocalScale({restScale_.x * k, restScale_.y * k, restScale_.z});
+  }
+  if (!frames.empty())
+    if (auto* sprite = object().get<SpriteRenderer>()) {
+      auto index = static_cast<std::size_t>(clock_ * frameRate) % frames.size();
+      sprite->sprite = Sprite{frames[index].path, std::nullopt};
+    }
+}
+
+TypeInfo AnimationController::describe() {
+  return TypeBuilder<AnimationController>("AnimationController")
+      .field("param", &AnimationController::param)
+      .field("pulse", &AnimationController::pulse)
+      .field("pulseRate", &AnimationController::pulseRate)
+      .field("frames", &AnimationController::frames)
+      .field("frameRate", &AnimationController::frameRate)
+      .build();
+}
+
+}  // namespace playtree

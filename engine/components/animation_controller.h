@@ -1,0 +1,31 @@
+#pragma once
+// Named boolean parameters. Content may attach one simple effect to a parameter: a looping scale
+// pulse, or a run of sprite frames on the object's SpriteRenderer, while the parameter is true.
+#include <map>
+
+#include "engine/objects/component.h"
+#include "engine/reflect/type_info.h"
+
+namespace playtree {
+
+class AnimationController : public Component {
+ public:
+  std::string param;      // the parameter that drives the effect; empty: no effect
+  float pulse = 0;        // scale amplitude of the pulse, 0: none
+  float pulseRate = 1.5f;  // pulses a second
+  std::vector<AssetPath> frames;
+  float frameRate = 8;
+
+  void setBool(const std::string& name, bool value);
+  bool getBool(const std::string& name) const;
+  void onFrame() override;
+  static TypeInfo describe();
+
+ private:
+  std::map<std::string, bool> values_;
+  float clock_ = 0;
+  Vec3 restScale_{1, 1, 1};
+  bool running_ = false;
+};
+
+}  // namespace playtree

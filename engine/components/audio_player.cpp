@@ -1,0 +1,68 @@
+#include "engine/components/audio_player.h"
+
+#include <filesystem>
+
+#include "engine/runtime/engine.h"
+
+namespace playtree {
+namespace {
+
+void traceSound(Engine& engine, const Object& object, const AssetPath& clip, const char* action) {
+  if (!engine.trace().enabled()) return;
+  engine.trace().emit("sound", {{"object", object.name}, {"clip", clip.empty() ? nlohmann::json(nullptr) : nlohmann::json(clip.path)}, {"action", action}});
+}
+
+// Checks the clip's file once per play; a missing one is a warning and the game goes on silent.
+std::string clipFile(Engine& engine, const AssetPath& clip) {
+  std::string file = engine.assetFile(clip.path);
+  std::error_code ec;
+  if (file.empty() || !std::filesystem::is_regular_file(file, ec)) {
+    engine.log().warningOnce("sound not found: \"" + clip.path + "\"");
+    return {};
+  }
+  return file;
+}
+
+}  // namespace
+
+AudioPlayer::~AudioPlayer() { engine().audio().forget(this); }
+
+void AudioPlayer::onCreate() {
+  if (playOnCreate) play();
+}
+
+void AudioPlayer::play() {
+  traceSound(engine(), object(), clip, "play");
+  if (clip.empty()) {
+    engine().audio().stop(this);
+    return;
+  }
+  std::string file = clipFile(engine(), clip);
+  if (file.empty()) return engine().audio().stop(this);
+  engine().audio().play({this, file, loop, volume});
+}
+
+void AudioPlayer::stop() {
+  traceSound(engine(), object(), clip, "stop");
+  engine().audio().stop(this);
+}
+
+void playOneShot(Engine& engine, const AssetPath& clip, Vec3 at, float volume, const Object& source) {
+  traceSound(engine, source, clip, "oneshot");
+  if (clip.empty()) return;
+  std::string file = clipFile(engine, clip);
+  if (!file.empty()) engine.audio().oneShot(file, at, volume);
+}
+
+TypeInfo AudioPlayer::describe() {
+  return TypeBuilder<AudioPlayer>("AudioPlayer")
+      .field("clip", &AudioPlayer::clip)
+      .field("loop", &AudioPlayer::loop)
+      .field("volume", &AudioPlayer::volume)
+      .field("playOnCreate", &AudioPlayer::playOnCreate)
+      .operation("play", &AudioPlayer::play)
+      .operation("stop", &AudioPlayer::stop)
+      .build();
+}
+
+}  // namespace playtree

@@ -1,0 +1,21 @@
+#pragma once
+// An orthographic camera: size is the half-height of the view in world units.
+#include "engine/core/math.h"
+#include "engine/objects/component.h"
+#include "engine/reflect/type_info.h"
+
+namespace playtree {
+
+class Camera : public Component {
+ public:
+  float size = 5;
+  Color background{0.19f, 0.30f, 0.47f, 1};
+
+  float aspect() const;  // screen width over height
+  // (x, y) in pixels from the lower-left corner; depth in world units in front of the camera.
+  Vec3 screenToWorld(float x, float y, float depth) const;
+  Vec2 worldToScreen(Vec3 world) const;
+  static TypeInfo describe();
+};
+
+}  // namespace playtree

@@ -1,0 +1,14 @@
+#include "engine/components/sprite_renderer.h"
+
+namespace playtree {
+
+TypeInfo SpriteRenderer::describe() {
+  return TypeBuilder<SpriteRenderer>("SpriteRenderer")
+      .field("sprite", &SpriteRenderer::sprite)
+      .field("color", &SpriteRenderer::color)
+      .field("order", &SpriteRenderer::order)
+      .field("pixelsPerUnit", &SpriteRenderer::pixelsPerUnit)
+      .build();
+}
+
+}  // namespace playtree

@@ -1,0 +1,21 @@
+#pragma once
+// A line (or lines) of text drawn at its object; size is the glyph height in pixels on screen for
+// a screen-space object, and in hundredths of a world unit otherwise (like a sprite's pixels).
+#include "engine/objects/component.h"
+#include "engine/reflect/type_info.h"
+
+namespace playtree {
+
+class Text : public Component {
+ public:
+  enum class Alignment : std::int32_t { Left, Center, Right };
+  std::string text;
+  AssetPath font;  // empty: chosen by the script of the text
+  std::int32_t size = 32;
+  Color color{0, 0, 0, 1};
+  Alignment alignment = Alignment::Center;
+  std::int32_t order = 0;
+  static TypeInfo describe();
+};
+
+}  // namespace playtree

@@ -1,0 +1,36 @@
+#pragma once
+// The base of every component. The engine calls onCreate when the component is made (after all
+// fields of its scene are set), onStart once before its first frame, and onFrame every frame
+// while its object is active in the hierarchy.
+#include "engine/objects/object_ref.h"
+
+namespace playtree {
+
+class Engine;
+class Object;
+struct TypeInfo;
+
+class Component {
+ public:
+  virtual ~Component() = default;
+  virtual void onCreate() {}
+  virtual void onStart() {}
+  virtual void onFrame() {}
+
+  Object& object() const { return *owner_.get(); }
+  ObjectRef self() const { return owner_; }
+  Engine& engine() const { return *engine_; }
+  const TypeInfo& type() const { return *type_; }
+  bool started() const { return started_; }
+
+ private:
+  friend class Engine;
+  friend class Object;
+  Engine* engine_ = nullptr;
+  ObjectRef owner_;
+  const TypeInfo* type_ = nullptr;
+  bool started_ = false;
+  bool created_ = false;
+};
+
+}  // namespace playtree

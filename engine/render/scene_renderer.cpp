@@ -1,0 +1,199 @@
+#include "engine/render/scene_renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/components/camera.h"
+#include "engine/components/sprite_renderer.h"
+#include "engine/components/text.h"
+#include "engine/render/texture_cache.h"
+#include "engine/runtime/engine.h"
+
+namespace playtree {
+namespace {
+
+struct Drawable {
+  const Object* object;
+  const SpriteRenderer* sprite;
+  const Text* text;
+  int order;
+  float z;
+  std::uint64_t sequence;
+};
+
+Uint8 channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+}  // namespace
+
+struct SceneRenderer::Impl {
+  SDL_Renderer* renderer;
+  Engine& engine;
+  TextRasterizer rasterize;
+  std::vector<Drawable> drawables;
+  struct CachedText {
+    std::string key;
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+    bool used = false;
+  };
+  std::unordered_map<const Text*, CachedText> texts;
+
+  ~Impl() {
+    for (auto& [text, cached] : texts)
+      if (cached.texture) SDL_DestroyTexture(cached.texture);
+  }
+
+  // World units to pixels for the main camera (1 for screen-space objects).
+  float pixelsPerWorldUnit(const Camera* cam) const {
+    return cam ? static_cast<float>(engine.screenHeight()) / (2 * cam->size) : 1;
+  }
+
+  bool toScreen(const Object& o, const Camera* cam, float& x, float& y, float& unit) const {
+    Vec3 p = o.worldPosition();
+    if (o.inScreenSpace()) {
+      x = p.x, y = p.y, unit = 1;
+      return true;
+    }
+    if (!cam) return false;
+    Vec2 s = cam->worldToScreen(p);
+    x = s.x, y = s.y, unit = pixelsPerWorldUnit(cam);
+    return true;
+  }
+
+  void blit(SDL_Texture* texture, const SDL_Rect* source, float cx, float cy, float w, float h, Color tint) {
+    SDL_SetTextureColorMod(texture, channel(tint.r), channel(tint.g), channel(tint.b));
+    SDL_SetTextureAlphaMod(texture, channel(tint.a));
+    int flip = SDL_FLIP_NONE;
+    if (w < 0) flip |= SDL_FLIP_HORIZONTAL;
+    if (h < 0) flip |= SDL_FLIP_VERTICAL;
+    w = std::abs(w), h = std::abs(h);
+    SDL_FRect dest{cx - w / 2, static_cast<float>(engine.screenHeight()) - cy - h / 2, w, h};
+    SDL_RenderCopyExF(renderer, texture, source, &dest, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  }
+
+  void drawSprite(const Drawable& d, const Camera* cam, TextureCache& cache) {
+    const SpriteRenderer& s = *d.sprite;
+    if (s.sprite.empty()) return;
+    float x, y, unit;
+    if (!toScreen(*d.object, cam, x, y, unit)) return;
+    SDL_Texture* texture = cache.get(engine.assetFile(s.sprite.path), s.sprite.path);
+    if (!texture) return;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    SDL_Rect source{0, 0, tw, th};
+    if (s.sprite.rect) source = {s.sprite.rect->x, s.sprite.rect->y, s.sprite.rect->w, s.sprite.rect->h};
+    Vec3 scale = d.object->worldScale();
+    float ppu = d.object->inScreenSpace() || s.pixelsPerUnit <= 0 ? 1 : s.pixelsPerUnit;
+    float perPixel = d.object->inScreenSpace() ? 1 : unit / ppu;
+    blit(texture, &source, x, y, source.w * perPixel * scale.x, source.h * perPixel * scale.y, s.color);
+  }
+
+  void drawText(const Drawable& d, const Camera* cam) {
+    const Text& t = *d.text;
+    if (!rasterize || t.text.empty()) return;
+    float x, y, unit;
+    if (!toScreen(*d.object, cam, x, y, unit)) return;
+    Vec3 scale = d.object->worldScale();
+    float perUnit = d.object->inScreenSpace() ? 1 : unit / 100;
+    int pixelHeight = std::max(1, static_cast<int>(std::lround(t.size * perUnit * std::abs(scale.y))));
+    CachedText& cached = texts[&t];
+    cached.used = true;
+    std::string key = t.text + '\x1f' + t.font.path + '\x1f' + std::to_string(pixelHeight) + '\x1f' +
+                      std::to_string(static_cast<int>(t.alignment));
+    if (cached.key != key || !cached.texture) {
+      if (cached.texture) SDL_DestroyTexture(cached.texture);
+      cached = {key, nullptr, 0, 0, true};
+      if (SDL_Surface* surface = rasterize(t, pixelHeight)) {
+        cached.texture = SDL_CreateTextureFromSurface(renderer, surface);
+        cached.w = surface->w, cached.h = surface->h;
+        SDL_FreeSurface(surface);
+      }
+    }
+    if (!cached.texture) return;
+    float w = static_cast<float>(cached.w), h = static_cast<float>(cached.h);
+    float cx = t.alignment == Text::Alignment::Left ? x + w / 2 : t.alignment == Text::Alignment::Right ? x - w / 2 : x;
+    blit(cached.texture, nullptr, cx, y, w, h, t.color);
+  }
+
+  void collect() {
+    drawables.clear();
+    engine.forEachInSceneOrder([&](Object& o) {
+      if (!o.activeInHierarchy()) return;
+      for (auto& c : o.components()) {
+        float z = o.worldPosition().z;
+        std::uint64_t seq = engine.creationIndex(o);
+        if (auto* s = dynamic_cast<const SpriteRenderer*>(c.get())) drawables.push_back({&o, s, nullptr, s->order, z, seq});
+        else if (auto* t = dynamic_cast<const Text*>(c.get())) drawables.push_back({&o, nullptr, t, t->order, z, seq});
+      }
+    });
+    std::stable_sort(drawables.begin(), drawables.end(), [](const Drawable& a, const Drawable& b) {
+      if (a.order != b.order) return a.order < b.order;
+      if (a.z != b.z) return a.z > b.z;  // further first
+      return a.sequence < b.sequence;
+    });
+  }
+
+  void dropStaleTexts() {
+    for (auto it = texts.begin(); it != texts.end();) {
+      if (!it->second.used) {
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        it = texts.erase(it);
+      } else {
+        it->second.used = false;
+        ++it;
+      }
+    }
+  }
+};
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Engine& engine, TextRasterizer text)
+    : impl_(std::make_unique<Impl>(Impl{renderer, engine, std::move(text), {}, {}})),
+      textures_(std::make_unique<TextureCache>(renderer, [&engine](const std::string& w) { engine.log().warningOnce(w); })) {}
+
+SceneRenderer::~SceneRenderer() = default;
+
+void SceneRenderer::draw() {
+  Impl& r = *impl_;
+  const Camera* cam = r.engine.mainCamera();
+  Color bg = cam ? cam->background : Color{0, 0, 0, 1};
+  SDL_SetRenderDrawBlendMode(r.renderer, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(r.renderer, channel(bg.r), channel(bg.g), channel(bg.b), 255);
+  SDL_RenderClear(r.renderer);
+  r.collect();
+  for (const Drawable& d : r.drawables) {
+    if (d.sprite) r.drawSprite(d, cam, *textures_);
+    else r.drawText(d, cam);
+  }
+  r.dropStaleTexts();
+  for (Overlay* overlay : r.engine.overlays())
+    if (overlay->isOpen()) overlay->draw(r.renderer, r.engine.screenWidth(), r.engine.screenHeight());
+}
+
+bool saveScreenshot(Engine& engine, const std::string& file, TextRasterizer text) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, engine.screenWidth(), engine.screenHeight(), 32, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) {
+    engine.log().error(std::string("screenshot: ") + SDL_GetError());
+    return false;
+  }
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  bool ok = renderer != nullptr;
+  if (ok) {
+    {
+      SceneRenderer scene(renderer, engine, std::move(text));
+      scene.draw();
+    }
+    SDL_RenderPresent(renderer);
+    SDL_DestroyRenderer(renderer);
+    ok = IMG_SavePNG(surface, file.c_str()) == 0;
+  }
+  if (!ok) engine.log().error("screenshot \"" + file + "\" not written: " + SDL_GetError());
+  SDL_FreeSurface(surface);
+  return ok;
+}
+
+}  // namespace playtree

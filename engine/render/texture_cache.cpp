@@ -1,0 +1,66 @@
+#include "engine/render/texture_cache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+namespace playtree {
+
+TextureCache::TextureCache(SDL_Renderer* renderer, Warn warn) : renderer_(renderer), warn_(std::move(warn)) {}
+
+TextureCache::~TextureCache() {
+  for (auto& [file, entry] : textures_)
+    if (entry.texture != placeholder_) SDL_DestroyTexture(entry.texture);
+  if (placeholder_) SDL_DestroyTexture(placeholder_);
+}
+
+SDL_Texture* TextureCache::get(const std::string& file, const std::string& name) {
+  auto found = textures_.find(file);
+  if (found != textures_.end()) {
+    found->second.used = true;
+    return found->second.texture;
+  }
+  SDL_Texture* texture = nullptr;
+  if (SDL_Surface* surface = file.empty() ? nullptr : IMG_Load(file.c_str())) {
+    texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_FreeSurface(surface);
+  }
+  if (texture) {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  } else {
+    warn_("picture not found: \"" + name + "\"");
+    texture = placeholder();
+  }
+  textures_.emplace(file, Entry{texture, true});
+  return texture;
+}
+
+void TextureCache::dropUnused() {
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    if (!it->second.used && it->second.texture != placeholder_) {
+      SDL_DestroyTexture(it->second.texture);
+      it = textures_.erase(it);
+      continue;
+    }
+    it->second.used = false;
+    ++it;
+  }
+}
+
+// A magenta and black checkerboard: impossible to mistake for a real picture.
+SDL_Texture* TextureCache::placeholder() {
+  if (placeholder_) return placeholder_;
+  constexpr int kSize = 64, kCell = 16;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!s) return nullptr;
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x) {
+      bool odd = ((x / kCell) + (y / kCell)) % 2;
+      auto* px = static_cast<Uint32*>(s->pixels) + y * (s->pitch / 4) + x;
+      *px = odd ? SDL_MapRGBA(s->format, 255, 0, 255, 255) : SDL_MapRGBA(s->format, 0, 0, 0, 255);
+    }
+  placeholder_ = SDL_CreateTextureFromSurface(renderer_, s);
+  SDL_FreeSurface(s);
+  return placeholder_;
+}
+
+}  // namespace playtree

@@ -1,0 +1,38 @@
+#pragma once
+// Pictures as textures of one SDL renderer, loaded once. A picture that cannot be read is drawn
+// as a visible placeholder, with one warning naming it.
+#include <functional>
+#include <string>
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace playtree {
+
+class TextureCache {
+ public:
+  using Warn = std::function<void(const std::string&)>;
+  TextureCache(SDL_Renderer* renderer, Warn warn);
+  ~TextureCache();
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
+
+  // `file` is absolute; `name` is what the warning calls it.
+  SDL_Texture* get(const std::string& file, const std::string& name);
+  // Drops every texture not used since the last call (between scenes).
+  void dropUnused();
+
+ private:
+  SDL_Texture* placeholder();
+  struct Entry {
+    SDL_Texture* texture;
+    bool used;
+  };
+  SDL_Renderer* renderer_;
+  Warn warn_;
+  std::unordered_map<std::string, Entry> textures_;
+  SDL_Texture* placeholder_ = nullptr;
+};
+
+}  // namespace playtree

@@ -1,0 +1,354 @@
+#include "engine/runtime/engine.h"
+
+#include <algorithm>
+
+#include "engine/components/camera.h"
+#include "engine/scene/scene_loader.h"
+
+namespace playtree {
+
+Engine::Engine(const TypeRegistry& types, EngineConfig config, AudioBackend& audio, Trace& trace)
+    : types_(types),
+      config_(std::move(config)),
+      audio_(audio),
+      trace_(trace),
+      log_(trace),
+      random_(config_.seed),
+      catalog_(config_.contentRoot) {
+  live_.reserve(4096);
+  pendingDestroy_.reserve(256);
+  for (const std::string& problem : catalog_.problems()) log_.error(problem);
+}
+
+Engine::~Engine() {
+  // Components go first, while the physics and the object table they point into still exist.
+  for (ObjectRef root : std::vector<ObjectRef>(roots_))
+    if (Object* o = root.get()) bury(*o);
+  flushGraveyard();
+}
+
+// --- scenes -----------------------------------------------------------------------------------
+
+bool Engine::openStartScene(std::string_view request) { return openScene(std::string(request), true); }
+
+void Engine::requestLoad(std::string_view request) { pendingLoad_ = std::string(request); }
+
+bool Engine::openScene(const std::string& request, bool atStart) {
+  auto path = catalog_.resolve(request);
+  if (!path) {
+    log_.error("scene not found: \"" + request + "\"");
+    return false;
+  }
+  SceneLoader loader(*this);
+  std::vector<ObjectRef> staged;
+  std::string error = loader.load(catalog_.fileOf(*path), *path, staged);
+  if (!error.empty()) {
+    log_.error(error);
+    return false;
+  }
+  // The new scene replaces the current one, but for the objects that survive loads.
+  std::vector<ObjectRef> old = roots_;
+  roots_.clear();
+  for (ObjectRef ref : old) {
+    Object* o = ref.get();
+    if (!o) continue;
+    if (o->surviveLoads && !o->destroyRequested()) roots_.push_back(ref);
+    else bury(*o);
+  }
+  flushGraveyard();
+  for (ObjectRef ref : staged)
+    if (Object* o = ref.get(); o && !o->parent()) roots_.push_back(ref);
+  scenePath_ = *path;
+  trace_.emit("load", {{"scene", request}, {"path", *path}});
+  loader.createComponents(staged);
+  (void)atStart;
+  applyDestroys();  // copies that removed themselves while being created go before drawing
+  return true;
+}
+
+void Engine::applyPendingLoad() {
+  if (!pendingLoad_) return;
+  std::string request = std::move(*pendingLoad_);
+  pendingLoad_.reset();
+  openScene(request, false);
+}
+
+// --- frame ------------------------------------------------------------------------------------
+
+void Engine::frame(float dt, const RawInput& raw) {
+  ++frame_;
+  trace_.setFrame(frame_);
+  time_.advance(dt);
+  sampleInput(raw);
+  startPending();
+  runFrameSteps();
+  applyDestroys();
+  applyPendingLoad();
+}
+
+void Engine::sampleInput(const RawInput& raw) {
+  InputState& in = input_;
+  in.pointerDown = in.pointerUp = in.pointerMoved = false;
+  in.escapeDown = raw.escape;
+  Vec2 before = in.pointer;
+
+  if (raw.touchCount >= 0) in.touchCount = raw.touchCount;
+  if (raw.touchEvent) {
+    in.touchPhase = raw.touchPhase;
+    in.touchPosition = raw.touchPosition;
+    bool ends = raw.touchPhase == TouchPhase::Ended || raw.touchPhase == TouchPhase::Canceled;
+    if (raw.touchPhase == TouchPhase::Began && in.touchCount == 0) in.touchCount = 1;
+    // The first touch drives the primary pointer, as on phones.
+    in.pointer = raw.touchPosition;
+    if (raw.touchPhase == TouchPhase::Began && !in.pointerHeld) in.pointerDown = in.pointerHeld = true;
+    if (ends && in.pointerHeld) {
+      in.pointerUp = true;
+      in.pointerHeld = false;
+    }
+  } else if (in.touchCount > 0) {
+    if (in.touchPhase == TouchPhase::Ended || in.touchPhase == TouchPhase::Canceled) in.touchCount = 0;
+    else in.touchPhase = TouchPhase::Stationary;  // held without a line: stationary
+  }
+  if (raw.mouseMoved) in.pointer = raw.mousePosition;
+  if (raw.mouseDown && !in.pointerHeld) in.pointerDown = in.pointerHeld = true;
+  if (raw.mouseUp && in.pointerHeld) {
+    in.pointerUp = true;
+    in.pointerHeld = false;
+  }
+  in.pointerMoved = before.x != in.pointer.x || before.y != in.pointer.y;
+
+  // An open overlay takes the pointer: the game sees no presses while it is up.
+  for (Overlay* overlay : overlays_) {
+    if (!overlay->isOpen()) continue;
+    if (in.pointerUp) overlay->tap();
+    in.pointerDown = in.pointerUp = false;
+    in.touchPhase = TouchPhase::Stationary;
+    in.escapeDown = false;
+    break;
+  }
+}
+
+void Engine::startPending() {
+  for (std::size_t i = 0; i < live_.size(); ++i) {
+    Component* c = live_[i];
+    if (c->started_ || !c->object().activeInHierarchy() || c->object().destroyRequested()) continue;
+    c->started_ = true;
+    c->onStart();
+  }
+}
+
+void Engine::runFrameSteps() {
+  // Indexing, not iterating: components attached during the loop are appended.
+  for (std::size_t i = 0; i < live_.size(); ++i) {
+    Component* c = live_[i];
+    if (!c->started_ || c->object().destroyRequested() || !c->object().activeInHierarchy()) continue;
+    c->onFrame();
+  }
+}
+
+// --- objects ----------------------------------------------------------------------------------
+
+ObjectRef Engine::adopt(std::unique_ptr<Object> object, ObjectRef parent) {
+  Object* raw = object.get();
+  ObjectRef ref = table_.add(std::move(object));
+  raw->self_ = ref;
+  raw->moveListener_ = &physics_;
+  if (creationIndex_.size() <= ref.slot()) creationIndex_.resize(ref.slot() + 1);
+  creationIndex_[ref.slot()] = nextCreation_++;
+  if (Object* p = parent.get()) {
+    raw->parent_ = parent;
+    p->children_.push_back(ref);
+  }
+  return ref;
+}
+
+ObjectRef Engine::createObject(std::string name, ObjectRef parent) {
+  auto object = std::make_unique<Object>();
+  object->name = std::move(name);
+  ObjectRef ref = adopt(std::move(object), parent);
+  if (!parent) roots_.push_back(ref);
+  return ref;
+}
+
+std::uint64_t Engine::creationIndex(const Object& object) const {
+  return object.self().slot() < creationIndex_.size() ? creationIndex_[object.self().slot()] : 0;
+}
+
+void Engine::attach(Object& object, std::unique_ptr<Component> component, const TypeInfo& type) {
+  component->engine_ = this;
+  component->owner_ = object.self();
+  component->type_ = &type;
+  live_.push_back(component.get());
+  object.components_.push_back(std::move(component));
+}
+
+void Engine::create(Component& component) {
+  if (component.created_) return;
+  component.created_ = true;
+  component.onCreate();
+}
+
+Component* Engine::addComponent(ObjectRef ref, const TypeInfo& type) {
+  Object* object = ref.get();
+  if (!object) return nullptr;
+  std::unique_ptr<Component> component = type.make();
+  Component* raw = component.get();
+  attach(*object, std::move(component), type);
+  create(*raw);
+  return raw;
+}
+
+void Engine::destroy(ObjectRef ref) {
+  Object* o = ref.get();
+  if (!o || o->destroyRequested_) return;
+  o->destroyRequested_ = true;
+  pendingDestroy_.push_back(ref);
+}
+
+void Engine::keepAcrossLoads(ObjectRef ref) {
+  Object* o = ref.get();
+  if (!o) return;
+  // Only a root can be carried over; a child goes with its root.
+  while (o->parent()) o = o->parent().get();
+  o->surviveLoads = true;
+}
+
+void Engine::applyDestroys() {
+  if (pendingDestroy_.empty()) return;
+  std::vector<ObjectRef> batch;
+  batch.swap(pendingDestroy_);
+  for (ObjectRef ref : batch)
+    if (Object* o = ref.get(); o) bury(*o);
+  flushGraveyard();
+  pendingDestroy_.swap(batch);
+  pendingDestroy_.clear();
+}
+
+void Engine::destroyNow(Object& object) {
+  bury(object);
+  flushGraveyard();
+}
+
+void Engine::bury(Object& object) {
+  if (object.buried_) return;
+  object.buried_ = true;
+  for (ObjectRef child : object.children_)
+    if (Object* c = child.get()) bury(*c);
+  if (Object* parent = object.parent_.get(); parent && !parent->buried_) {
+    auto& siblings = parent->children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), object.self_), siblings.end());
+  } else if (!parent) {
+    roots_.erase(std::remove(roots_.begin(), roots_.end(), object.self_), roots_.end());
+  }
+  object.destroyRequested_ = true;
+  for (auto& component : object.components_) graveyard_.push_back(std::move(component));
+  object.components_.clear();
+  doomed_.push_back(object.self_);
+}
+
+void Engine::flushGraveyard() {
+  if (doomed_.empty()) return;
+  std::vector<const Component*> dead;
+  dead.reserve(graveyard_.size());
+  for (auto& c : graveyard_) dead.push_back(c.get());
+  std::sort(dead.begin(), dead.end());
+  std::erase_if(live_, [&](Component* c) { return std::binary_search(dead.begin(), dead.end(), c); });
+  graveyard_.clear();  // destructors run while their objects still resolve
+  for (ObjectRef ref : doomed_) table_.remove(ref);
+  doomed_.clear();
+}
+
+std::vector<ObjectRef> Engine::findWithTag(std::string_view tag) const {
+  std::vector<ObjectRef> found;
+  forEachInSceneOrder([&](Object& o) {
+    if (o.tag == tag && o.activeInHierarchy()) found.push_back(o.self());
+  });
+  return found;
+}
+
+Camera* Engine::mainCamera() const {
+  Camera* found = nullptr;
+  forEachInSceneOrder([&](Object& o) {
+    if (found || !o.activeInHierarchy()) return;
+    found = o.get<Camera>();
+  });
+  return found;
+}
+
+std::optional<Vec2> Engine::screenPointOf(const Object& object) const {
+  Vec3 p = object.worldPosition();
+  if (object.inScreenSpace()) return Vec2{p.x, p.y};
+  Camera* cam = mainCamera();
+  if (!cam) return std::nullopt;
+  return cam->worldToScreen(p);
+}
+
+ObjectRef Engine::pointerHit(Vec2 screen) {
+  if (ObjectRef hit = physics_.pointQuery(screen, true)) return hit;
+  Camera* cam = mainCamera();
+  if (!cam) return {};
+  Vec3 w = cam->screenToWorld(screen.x, screen.y, -cam->object().worldPosition().z);
+  return physics_.pointQuery({w.x, w.y});
+}
+
+// --- messages ---------------------------------------------------------------------------------
+
+int Engine::send(ObjectRef target, Name name, ObjectRef arg, bool receiverRequired) {
+  Object* o = target.get();
+  if (!o) {
+    if (receiverRequired) log_.error("message \"" + name.text() + "\" has no receiver: its target is gone");
+    return 0;
+  }
+  if (trace_.enabled()) trace_.emit("message", {{"target", o->name}, {"name", name.text()}});
+  int received = 0;
+  // A receiver may add components to the target; walk by index, up to the count at the start.
+  const std::size_t count = o->components_.size();
+  for (std::size_t i = 0; i < count && i < o->components_.size(); ++i) {
+    Component* c = o->components_[i].get();
+    if (const OperationInfo* op = c->type().operation(name)) {
+      ++received;
+      op->invoke(*c, arg);
+      if (!target.get()) break;
+    }
+  }
+  if (received == 0 && receiverRequired)
+    log_.error("message \"" + name.text() + "\" has no receiver on \"" + o->name + "\"");
+  return received;
+}
+
+void Engine::invoke(const Binding& binding, ObjectRef arg) {
+  Object* o = binding.object.get();
+  if (!o) return;
+  for (auto& c : o->components_) {
+    if (c->type().name != binding.component) continue;
+    if (const OperationInfo* op = c->type().operation(binding.operation)) {
+      if (trace_.enabled()) trace_.emit("message", {{"target", o->name}, {"name", binding.operation.text()}});
+      op->invoke(*c, arg);
+      return;
+    }
+  }
+  log_.error("binding \"" + binding.component + "." + binding.operation.text() + "\" has no receiver on \"" + o->name + "\"");
+}
+
+// --- services ---------------------------------------------------------------------------------
+
+std::string Engine::assetFile(std::string_view assetPath) const {
+  if (!SceneCatalog::isSafeRequest(assetPath)) return {};
+  return (config_.contentRoot / "assets" / std::string(assetPath)).string();
+}
+
+void Engine::quit() {
+  if (!quit_) trace_.emit("quit");
+  quit_ = true;
+}
+
+void Engine::setScreenSize(int width, int height) {
+  config_.screenWidth = std::max(1, width);
+  config_.screenHeight = std::max(1, height);
+}
+
+void Engine::removeOverlay(Overlay& overlay) {
+  overlays_.erase(std::remove(overlays_.begin(), overlays_.end(), &overlay), overlays_.end());
+}
+
+}  // namespace playtree

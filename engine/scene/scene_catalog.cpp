@@ -1,0 +1,63 @@
+#include "engine/scene/scene_catalog.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace playtree {
+namespace {
+
+std::string lower(std::string_view text) {
+  std::string out(text);
+  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
+  return out;
+}
+
+std::string_view lastComponent(std::string_view path) {
+  auto slash = path.rfind('/');
+  return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+SceneCatalog::SceneCatalog(const std::filesystem::path& contentRoot) : root_(contentRoot / "scenes") {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (!fs::is_directory(root_, ec)) return;
+  for (auto it = fs::recursive_directory_iterator(root_, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+    if (!it->is_regular_file() || it->path().extension() != ".json") continue;
+    std::string path = fs::relative(it->path(), root_).replace_extension().generic_string();
+    paths_.push_back(path);
+  }
+  std::sort(paths_.begin(), paths_.end());
+  std::map<std::string, std::string> byLowerBare;
+  for (const std::string& path : paths_) {
+    byPath_.emplace(path, path);
+    std::string bare(lastComponent(path));
+    auto [clash, fresh] = byLowerBare.emplace(lower(bare), path);
+    if (!fresh) {
+      // An ambiguous bare name designates no scene; full paths still do.
+      problems_.push_back("scenes \"" + clash->second + "\" and \"" + path + "\" have the same bare name (letter case aside)");
+      byBareName_.erase(std::string(lastComponent(clash->second)));
+      continue;
+    }
+    byBareName_.emplace(bare, path);
+  }
+}
+
+bool SceneCatalog::isSafeRequest(std::string_view request) {
+  if (request.empty() || request.front() == '/') return false;
+  if (request.find('\\') != std::string_view::npos || request.find('\0') != std::string_view::npos) return false;
+  return request.find("..") == std::string_view::npos;
+}
+
+std::optional<std::string> SceneCatalog::resolve(std::string_view request) const {
+  if (!isSafeRequest(request)) return std::nullopt;
+  if (auto found = byPath_.find(request); found != byPath_.end()) return found->second;
+  if (request.find('/') == std::string_view::npos)
+    if (auto found = byBareName_.find(request); found != byBareName_.end()) return found->second;
+  return std::nullopt;
+}
+
+std::filesystem::path SceneCatalog::fileOf(const std::string& scenePath) const { return root_ / (scenePath + ".json"); }
+
+}  // namespace playtree

@@ -1,0 +1,34 @@
+#pragma once
+// The scenes of a content root: scenes/<scene path>.json, found by path or by bare name.
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace playtree {
+
+class SceneCatalog {
+ public:
+  SceneCatalog() = default;
+  explicit SceneCatalog(const std::filesystem::path& contentRoot);
+
+  // The scene path a request designates: the path itself, or the one scene whose last component
+  // is the bare name. None for anything else, including texts that could leave the content root.
+  std::optional<std::string> resolve(std::string_view request) const;
+  std::filesystem::path fileOf(const std::string& scenePath) const;
+  const std::vector<std::string>& paths() const { return paths_; }
+  // Content errors found while indexing (clashing bare names).
+  const std::vector<std::string>& problems() const { return problems_; }
+  static bool isSafeRequest(std::string_view request);
+
+ private:
+  std::filesystem::path root_;
+  std::vector<std::string> paths_;
+  std::map<std::string, std::string, std::less<>> byPath_;
+  std::map<std::string, std::string, std::less<>> byBareName_;
+  std::vector<std::string> problems_;
+};
+
+}  // namespace playtree

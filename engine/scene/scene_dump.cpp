@@ -1,0 +1,40 @@
+#include "engine/scene/scene_dump.h"
+
+#include "engine/reflect/field_codec.h"
+#include "engine/runtime/engine.h"
+
+namespace playtree {
+
+nlohmann::json dumpObject(const Object& o) {
+  using json = nlohmann::json;
+  json out = json::object();
+  if (!o.fileId.empty()) out["id"] = o.fileId;
+  out["name"] = o.name;
+  out["tag"] = o.tag;
+  out["active"] = o.activeSelf();
+  Vec3 p = o.localPosition(), s = o.localScale();
+  out["position"] = {jsonNumber(p.x), jsonNumber(p.y), jsonNumber(p.z)};
+  out["scale"] = {jsonNumber(s.x), jsonNumber(s.y), jsonNumber(s.z)};
+  if (o.screenSpace) out["space"] = "screen";
+  json components = json::array();
+  for (auto& c : o.components()) {
+    json entry = {{"type", c->type().name}};
+    for (const FieldInfo& f : c->type().fields) entry[f.name] = encodeField(f, *c);
+    components.push_back(std::move(entry));
+  }
+  out["components"] = std::move(components);
+  json children = json::array();
+  for (const ObjectRef& child : o.children())
+    if (const Object* c = child.get()) children.push_back(dumpObject(*c));
+  out["children"] = std::move(children);
+  return out;
+}
+
+nlohmann::json dumpScene(const Engine& engine) {
+  nlohmann::json objects = nlohmann::json::array();
+  for (const ObjectRef& root : engine.roots())
+    if (const Object* o = root.get()) objects.push_back(dumpObject(*o));
+  return {{"scene", engine.scenePath()}, {"objects", std::move(objects)}};
+}
+
+}  // namespace playtree
