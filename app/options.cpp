@@ -35,6 +35,7 @@ const std::map<std::string, Setter>& valued() {
          double d = std::strtod(v.c_str(), &end);
          if (v.empty() || *end || !(d > 0 && d <= 1)) return std::string("--dt wants seconds above 0, at most 1");
          o.dt = static_cast<float>(d);
+         o.dtGiven = true;
          return std::string();
        }},
       {"--input", [](Options& o, const std::string& v) { o.inputFile = v; return std::string(); }},
@@ -89,7 +90,8 @@ const char* usage() {
          "  --headless           run without a window or sound device\n"
          "  --frames N           stop after N frames (headless default: until the game quits,\n"
          "                       or the frame after the last input event)\n"
-         "  --dt SECONDS         fixed headless frame interval (default: 1/60)\n"
+         "  --dt SECONDS         fixed frame interval (headless default: 1/60; in the window\n"
+         "                       the real interval unless given)\n"
          "  --input FILE         scripted input events\n"
          "  --trace FILE         what the game did, one JSON object a line ('-' for stdout)\n"
          "  --dump FILE          the final scene as JSON\n"

@@ -14,6 +14,7 @@ struct Options {
   bool fullscreen = false;
   std::optional<long> frames;
   float dt = 1.0f / 60;
+  bool dtGiven = false;  // the window then runs at the fixed interval too, rather than the real one
   std::string inputFile, traceFile, dumpFile, screenshotFile;
   std::string content;  // empty: the bundled pack
   std::string scene = "MainMenu";

@@ -27,7 +27,10 @@ void Control::onFrame() {
 
 void PointerEvents::onFrame() {
   const InputState& in = engine().input();
-  if (in.pointerDown) dragging_ = pointerOver(*this);
+  if (in.pointerDown) {
+    dragging_ = pointerOver(*this);  // arriving at the press is not yet a drag
+    return;
+  }
   if (!dragging_) return;
   if (in.pointerMoved) invokeAll(*this, onDrag);
   if (in.pointerUp && self()) {

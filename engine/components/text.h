@@ -10,7 +10,8 @@ class Text : public Component {
  public:
   enum class Alignment : std::int32_t { Left, Center, Right };
   std::string text;
-  AssetPath font;  // empty: chosen by the script of the text
+  AssetPath font;        // empty: chosen by the script of the text
+  std::string language;  // "ja" draws Han characters in their Japanese forms; empty: Chinese forms
   std::int32_t size = 32;
   Color color{0, 0, 0, 1};
   Alignment alignment = Alignment::Center;

@@ -15,6 +15,16 @@ struct Physics::Impl {
   std::vector<std::uint8_t> hasCollider;  // by object slot
   std::vector<Collider2D*> dirty;
   std::vector<Collider2D*> hits;
+  bool unsettled = false;  // proxies added or moved since the broad phase last settled
+
+  // Box2D keeps a buffer of moved proxies until a step; removing a proxy scans that buffer, so a
+  // scene's worth of new colliders would make every removal linear. A zero-length step empties it.
+  void settle() {
+    if (!unsettled) return;
+    world.Step(0, 0, 0);
+    screen.Step(0, 0, 0);
+    unsettled = false;
+  }
 
   b2World& worldFor(const Collider2D& c) { return c.screenSpace_ ? screen : world; }
 };
@@ -94,6 +104,7 @@ void Physics::add(Collider2D& c) {
   Vec3 p = c.object().worldPosition();
   def.position.Set(p.x, p.y);
   c.body_ = impl_->worldFor(c).CreateBody(&def);
+  impl_->unsettled = true;
   buildFixture(c, *c.body_);
   std::uint32_t slot = c.self().slot();
   if (impl_->hasCollider.size() <= slot) impl_->hasCollider.resize(slot + 1);
@@ -102,6 +113,7 @@ void Physics::add(Collider2D& c) {
 
 void Physics::remove(Collider2D& c) {
   if (!c.registered_) return;
+  impl_->settle();
   impl_->worldFor(c).DestroyBody(c.body_);
   c.body_ = nullptr;
   c.registered_ = false;
@@ -116,6 +128,7 @@ void Physics::remove(Collider2D& c) {
 
 void Physics::reshape(Collider2D& c) {
   if (c.registered_) buildFixture(c, *c.body_);
+  impl_->unsettled = true;
 }
 
 void Physics::moved(Object& object) {
@@ -131,7 +144,9 @@ Collider2D* Physics::colliderAt(Vec2 point, bool screenSpace) {
     place(*c, *c->body_);
     buildFixture(*c, *c->body_);  // the scale may have changed with the position
   }
+  if (!impl_->dirty.empty()) impl_->unsettled = true;
   impl_->dirty.clear();
+  impl_->settle();
 
   b2Vec2 p(point.x, point.y);
   b2AABB box;

@@ -9,94 +9,119 @@ namespace playtree {
 namespace {
 
 using json = nlohmann::json;
+using simdjson::dom::element;
+using simdjson::dom::element_type;
 
 template <class T>
 T& at(const FieldInfo& f, Component& c) {
   return *static_cast<T*>(f.address(c));
 }
 
-bool readFloats(const json& v, float* out, std::size_t n) {
-  if (!v.is_array() || v.size() != n) return false;
-  for (std::size_t i = 0; i < n; ++i) {
-    if (!v[i].is_number()) return false;
-    out[i] = v[i].get<float>();
+bool isNumber(element v) {
+  auto t = v.type();
+  return t == element_type::INT64 || t == element_type::UINT64 || t == element_type::DOUBLE;
+}
+
+float toFloat(element v) {
+  switch (v.type()) {
+    case element_type::INT64: return static_cast<float>(std::int64_t(v));
+    case element_type::UINT64: return static_cast<float>(std::uint64_t(v));
+    default: return static_cast<float>(double(v));
+  }
+}
+
+bool readFloats(element v, float* out, std::size_t n) {
+  simdjson::dom::array list;
+  if (v.get_array().get(list) || list.size() != n) return false;
+  std::size_t i = 0;
+  for (element item : list) {
+    if (!isNumber(item)) return false;
+    out[i++] = toFloat(item);
   }
   return true;
 }
 
+std::string textOf(element v) { return std::string(std::string_view(v)); }
+
 std::string expected(const char* what) { return std::string("expected ") + what; }
 
-std::string decodeReference(const json& v, const IdResolver& resolve, ObjectRef& out) {
+std::string decodeReference(element v, const IdResolver& resolve, ObjectRef& out) {
   if (v.is_null()) {
     out = {};
     return {};
   }
   if (!v.is_string()) return expected("an object id (a text) or null");
-  auto found = resolve(v.get<std::string>());
-  if (!found) return "no object has the id \"" + v.get<std::string>() + "\"";
+  auto found = resolve(textOf(v));
+  if (!found) return "no object has the id \"" + textOf(v) + "\"";
   out = *found;
   return {};
 }
 
-std::string decodeAsset(const json& v, AssetPath& out) {
+std::string decodeAsset(element v, AssetPath& out) {
   if (v.is_null()) {
     out = {};
     return {};
   }
   if (!v.is_string()) return expected("an asset path (a text) or null");
-  out.path = v.get<std::string>();
+  out.path = textOf(v);
   return {};
 }
 
-std::string decodeSprite(const json& v, Sprite& out) {
+std::string decodeSprite(element v, Sprite& out) {
   out = {};
   if (v.is_null()) return {};
   if (v.is_string()) {
-    out.path = v.get<std::string>();
+    out.path = textOf(v);
     return {};
   }
-  if (!v.is_object() || !v.contains("path") || !v["path"].is_string())
+  element path, rect;
+  if (!v.is_object() || v["path"].get(path) || !path.is_string())
     return expected("a picture path, or {\"path\": ..., \"rect\": [x, y, w, h]}");
-  out.path = v["path"].get<std::string>();
-  if (v.contains("rect")) {
+  out.path = textOf(path);
+  if (!v["rect"].get(rect)) {
     float r[4];
-    if (!readFloats(v["rect"], r, 4)) return expected("\"rect\": [x, y, w, h]");
+    if (!readFloats(rect, r, 4)) return expected("\"rect\": [x, y, w, h]");
     out.rect = Sprite::Rect{int(r[0]), int(r[1]), int(r[2]), int(r[3])};
   }
   return {};
 }
 
-std::string decodeBindings(const json& v, const IdResolver& resolve, ObjectRef owner, std::vector<Binding>& out) {
-  if (!v.is_array()) return expected("a list of bindings");
+std::string decodeBindings(element v, const IdResolver& resolve, ObjectRef owner, std::vector<Binding>& out) {
+  simdjson::dom::array list;
+  if (v.get_array().get(list)) return expected("a list of bindings");
   out.clear();
-  for (const json& b : v) {
-    if (!b.is_object() || !b.contains("component") || !b["component"].is_string() || !b.contains("operation") ||
-        !b["operation"].is_string())
+  for (element b : list) {
+    element component, operation, object;
+    if (!b.is_object() || b["component"].get(component) || !component.is_string() || b["operation"].get(operation) ||
+        !operation.is_string())
       return expected("bindings {\"object\": id, \"component\": type, \"operation\": name}");
-    Binding binding{owner, b["component"].get<std::string>(), Name(b["operation"].get<std::string>())};
-    if (b.contains("object")) {
-      if (auto error = decodeReference(b["object"], resolve, binding.object); !error.empty()) return error;
+    Binding binding{owner, textOf(component), Name(std::string_view(operation))};
+    if (!b["object"].get(object)) {
+      if (auto error = decodeReference(object, resolve, binding.object); !error.empty()) return error;
     }
     out.push_back(std::move(binding));
   }
   return {};
 }
 
-std::string decodeEnum(const FieldInfo& f, Component& c, const json& v) {
+std::string decodeEnum(const FieldInfo& f, Component& c, element v) {
   std::int32_t& slot = at<std::int32_t>(f, c);
-  if (v.is_number_integer()) {
-    slot = v.get<std::int32_t>();
+  if (v.type() == element_type::INT64 || v.type() == element_type::UINT64) {
+    std::int64_t n = v.type() == element_type::INT64 ? std::int64_t(v) : static_cast<std::int64_t>(std::uint64_t(v));
+    if (n < 0 || n >= static_cast<std::int64_t>(f.enumNames.size())) return "enumeration value out of range";
+    slot = static_cast<std::int32_t>(n);
     return {};
   }
   if (v.is_string()) {
+    std::string_view name(v);
     for (std::size_t i = 0; i < f.enumNames.size(); ++i)
-      if (f.enumNames[i] == v.get<std::string>()) {
+      if (f.enumNames[i] == name) {
         slot = static_cast<std::int32_t>(i);
         return {};
       }
     std::string names;
     for (auto& n : f.enumNames) names += (names.empty() ? "" : ", ") + n;
-    return "unknown value \"" + v.get<std::string>() + "\" (one of " + names + ")";
+    return "unknown value \"" + std::string(name) + "\" (one of " + names + ")";
   }
   return expected("an enumeration name or number");
 }
@@ -105,33 +130,34 @@ std::string decodeEnum(const FieldInfo& f, Component& c, const json& v) {
 
 nlohmann::json jsonNumber(float value) {
   // The shortest text that reads back as the same float, so 0.19f dumps as 0.19.
-  char text[32];
-  auto [end, ec] = std::to_chars(text, text + sizeof text, value);
+  char buffer[32];
+  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
   if (ec != std::errc()) return static_cast<double>(value);
-  return std::strtod(std::string(text, end).c_str(), nullptr);
+  return std::strtod(std::string(buffer, end).c_str(), nullptr);
 }
 
-std::string decodeField(const FieldInfo& f, Component& c, const json& v, const IdResolver& resolve, ObjectRef owner) {
+std::string decodeField(const FieldInfo& f, Component& c, element v, const IdResolver& resolve, ObjectRef owner) {
   switch (f.kind) {
     case FieldKind::Bool:
-      if (!v.is_boolean()) return expected("true or false");
-      at<bool>(f, c) = v.get<bool>();
+      if (!v.is_bool()) return expected("true or false");
+      at<bool>(f, c) = bool(v);
       return {};
-    case FieldKind::Int:
-      if (!v.is_number_integer()) return expected("an integer");
-      if (v.get<std::int64_t>() < std::numeric_limits<std::int32_t>::min() ||
-          v.get<std::int64_t>() > std::numeric_limits<std::int32_t>::max())
+    case FieldKind::Int: {
+      if (v.type() != element_type::INT64 && v.type() != element_type::UINT64) return expected("an integer");
+      if (v.type() == element_type::UINT64 || std::int64_t(v) < std::numeric_limits<std::int32_t>::min() ||
+          std::int64_t(v) > std::numeric_limits<std::int32_t>::max())
         return "integer out of range";
-      at<std::int32_t>(f, c) = v.get<std::int32_t>();
+      at<std::int32_t>(f, c) = static_cast<std::int32_t>(std::int64_t(v));
       return {};
+    }
     case FieldKind::Float:
-      if (!v.is_number()) return expected("a number");
-      at<float>(f, c) = v.get<float>();
+      if (!isNumber(v)) return expected("a number");
+      at<float>(f, c) = toFloat(v);
       return {};
     case FieldKind::Text:
       if (v.is_null()) at<std::string>(f, c).clear();
       else if (!v.is_string()) return expected("a text");
-      else at<std::string>(f, c) = v.get<std::string>();
+      else at<std::string>(f, c) = textOf(v);
       return {};
     case FieldKind::Vec2: {
       float xy[2];
@@ -155,25 +181,27 @@ std::string decodeField(const FieldInfo& f, Component& c, const json& v, const I
     case FieldKind::Object:
     case FieldKind::ComponentRef: return decodeReference(v, resolve, at<ObjectRef>(f, c));
     case FieldKind::ObjectList: {
-      if (!v.is_array()) return expected("a list of object ids");
-      auto& list = at<std::vector<ObjectRef>>(f, c);
-      list.clear();
-      for (const json& item : v) {
+      simdjson::dom::array list;
+      if (v.get_array().get(list)) return expected("a list of object ids");
+      auto& refs = at<std::vector<ObjectRef>>(f, c);
+      refs.clear();
+      for (element item : list) {
         ObjectRef ref;
         if (auto error = decodeReference(item, resolve, ref); !error.empty()) return error;
-        list.push_back(ref);
+        refs.push_back(ref);
       }
       return {};
     }
     case FieldKind::Asset: return decodeAsset(v, at<AssetPath>(f, c));
     case FieldKind::AssetList: {
-      if (!v.is_array()) return expected("a list of asset paths");
-      auto& list = at<std::vector<AssetPath>>(f, c);
-      list.clear();
-      for (const json& item : v) {
+      simdjson::dom::array list;
+      if (v.get_array().get(list)) return expected("a list of asset paths");
+      auto& assets = at<std::vector<AssetPath>>(f, c);
+      assets.clear();
+      for (element item : list) {
         AssetPath asset;
         if (auto error = decodeAsset(item, asset); !error.empty()) return error;
-        list.push_back(asset);
+        assets.push_back(asset);
       }
       return {};
     }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include <nlohmann/json.hpp>
+#include <simdjson.h>
 
 #include "engine/reflect/type_info.h"
 
@@ -13,8 +14,9 @@ namespace playtree {
 // Finds the object a scene file's id names; none when no object of the file carries it.
 using IdResolver = std::function<std::optional<ObjectRef>(const std::string& id)>;
 
-// Sets the field from JSON. On a wrong value returns what is wrong; on success an empty text.
-std::string decodeField(const FieldInfo& field, Component& component, const nlohmann::json& value,
+// Sets the field from a scene file's value. On a wrong value returns what is wrong; on success an
+// empty text. Scene files are read with simdjson: opening a scene is on the player's path.
+std::string decodeField(const FieldInfo& field, Component& component, simdjson::dom::element value,
                         const IdResolver& resolve, ObjectRef owner);
 
 // The field's value as a scene file writes it; references as the object's file id, else its name.

@@ -37,6 +37,7 @@ struct OperationInfo {
 struct TypeInfo {
   std::string name;
   std::function<std::unique_ptr<Component>()> make;
+  bool hasFrameStep = true;  // false when the class keeps Component's empty onFrame
   std::vector<FieldInfo> fields;
   std::vector<OperationInfo> operations;
 
@@ -67,6 +68,8 @@ class TypeBuilder {
   explicit TypeBuilder(std::string name) {
     info_.name = std::move(name);
     info_.make = [] { return std::make_unique<T>(); };
+    // A class that declares no onFrame of its own inherits the empty one: the loop can skip it.
+    info_.hasFrameStep = !std::is_same_v<decltype(&T::onFrame), void (Component::*)()>;
   }
 
   template <class M>

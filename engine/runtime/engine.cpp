@@ -22,7 +22,9 @@ Engine::Engine(const TypeRegistry& types, EngineConfig config, AudioBackend& aud
 
 Engine::~Engine() {
   // Components go first, while the physics and the object table they point into still exist.
-  for (ObjectRef root : std::vector<ObjectRef>(roots_))
+  std::vector<ObjectRef> all;
+  all.swap(roots_);
+  for (ObjectRef root : all)
     if (Object* o = root.get()) bury(*o);
   flushGraveyard();
 }
@@ -141,7 +143,8 @@ void Engine::runFrameSteps() {
   // Indexing, not iterating: components attached during the loop are appended.
   for (std::size_t i = 0; i < live_.size(); ++i) {
     Component* c = live_[i];
-    if (!c->started_ || c->object().destroyRequested() || !c->object().activeInHierarchy()) continue;
+    // An object asked to be destroyed still runs this frame: destroys wait for its end.
+    if (!c->type_->hasFrameStep || !c->started_ || !c->object().activeInHierarchy()) continue;
     c->onFrame();
   }
 }

@@ -18,7 +18,8 @@ nlohmann::json dumpObject(const Object& o) {
   if (o.screenSpace) out["space"] = "screen";
   json components = json::array();
   for (auto& c : o.components()) {
-    json entry = {{"type", c->type().name}};
+    // A type with a field called "type" is named under "component", as scene files allow.
+    json entry = {{c->type().field("type") ? "component" : "type", c->type().name}};
     for (const FieldInfo& f : c->type().fields) entry[f.name] = encodeField(f, *c);
     components.push_back(std::move(entry));
   }

@@ -1,10 +1,11 @@
 #include "engine/scene/scene_loader.h"
 
 #include <fstream>
-#include <map>
 #include <sstream>
+#include <unordered_map>
 
 #include <nlohmann/json.hpp>
+#include <simdjson.h>
 
 #include "engine/reflect/field_codec.h"
 #include "engine/runtime/engine.h"
@@ -12,31 +13,49 @@
 namespace playtree {
 namespace {
 
-using json = nlohmann::json;
+using simdjson::dom::element;
 
 struct PendingComponent {
   ObjectRef owner;
   Component* component;
-  const json* entry;
+  simdjson::dom::object entry;
 };
 
 struct LoadState {
   std::string file;
-  std::map<std::string, ObjectRef> ids;
+  std::unordered_map<std::string_view, ObjectRef> ids;  // views into the parsed document
   std::vector<PendingComponent> components;
   std::vector<ObjectRef>* staged;
 };
 
+std::string fileError(const LoadState& s, const std::string& detail) { return "load error in \"" + s.file + "\": " + detail; }
+
 std::string where(const LoadState& s, const std::string& object, const std::string& detail) {
-  return "load error in \"" + s.file + "\": object \"" + object + "\"" + (detail.empty() ? "" : ", " + detail);
+  return fileError(s, "object \"" + object + "\"" + (detail.empty() ? "" : ", " + detail));
 }
 
-bool readVec3(const json& v, Vec3& out) {
-  if (!v.is_array() || (v.size() != 2 && v.size() != 3)) return false;
-  for (const json& n : v)
-    if (!n.is_number()) return false;
-  out = {v[0].get<float>(), v[1].get<float>(), v.size() == 3 ? v[2].get<float>() : out.z};
+bool readVec3(element v, Vec3& out) {
+  simdjson::dom::array list;
+  if (v.get_array().get(list) || (list.size() != 2 && list.size() != 3)) return false;
+  float xyz[3] = {out.x, out.y, out.z};
+  std::size_t i = 0;
+  for (element n : list) {
+    double d;
+    if (n.get_double().get(d)) return false;
+    xyz[i++] = static_cast<float>(d);
+  }
+  out = {xyz[0], xyz[1], xyz[2]};
   return true;
+}
+
+// nlohmann's message says where a file is broken; simdjson only that it is.
+std::string describeSyntaxError(const std::string& text) {
+  try {
+    nlohmann::json ignored = nlohmann::json::parse(text);
+  } catch (const nlohmann::json::parse_error& e) {
+    return e.what();
+  }
+  return "not valid JSON";
 }
 
 }  // namespace
@@ -47,80 +66,98 @@ class SceneObjectReader {
  public:
   SceneObjectReader(Engine& engine, LoadState& state) : engine_(engine), s_(state) {}
 
-  std::string read(const json& entry, ObjectRef parent) {
-    if (!entry.is_object()) return "load error in \"" + s_.file + "\": an object entry is not a JSON object";
-    if (!entry.contains("name") || !entry["name"].is_string())
-      return "load error in \"" + s_.file + "\": an object has no \"name\" text" +
-             (entry.contains("id") ? " (id " + entry["id"].dump() + ")" : "");
-    std::string name = entry["name"].get<std::string>();
+  std::string read(element entry, ObjectRef parent) {
+    simdjson::dom::object fields;
+    if (entry.get_object().get(fields)) return fileError(s_, "an object entry is not a JSON object");
+    std::string_view name;
+    if (fields["name"].get_string().get(name)) {
+      element id;
+      return fileError(s_, std::string("an object has no \"name\" text") +
+                               (fields["id"].get(id) ? "" : " (id " + simdjson::minify(id) + ")"));
+    }
     auto object = std::make_unique<Object>();
-    object->name = name;
+    object->name = std::string(name);
     ObjectRef ref = engine_.adopt(std::move(object), parent);
     s_.staged->push_back(ref);
     Object& o = *ref.get();
 
-    for (auto& [key, value] : entry.items()) {
-      if (auto error = readKey(o, key, value); !error.empty()) return where(s_, name, error);
+    element components, children;
+    bool hasComponents = false, hasChildren = false;
+    for (auto [key, value] : fields) {
+      if (key == "components") {
+        components = value, hasComponents = true;
+      } else if (key == "children") {
+        children = value, hasChildren = true;
+      } else if (auto error = readKey(o, key, value); !error.empty()) {
+        return where(s_, o.name, error);
+      }
     }
-    if (entry.contains("components")) {
-      if (!entry["components"].is_array()) return where(s_, name, "field \"components\": expected a list");
-      for (const json& c : entry["components"])
-        if (auto error = readComponent(o, c); !error.empty()) return where(s_, name, error);
+    if (hasComponents) {
+      simdjson::dom::array list;
+      if (components.get_array().get(list)) return where(s_, o.name, "field \"components\": expected a list");
+      for (element c : list)
+        if (auto error = readComponent(o, c); !error.empty()) return where(s_, o.name, error);
     }
-    if (entry.contains("children")) {
-      if (!entry["children"].is_array()) return where(s_, name, "field \"children\": expected a list");
-      for (const json& child : entry["children"])
+    if (hasChildren) {
+      simdjson::dom::array list;
+      if (children.get_array().get(list)) return where(s_, o.name, "field \"children\": expected a list");
+      for (element child : list)
         if (auto error = read(child, ref); !error.empty()) return error;
     }
     return {};
   }
 
  private:
-  std::string readKey(Object& o, const std::string& key, const json& value) {
-    if (key == "name" || key == "components" || key == "children") return {};
+  std::string readKey(Object& o, std::string_view key, element value) {
+    if (key == "name") return {};
     if (key == "id") {
-      if (!value.is_string()) return "field \"id\": expected a text";
-      std::string id = value.get<std::string>();
-      if (!s_.ids.emplace(id, o.self()).second) return "field \"id\": the id \"" + id + "\" is used twice";
-      o.fileId = id;
+      std::string_view id;
+      if (value.get_string().get(id)) return "field \"id\": expected a text";
+      if (!s_.ids.emplace(id, o.self()).second) return "field \"id\": the id \"" + std::string(id) + "\" is used twice";
+      o.fileId = std::string(id);
       return {};
     }
     if (key == "tag") {
-      if (!value.is_string()) return "field \"tag\": expected a text";
-      o.tag = value.get<std::string>();
+      std::string_view tag;
+      if (value.get_string().get(tag)) return "field \"tag\": expected a text";
+      o.tag = std::string(tag);
       return {};
     }
     if (key == "active") {
-      if (!value.is_boolean()) return "field \"active\": expected true or false";
-      o.setActive(value.get<bool>());
+      bool active;
+      if (value.get_bool().get(active)) return "field \"active\": expected true or false";
+      o.setActive(active);
       return {};
     }
     if (key == "position" || key == "scale") {
       Vec3 v = key == "scale" ? Vec3{1, 1, 1} : Vec3{};
-      if (!readVec3(value, v)) return "field \"" + key + "\": expected [x, y, z]";
+      if (!readVec3(value, v)) return "field \"" + std::string(key) + "\": expected [x, y, z]";
       key == "scale" ? o.setLocalScale(v) : o.setLocalPosition(v);
       return {};
     }
     if (key == "space") {
-      if (value != "screen" && value != "world") return "field \"space\": expected \"screen\" or \"world\"";
-      o.screenSpace = value == "screen";
+      std::string_view space;
+      if (value.get_string().get(space) || (space != "screen" && space != "world"))
+        return "field \"space\": expected \"screen\" or \"world\"";
+      o.screenSpace = space == "screen";
       return {};
     }
-    return "unknown field \"" + key + "\"";
+    return "unknown field \"" + std::string(key) + "\"";
   }
 
-  std::string readComponent(Object& o, const json& entry) {
-    if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string())
-      return "a component has no \"type\" text";
-    std::string typeName = entry["type"].get<std::string>();
+  std::string readComponent(Object& o, element entry) {
+    simdjson::dom::object fields;
+    std::string_view typeName;
+    if (entry.get_object().get(fields) || fields["type"].get_string().get(typeName)) return "a component has no \"type\" text";
     const TypeInfo* type = engine_.types().find(typeName);
-    if (!type) return "component \"" + typeName + "\": unknown component type";
-    for (auto& [key, value] : entry.items())
-      if (key != "type" && !type->field(key)) return "component \"" + typeName + "\", field \"" + key + "\": unknown field";
+    if (!type) return "component \"" + std::string(typeName) + "\": unknown component type";
+    for (auto [key, value] : fields)
+      if (key != "type" && !type->field(key))
+        return "component \"" + type->name + "\", field \"" + std::string(key) + "\": unknown field";
     std::unique_ptr<Component> component = type->make();
     Component* raw = component.get();
     engine_.attach(o, std::move(component), *type);
-    s_.components.push_back({o.self(), raw, &entry});
+    s_.components.push_back({o.self(), raw, fields});
     return {};
   }
 
@@ -139,13 +176,27 @@ std::string setFields(const LoadState& s, const PendingComponent& pending) {
     return found->second;
   };
   const TypeInfo& type = pending.component->type();
-  for (auto& [key, value] : pending.entry->items()) {
+  for (auto [key, value] : pending.entry) {
     if (key == "type") continue;
     const FieldInfo* field = type.field(key);
     std::string error = decodeField(*field, *pending.component, value, resolve, pending.owner);
     if (!error.empty())
-      return where(s, pending.owner->name, "component \"" + type.name + "\", field \"" + key + "\": " + error);
+      return where(s, pending.owner->name, "component \"" + type.name + "\", field \"" + std::string(key) + "\": " + error);
   }
+  return {};
+}
+
+std::string readScene(Engine& engine, const std::string& text, LoadState& state) {
+  simdjson::dom::parser parser;
+  element doc;
+  if (parser.parse(text).get(doc)) return fileError(state, "malformed JSON: " + describeSyntaxError(text));
+  simdjson::dom::array objects;
+  if (!doc.is_object() || doc["objects"].get_array().get(objects)) return fileError(state, "expected {\"objects\": [...]}");
+  detail::SceneObjectReader reader(engine, state);
+  for (element entry : objects)
+    if (std::string error = reader.read(entry, {}); !error.empty()) return error;
+  for (const PendingComponent& pending : state.components)
+    if (std::string error = setFields(state, pending); !error.empty()) return error;
   return {};
 }
 
@@ -155,26 +206,10 @@ std::string SceneLoader::load(const std::filesystem::path& file, const std::stri
                               std::vector<ObjectRef>& staged) {
   LoadState state{"scenes/" + scenePath + ".json", {}, {}, &staged};
   std::ifstream in(file, std::ios::binary);
-  if (!in) return "load error in \"" + state.file + "\": the file cannot be read";
+  if (!in) return fileError(state, "the file cannot be read");
   std::stringstream text;
   text << in.rdbuf();
-  json doc;
-  try {
-    doc = json::parse(text.str());
-  } catch (const json::parse_error& e) {
-    return "load error in \"" + state.file + "\": malformed JSON: " + e.what();
-  }
-  std::string error;
-  if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array()) {
-    error = "load error in \"" + state.file + "\": expected {\"objects\": [...]}";
-  } else {
-    detail::SceneObjectReader reader(engine_, state);
-    for (const json& entry : doc["objects"]) {
-      error = reader.read(entry, {});
-      if (!error.empty()) break;
-    }
-    for (std::size_t i = 0; error.empty() && i < state.components.size(); ++i) error = setFields(state, state.components[i]);
-  }
+  std::string error = readScene(engine_, text.str(), state);
   if (!error.empty()) {
     for (ObjectRef ref : staged)
       if (Object* o = ref.get(); o && !o->parent()) engine_.bury(*o);

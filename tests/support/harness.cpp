@@ -30,8 +30,10 @@ void TempContent::write(const std::string& relativePath, const std::string& text
   std::ofstream(file, std::ios::binary) << text;
 }
 
-Harness::Harness(const fs::path& contentRoot, Platform platform, int width, int height, std::uint32_t seed) {
+Harness::Harness(const fs::path& contentRoot, Platform platform, int width, int height, std::uint32_t seed,
+                 ExtraTypes extra) {
   app::registerAllTypes(types_);
+  if (extra) extra(types_);
   trace_.addSink([this](const nlohmann::json& line) { lines_.push_back(line); });
   engine_ = std::make_unique<Engine>(types_, EngineConfig{contentRoot, platform, seed, width, height}, audio_, trace_);
   engine_->log().setQuiet(true);

@@ -2,6 +2,7 @@
 // Test support: a content pack written from texts into a temporary folder, an engine with every
 // component type that records the trace, and a run of the headless runner in-process.
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -29,8 +30,9 @@ class TempContent {
 // An engine over a content root, with every registered type and a recorded trace.
 class Harness {
  public:
+  using ExtraTypes = std::function<void(TypeRegistry&)>;
   explicit Harness(const std::filesystem::path& contentRoot, Platform platform = Platform::Linux,
-                   int width = 1280, int height = 720, std::uint32_t seed = 1);
+                   int width = 1280, int height = 720, std::uint32_t seed = 1, ExtraTypes extra = {});
   ~Harness();
   Engine& engine() { return *engine_; }
   bool open(const std::string& scene) { return engine_->openStartScene(scene); }

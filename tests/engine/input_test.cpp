@@ -1,0 +1,117 @@
+// The input script format, and how touches and the mouse drive the primary pointer.
+#include <gtest/gtest.h>
+
+#include "engine/input/input_script.h"
+#include "tests/support/harness.h"
+
+namespace playtree::testing {
+namespace {
+
+TEST(InputScript, RejectsBadLinesWithTheirLineNumber) {
+  struct Case {
+    const char* script;
+    int line;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"1 touch began 1 2\n2 touch flew 1 2\n", 2, "unknown touch phase \"flew\""},
+      {"# comment\n\n0 mouse down 1 2\n", 3, "expected a frame number from 1, got \"0\""},
+      {"x mouse down 1 2\n", 1, "expected a frame number from 1, got \"x\""},
+      {"1 mouse down 1\n", 1, "expected: mouse down <x> <y>"},
+      {"1 mouse down 1 2 3\n", 1, "expected: mouse down <x> <y>"},
+      {"1 mouse click 1 2\n", 1, "unknown mouse action \"click\""},
+      {"1 touches -1\n", 1, "expected: touches <count>"},
+      {"1 key enter\n", 1, "expected: key escape"},
+      {"1 tap   \n", 1, "expected: tap <object name>"},
+      {"1 jump\n", 1, "unknown event \"jump\""},
+      {"1 touch began 1.5 abc\n", 1, "expected: touch began <x> <y>"},
+  };
+  for (const Case& c : cases) {
+    InputScript::ParseError error{};
+    EXPECT_FALSE(InputScript::parse(c.script, error)) << c.script;
+    EXPECT_EQ(error.line, c.line) << c.script;
+    EXPECT_EQ(error.message.rfind(c.message, 0), 0u) << c.script << " -> " << error.message;
+  }
+}
+
+TEST(InputScript, AcceptsEveryEventCommentsAndNamesWithSpaces) {
+  InputScript::ParseError error{};
+  auto script = InputScript::parse(
+      "1 touch began 10 20   # first finger\n"
+      "2 touch moved 11.5 21\n"
+      "2 touches 2\n"
+      "3 touch ended 11.5 21\n"
+      "4 mouse move 5 6\n5 mouse down 5 6\n6 mouse up 7 8\n"
+      "7 key escape\n"
+      "8 tap Main Camera \n",
+      error);
+  ASSERT_TRUE(script) << error.message;
+  EXPECT_EQ(script->lastFrame(), 8);
+}
+
+// Runs frames of raw input and returns the pointer state after each.
+std::vector<InputState> drive(Harness& h, const std::vector<RawInput>& frames) {
+  std::vector<InputState> states;
+  for (const RawInput& raw : frames) {
+    h.frame(raw);
+    states.push_back(h.engine().input());
+  }
+  return states;
+}
+
+RawInput touch(TouchPhase phase, float x, float y) {
+  RawInput raw;
+  raw.touchEvent = true;
+  raw.touchPhase = phase;
+  raw.touchPosition = {x, y};
+  return raw;
+}
+
+TEST(PrimaryPointer, TheFirstTouchPressesMovesAndReleasesIt) {
+  TempContent content{{{"scenes/S.json", R"({"objects": [{"name": "A"}]})"}}};
+  Harness h(content.root(), Platform::Android);
+  ASSERT_TRUE(h.open("S"));
+  auto s = drive(h, {touch(TouchPhase::Began, 10, 20), RawInput{}, touch(TouchPhase::Moved, 30, 40),
+                     touch(TouchPhase::Ended, 30, 40), RawInput{}, touch(TouchPhase::Began, 1, 1),
+                     touch(TouchPhase::Canceled, 1, 1)});
+  EXPECT_TRUE(s[0].pointerDown && s[0].pointerHeld);
+  EXPECT_EQ(s[0].touchCount, 1);
+  EXPECT_EQ(s[0].touchPhase, TouchPhase::Began);
+  EXPECT_EQ(s[1].touchPhase, TouchPhase::Stationary);  // held without a line
+  EXPECT_FALSE(s[1].pointerDown);
+  EXPECT_TRUE(s[2].pointerMoved);
+  EXPECT_EQ(s[2].pointer.x, 30);
+  EXPECT_TRUE(s[3].pointerUp && !s[3].pointerHeld);
+  EXPECT_EQ(s[3].touchPhase, TouchPhase::Ended);
+  EXPECT_EQ(s[4].touchCount, 0);
+  EXPECT_TRUE(s[6].pointerUp);  // a cancel releases it too
+  EXPECT_EQ(s[6].touchPhase, TouchPhase::Canceled);
+}
+
+const char* kTapScene = R"({"objects": [
+  {"id": "cam", "name": "Main Camera", "position": [0, 0, -10], "components": [{"type": "Camera", "size": 5}, {"type": "AudioPlayer", "clip": "x.wav"}]},
+  {"name": "Play Button", "position": [2, 1, 0], "components": [{"type": "Collider2D"},
+    {"type": "Control", "onClick": [{"object": "cam", "component": "AudioPlayer", "operation": "stop"}]}]},
+  {"name": "Corner", "space": "screen", "position": [1200, 40, 0], "components": [{"type": "Collider2D", "size": [60, 60]},
+    {"type": "Control", "onClick": [{"object": "cam", "component": "AudioPlayer", "operation": "stop"}]}]}
+]})";
+
+TEST(TapEvents, PressAtTheObjectAndReleaseInTheNextFrameWithTheMouseOrAFinger) {
+  TempContent content{{{"scenes/S.json", kTapScene}}};
+  for (const char* platform : {"linux", "android"}) {
+    auto run = runHeadless({"--content", content.root().string(), "--scene", "S", "--platform", platform},
+                           "2 tap Play Button\n5 tap Corner\n7 tap Nobody\n");
+    EXPECT_EQ(run.status, 0) << platform;
+    auto sounds = select(run.trace, "sound");
+    ASSERT_EQ(sounds.size(), 2u) << platform;
+    EXPECT_EQ(sounds[0]["frame"], 3);  // the release comes in the frame after the press
+    EXPECT_EQ(sounds[0]["action"], "stop");
+    EXPECT_EQ(sounds[1]["frame"], 6);
+    auto logs = select(run.trace, "log");
+    ASSERT_EQ(logs.size(), 1u) << platform;
+    EXPECT_EQ(logs[0]["text"], "tap: no active object named \"Nobody\" on the screen");
+  }
+}
+
+}  // namespace
+}  // namespace playtree::testing

@@ -1,0 +1,56 @@
+#pragma once
+// A test-only component that writes its lifecycle calls into a shared journal, and can be told to
+// destroy an object, request loads or attach a component from its frame step.
+#include <string>
+#include <vector>
+
+#include "engine/runtime/engine.h"
+
+namespace playtree::testing {
+
+inline std::vector<std::string>& journal() {
+  static std::vector<std::string> entries;
+  return entries;
+}
+
+class Recorder : public Component {
+ public:
+  std::string label;
+  ObjectRef destroyOnFrame;
+  std::string loadOnFrame, secondLoadOnFrame;
+  bool attachOnFrame = false;
+  ObjectRef watched;
+
+  void onCreate() override { journal().push_back("create " + label); }
+  void onStart() override { journal().push_back("start " + label); }
+  void onFrame() override {
+    journal().push_back("frame " + label + " " + std::to_string(engine().frameNumber()));
+    if (destroyOnFrame) engine().destroy(destroyOnFrame);
+    if (!loadOnFrame.empty()) engine().requestLoad(loadOnFrame);
+    if (!secondLoadOnFrame.empty()) engine().requestLoad(secondLoadOnFrame);
+    if (attachOnFrame) {
+      attachOnFrame = false;
+      auto* added = engine().addComponent<Recorder>(self(), "Recorder");
+      added->label = label + "+";
+    }
+  }
+  void ping() { journal().push_back("ping " + label); }
+  void greet(ObjectRef from) { journal().push_back("greet " + label + " from " + (from ? from->name : "none")); }
+
+  static TypeInfo describe() {
+    return TypeBuilder<Recorder>("Recorder")
+        .field("label", &Recorder::label)
+        .field("destroyOnFrame", &Recorder::destroyOnFrame)
+        .field("loadOnFrame", &Recorder::loadOnFrame)
+        .field("secondLoadOnFrame", &Recorder::secondLoadOnFrame)
+        .field("attachOnFrame", &Recorder::attachOnFrame)
+        .field("watched", &Recorder::watched)
+        .operation("ping", &Recorder::ping)
+        .operation("greet", &Recorder::greet)
+        .build();
+  }
+};
+
+inline void addRecorder(TypeRegistry& registry) { registry.add(Recorder::describe()); }
+
+}  // namespace playtree::testing

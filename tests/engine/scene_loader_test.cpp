@@ -1,0 +1,134 @@
+// The scene loader: paths and bare names, refused requests, and load errors that name the file,
+// the object and the field and leave the current scene in place.
+#include <gtest/gtest.h>
+
+#include "engine/components/collider2d.h"
+#include "engine/components/sprite_renderer.h"
+#include "tests/engine/recorder.h"
+#include "tests/support/harness.h"
+
+namespace playtree::testing {
+namespace {
+
+const char* kPlain = R"({"objects": [{"name": "Here"}]})";
+
+TEST(SceneCatalog, OpensByPathOrByBareNameExactly) {
+  TempContent content{{{"scenes/Ar/Menu1/ArSampleScene.json", kPlain}, {"scenes/Paint Book 2d/Scenes/Draw1.json", kPlain}}};
+  SceneCatalog catalog(content.root());
+  struct Case {
+    const char* request;
+    const char* path;  // nullptr: not found
+  };
+  for (Case c : {Case{"Ar/Menu1/ArSampleScene", "Ar/Menu1/ArSampleScene"}, Case{"ArSampleScene", "Ar/Menu1/ArSampleScene"},
+                 Case{"Draw1", "Paint Book 2d/Scenes/Draw1"}, Case{"Paint Book 2d/Scenes/Draw1", "Paint Book 2d/Scenes/Draw1"},
+                 Case{"arsamplescene", nullptr}, Case{"ArSampleScene ", nullptr}, Case{"Menu1/ArSampleScene", nullptr},
+                 Case{"Ar/Menu1/ArSampleScene.json", nullptr}, Case{"", nullptr}}) {
+    auto resolved = catalog.resolve(c.request);
+    if (c.path) EXPECT_EQ(resolved, std::optional<std::string>(c.path)) << c.request;
+    else EXPECT_FALSE(resolved) << c.request;
+  }
+}
+
+TEST(SceneCatalog, RefusesRequestsThatCouldLeaveTheContentRoot) {
+  TempContent content{{{"scenes/A.json", kPlain}}};
+  content.write("Secret.json", kPlain);  // beside scenes/, outside it
+  Harness h(content.root());
+  ASSERT_TRUE(h.open("A"));
+  for (const std::string& request : std::vector<std::string>{"../Secret", "/etc/passwd", "A\\..\\B", std::string("A\0B", 3), "scenes/../A", "../scenes/A"}) {
+    h.clearTrace();
+    h.engine().requestLoad(request);
+    h.frame();
+    auto logs = h.events("log");
+    ASSERT_EQ(logs.size(), 1u) << request;
+    EXPECT_EQ(logs[0]["text"], "scene not found: \"" + request + "\"");
+    EXPECT_EQ(h.engine().scenePath(), "A");
+  }
+}
+
+TEST(SceneCatalog, BareNamesThatClashAreAContentErrorAndOpenNothing) {
+  TempContent content{{{"scenes/x/Same.json", kPlain}, {"scenes/y/same.json", kPlain}, {"scenes/Only.json", kPlain}}};
+  SceneCatalog catalog(content.root());
+  ASSERT_EQ(catalog.problems().size(), 1u);
+  EXPECT_NE(catalog.problems()[0].find("same bare name"), std::string::npos);
+  EXPECT_FALSE(catalog.resolve("Same"));
+  EXPECT_EQ(catalog.resolve("x/Same"), std::optional<std::string>("x/Same"));
+  EXPECT_EQ(catalog.resolve("Only"), std::optional<std::string>("Only"));
+}
+
+TEST(SceneLoader, LoadErrorsNameTheFileTheObjectAndTheField) {
+  struct Case {
+    const char* what;
+    const char* scene;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"malformed", R"({"objects": [ {"name": "A",  ]})", "load error in \"scenes/Bad.json\": malformed JSON"},
+      {"no objects", R"({"things": []})", "load error in \"scenes/Bad.json\": expected {\"objects\": [...]}"},
+      {"unknown type", R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
+       "load error in \"scenes/Bad.json\": object \"A\", component \"Nope\": unknown component type"},
+      {"unknown field", R"({"objects": [{"name": "A", "components": [{"type": "Camera", "zoom": 2}]}]})",
+       "load error in \"scenes/Bad.json\": object \"A\", component \"Camera\", field \"zoom\": unknown field"},
+      {"wrong type", R"({"objects": [{"name": "A", "components": [{"type": "Camera", "size": "big"}]}]})",
+       "load error in \"scenes/Bad.json\": object \"A\", component \"Camera\", field \"size\": expected a number"},
+      {"dangling id", R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Recorder", "watched": "ghost"}]}]}]})",
+       "load error in \"scenes/Bad.json\": object \"B\", component \"Recorder\", field \"watched\": no object has the id \"ghost\""},
+      {"bad enum", R"({"objects": [{"name": "A", "components": [{"type": "Collider2D", "shape": "star"}]}]})",
+       "load error in \"scenes/Bad.json\": object \"A\", component \"Collider2D\", field \"shape\": unknown value \"star\" (one of box, circle)"},
+      {"unknown object key", R"({"objects": [{"name": "A", "colour": 1}]})",
+       "load error in \"scenes/Bad.json\": object \"A\", unknown field \"colour\""},
+      {"bad position", R"({"objects": [{"name": "A", "position": [1, "x", 0]}]})",
+       "load error in \"scenes/Bad.json\": object \"A\", field \"position\": expected [x, y, z]"},
+      {"no name", R"({"objects": [{"id": "a"}]})", "load error in \"scenes/Bad.json\": an object has no \"name\" text (id \"a\")"},
+      {"twice the same id", R"({"objects": [{"id": "a", "name": "A"}, {"id": "a", "name": "B"}]})",
+       "load error in \"scenes/Bad.json\": object \"B\", field \"id\": the id \"a\" is used twice"},
+  };
+  for (const Case& c : cases) {
+    TempContent content{{{"scenes/Good.json", R"({"objects": [{"name": "Kept"}]})"}, {"scenes/Bad.json", c.scene}}};
+    Harness h(content.root(), Platform::Linux, 1280, 720, 1, addRecorder);
+    EXPECT_FALSE(h.open("Bad")) << c.what;
+    ASSERT_TRUE(h.open("Good"));
+    h.clearTrace();
+    h.engine().requestLoad("Bad");
+    h.frame();
+    auto logs = h.events("log");
+    ASSERT_EQ(logs.size(), 1u) << c.what;
+    EXPECT_EQ(logs[0]["level"], "error");
+    std::string text = logs[0]["text"];
+    EXPECT_EQ(text.substr(0, std::string(c.message).size()), c.message) << c.what;
+    // The current scene goes on, and nothing of the broken one is left behind.
+    EXPECT_EQ(h.engine().scenePath(), "Good") << c.what;
+    EXPECT_NE(h.find("Kept"), nullptr) << c.what;
+    EXPECT_EQ(h.engine().roots().size(), 1u) << c.what;
+  }
+}
+
+TEST(SceneLoader, SetsEveryKindOfFieldAndNestsChildrenRelativeToTheirParent) {
+  TempContent content{{{"scenes/S.json", R"({"objects": [
+    {"id": "p", "name": "Parent", "tag": "T", "position": [1, 2, 3], "scale": [2, 2, 1], "children": [
+      {"id": "c", "name": "Child", "active": false, "position": [1, 1, 0],
+       "components": [{"type": "SpriteRenderer", "sprite": {"path": "a.png", "rect": [1, 2, 3, 4]}, "color": [1, 0, 0, 0.5], "order": 3},
+                      {"type": "Collider2D", "shape": 1, "radius": 2}]}]}
+  ]})"}}};
+  Harness h(content.root());
+  ASSERT_TRUE(h.open("S"));
+  Object* parent = h.find("Parent");
+  ASSERT_NE(parent, nullptr);
+  Object* child = parent->firstChild().get();
+  ASSERT_NE(child, nullptr);
+  EXPECT_EQ(parent->tag, "T");
+  EXPECT_FALSE(child->activeSelf());
+  EXPECT_EQ(child->worldPosition(), (Vec3{3, 4, 3}));
+  EXPECT_EQ(child->worldScale(), (Vec3{2, 2, 1}));
+  auto* sprite = child->get<SpriteRenderer>();
+  ASSERT_NE(sprite, nullptr);
+  EXPECT_EQ(sprite->sprite.path, "a.png");
+  EXPECT_EQ(sprite->sprite.rect, (Sprite::Rect{1, 2, 3, 4}));
+  EXPECT_EQ(sprite->color, (Color{1, 0, 0, 0.5f}));
+  EXPECT_EQ(sprite->order, 3);
+  EXPECT_EQ(child->get<Collider2D>()->shape, Collider2D::Shape::Circle);
+  child->setWorldPosition({0, 0, 0});
+  EXPECT_EQ(child->localPosition(), (Vec3{-0.5f, -1, -3}));
+}
+
+}  // namespace
+}  // namespace playtree::testing
