@@ -18,11 +18,17 @@ bool AnimationController::getBool(const std::string& name) const {
   return found != values_.end() && found->second;
 }
 
+void AnimationController::onStart() {
+  restScale_ = object().localScale();
+  if (popIn) object().setLocalScale({0, 0, 0});
+}
+
 void AnimationController::onFrame() {
   if (param.empty()) return;
   bool on = getBool(param);
   if (on && !running_) {
-    restScale_ = object().localScale();
+    if (!popIn) restScale_ = object().localScale();
+    object().setLocalScale(restScale_);
     clock_ = 0;
   }
   if (!on && running_) object().setLocalScale(restScale_);
@@ -47,6 +53,7 @@ TypeInfo AnimationController::describe() {
       .field("pulseRate", &AnimationController::pulseRate)
       .field("frames", &AnimationController::frames)
       .field("frameRate", &AnimationController::frameRate)
+      .field("popIn", &AnimationController::popIn)
       .build();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// Named boolean parameters. Content may attach one simple effect to a parameter: a looping scale
-// pulse, or a run of sprite frames on the object's SpriteRenderer, while the parameter is true.
+// Named boolean parameters. Content may attach simple effects to one parameter: while it is true,
+// a looping scale pulse, or a run of sprite frames on the object's SpriteRenderer; with popIn, the
+// object is shown at scale zero until the parameter first turns true (a prize that appears).
 #include <map>
 
 #include "engine/objects/component.h"
@@ -15,9 +16,11 @@ class AnimationController : public Component {
   float pulseRate = 1.5f;  // pulses a second
   std::vector<AssetPath> frames;
   float frameRate = 8;
+  bool popIn = false;
 
   void setBool(const std::string& name, bool value);
   bool getBool(const std::string& name) const;
+  void onStart() override;
   void onFrame() override;
   static TypeInfo describe();
 
