@@ -14,7 +14,7 @@ const char* levelName(LogLevel level) {
 }
 
 void Log::write(LogLevel level, const std::string& text) {
-  if (!quiet_ || level == LogLevel::Error) std::fprintf(stderr, "playtree: %s: %s\n", levelName(level), text.c_str());
+  if (!quiet_) std::fprintf(stderr, "playtree: %s: %s\n", levelName(level), text.c_str());
   trace_.emit("log", {{"level", levelName(level)}, {"text", text}});
 }
 

@@ -21,7 +21,7 @@ class Log {
   void warningOnce(const std::string& text) {
     if (warned_.insert(text).second) warning(text);
   }
-  void setQuiet(bool quiet) { quiet_ = quiet; }  // keeps stderr for errors only
+  void setQuiet(bool quiet) { quiet_ = quiet; }  // nothing to stderr; the trace still has it all
 
  private:
   Trace& trace_;

@@ -17,7 +17,6 @@ Engine::Engine(const TypeRegistry& types, EngineConfig config, AudioBackend& aud
       catalog_(config_.contentRoot) {
   live_.reserve(4096);
   pendingDestroy_.reserve(256);
-  for (const std::string& problem : catalog_.problems()) log_.error(problem);
 }
 
 Engine::~Engine() {
@@ -31,7 +30,10 @@ Engine::~Engine() {
 
 // --- scenes -----------------------------------------------------------------------------------
 
-bool Engine::openStartScene(std::string_view request) { return openScene(std::string(request), true); }
+bool Engine::openStartScene(std::string_view request) {
+  for (const std::string& problem : catalog_.problems()) log_.error(problem);
+  return openScene(std::string(request), true);
+}
 
 void Engine::requestLoad(std::string_view request) { pendingLoad_ = std::string(request); }
 
@@ -66,6 +68,19 @@ bool Engine::openScene(const std::string& request, bool atStart) {
   (void)atStart;
   applyDestroys();  // copies that removed themselves while being created go before drawing
   return true;
+}
+
+std::string Engine::inspectScene(const std::string& scenePath,
+                                 const std::function<void(const std::vector<ObjectRef>&)>& visit) {
+  SceneLoader loader(*this);
+  std::vector<ObjectRef> staged;
+  std::string error = loader.load(catalog_.fileOf(scenePath), scenePath, staged);
+  if (!error.empty()) return error;
+  visit(staged);
+  for (ObjectRef ref : staged)
+    if (Object* o = ref.get(); o && !o->parent()) bury(*o);
+  flushGraveyard();
+  return {};
 }
 
 void Engine::applyPendingLoad() {

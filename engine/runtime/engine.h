@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,6 +56,9 @@ class Engine {
   void requestLoad(std::string_view request);
   const std::string& scenePath() const { return scenePath_; }
   const SceneCatalog& catalog() const { return catalog_; }
+  // Reads a scene file without opening it: the visitor sees its objects with every field set and
+  // no creation step run; then they are gone. The load error, or an empty text.
+  std::string inspectScene(const std::string& scenePath, const std::function<void(const std::vector<ObjectRef>&)>& visit);
 
   // One frame, steps 1 to 5.
   void frame(float dt, const RawInput& raw);

@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "tests/tools/assetgen/test_support.h"
+#include "tools/assetgen/cli.h"
+
+namespace assetgen {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::set<std::string> filesUnder(const fs::path& root) {
+  std::set<std::string> out;
+  for (const auto& entry : fs::recursive_directory_iterator(root))
+    if (entry.is_regular_file()) out.insert(fs::relative(entry.path(), root).generic_string());
+  return out;
+}
+
+// Every asset path the manifest names, under any of its keys.
+void collectPaths(const nlohmann::json& node, std::set<std::string>& out) {
+  static const std::set<std::string> kPathKeys{"file", "files", "layout", "outline", "silhouette"};
+  if (node.is_object()) {
+    for (const auto& [key, value] : node.items()) {
+      if (!kPathKeys.count(key)) {
+        collectPaths(value, out);
+      } else if (value.is_string()) {
+        out.insert(value.get<std::string>());
+      } else {
+        for (const auto& v : value) out.insert(v.get<std::string>());
+      }
+    }
+  } else if (node.is_array()) {
+    for (const auto& v : node) collectPaths(v, out);
+  }
+}
+
+struct CliResult {
+  int status;
+  std::string err;
+};
+
+CliResult runGenerator(const std::vector<std::string>& args) {
+  std::ostringstream out, err;
+  const int status = runCli(args, out, err);
+  return {status, err.str()};
+}
+
+// One full run shared by the tests below; generating takes a moment.
+class Generated : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    dir_ = new test::TempDir("assetgen-run");
+    // Left by an earlier version: stale files in the generator's folders go, other files stay.
+    for (const char* stale : {"assets/pictures/dodo.png", "assets/colouring/dodo/part1.png"}) {
+      fs::create_directories((dir_->path() / stale).parent_path());
+      std::ofstream(dir_->path() / stale) << "stale";
+    }
+    std::ofstream(dir_->path() / "keep.txt") << "not ours";
+    const CliResult run = runGenerator(
+        {"--out", dir_->path().string(), "--manifest", (dir_->path() / "copy.json").string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    manifest_ = nlohmann::json::parse(readFile(assets() / "manifest.json"));
+  }
+  static void TearDownTestSuite() {
+    delete dir_;
+    dir_ = nullptr;
+  }
+  static fs::path assets() { return dir_->path() / "assets"; }
+
+  static test::TempDir* dir_;
+  static nlohmann::json manifest_;
+};
+
+test::TempDir* Generated::dir_ = nullptr;
+nlohmann::json Generated::manifest_;
+
+TEST_F(Generated, ManifestListsExactlyTheFilesWritten) {
+  std::set<std::string> listed;
+  collectPaths(manifest_, listed);
+  std::set<std::string> present = filesUnder(assets());
+  present.erase("manifest.json");
+  EXPECT_EQ(listed, present);
+  EXPECT_EQ(readFile(dir_->path() / "copy.json"), readFile(assets() / "manifest.json"));
+  EXPECT_EQ(readFile(dir_->path() / "keep.txt"), "not ours");
+}
+
+TEST_F(Generated, CategoriesHoldWhatTheGameNeeds) {
+  EXPECT_GE(manifest_["pictures"].size(), 150u);
+  EXPECT_GE(manifest_["colouring"].size(), 20u);
+  for (const auto& set : manifest_["colouring"]) {
+    EXPECT_GE(set["parts"].get<int>(), 5) << set["name"];
+    EXPECT_LE(set["parts"].get<int>(), 8) << set["name"];
+    EXPECT_EQ(set["files"].size(), set["parts"].get<std::size_t>());
+  }
+  std::set<std::string> duck, ui, sounds;
+  for (const auto& p : manifest_["duck"]["parts"]) duck.insert(p["name"]);
+  for (const auto& p : manifest_["ui"]) ui.insert(p["name"]);
+  for (const auto& p : manifest_["sounds"]) sounds.insert(p["name"]);
+  EXPECT_EQ(duck, (std::set<std::string>{"glava", "chovka", "tqlo", "opaska", "krak", "krak2"}));
+  for (const char* name : {"circle", "rounded_square", "tile", "panel", "card", "next", "back",
+                           "home", "close", "play", "brush", "brush_tip"})
+    EXPECT_TRUE(ui.count(name)) << name;
+  EXPECT_EQ(sounds, (std::set<std::string>{"pick", "drop", "miss", "fill", "click", "win",
+                                           "correct1", "correct2", "correct3"}));
+  ASSERT_EQ(manifest_["music"].size(), 1u);
+  EXPECT_EQ(manifest_["music"][0]["file"], "music/loop.wav");
+}
+
+TEST_F(Generated, PicturesAreSquareAndVisible) {
+  for (const auto& entry : manifest_["pictures"]) {
+    const Image image = test::readPng(assets() / entry["file"].get<std::string>());
+    EXPECT_EQ(image.width, 256);
+    EXPECT_EQ(image.height, 256);
+    EXPECT_EQ(image.at(0, 0).a, 0) << entry["name"];
+    EXPECT_FALSE(opaqueBounds(image).empty()) << entry["name"];
+  }
+}
+
+TEST_F(Generated, ColouringLayoutsMatchTheirImages) {
+  for (const auto& set : manifest_["colouring"]) {
+    SCOPED_TRACE(set["name"].get<std::string>());
+    const fs::path layoutFile = assets() / set["layout"].get<std::string>();
+    const auto layout = nlohmann::json::parse(readFile(layoutFile));
+    const int w = layout["size"][0], h = layout["size"][1];
+    const Image outline =
+        test::readPng(layoutFile.parent_path() / layout["outline"].get<std::string>());
+    EXPECT_EQ(outline.width, w);
+    ASSERT_EQ(layout["parts"].size(), set["parts"].get<std::size_t>());
+    for (const auto& part : layout["parts"]) {
+      const Image image = test::readPng(layoutFile.parent_path() / part["file"].get<std::string>());
+      ASSERT_EQ(image.width, w);
+      ASSERT_EQ(image.height, h);
+      ASSERT_GE(part["points"].size(), 1u);
+      for (const auto& point : part["points"]) {
+        const Rgba p = image.at(point[0].get<int>(), h - 1 - point[1].get<int>());
+        EXPECT_EQ(p, (Rgba{255, 255, 255, 255})) << part["file"] << " " << point;
+      }
+    }
+  }
+}
+
+TEST_F(Generated, DuckSilhouettesMatchTheirParts) {
+  const auto layout = nlohmann::json::parse(readFile(assets() / "duck/layout.json"));
+  ASSERT_EQ(layout["parts"].size(), 6u);
+  for (const auto& part : layout["parts"]) {
+    SCOPED_TRACE(part["name"].get<std::string>());
+    const Image colour = test::readPng(assets() / "duck" / part["file"].get<std::string>());
+    const Image black = test::readPng(assets() / "duck" / part["silhouette"].get<std::string>());
+    ASSERT_EQ(colour.width, part["size"][0].get<int>());
+    ASSERT_EQ(black.width, colour.width);
+    ASSERT_EQ(black.height, colour.height);
+    for (std::size_t i = 0; i < colour.pixels.size(); ++i) {
+      ASSERT_EQ(black.pixels[i].a, colour.pixels[i].a);
+      if (black.pixels[i].a > 0) {
+        ASSERT_EQ(black.pixels[i], (Rgba{0, 0, 0, black.pixels[i].a}));
+      }
+    }
+    // Each part lies within the assembled duck.
+    EXPECT_LE(std::abs(part["offset"][0].get<double>()), layout["size"][0].get<double>() / 2);
+    EXPECT_LE(std::abs(part["offset"][1].get<double>()), layout["size"][1].get<double>() / 2);
+  }
+}
+
+TEST_F(Generated, SecondRunWritesTheSameBytes) {
+  test::TempDir again("assetgen-again");
+  ASSERT_EQ(runGenerator({"--out", again.path().string()}).status, 0);
+  const auto files = filesUnder(assets());
+  ASSERT_EQ(filesUnder(again.path() / "assets"), files);
+  for (const std::string& file : files)
+    ASSERT_EQ(readFile(assets() / file), readFile(again.path() / "assets" / file)) << file;
+}
+
+TEST(AssetgenCommandLine, RejectsBadArgumentsWithAReason) {
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{}, 2, "--out DIR is required"},
+      {{"--out"}, 2, "--out needs a value"},
+      {{"--out", ""}, 2, "--out needs a value"},
+      {{"--out", "x", "--verbose"}, 2, "unknown option \"--verbose\""},
+      {{"--manifest", "m.json"}, 2, "--out DIR is required"},
+      {{"--out", "x", "--emoji-font"}, 2, "--emoji-font needs a value"},
+  };
+  for (const Case& c : cases) {
+    const CliResult run = runGenerator(c.args);
+    EXPECT_EQ(run.status, c.status) << c.message;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+  }
+  EXPECT_EQ(runGenerator({"--help"}).status, 0);
+}
+
+TEST(AssetgenCommandLine, ReportsAMissingFontAndWritesNothing) {
+  test::TempDir dir("assetgen-nofont");
+  const std::string font = (dir.path() / "none.ttf").string();
+  const CliResult run =
+      runGenerator({"--out", (dir.path() / "out").string(), "--emoji-font", font});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("cannot open emoji font " + font), std::string::npos) << run.err;
+  EXPECT_FALSE(fs::exists(dir.path() / "out"));
+}
+
+TEST(AssetgenCommandLine, ReportsAnOutputFolderItCannotCreate) {
+  test::TempDir dir("assetgen-blocked");
+  std::ofstream(dir.path() / "file") << "in the way";
+  const CliResult run = runGenerator({"--out", (dir.path() / "file").string()});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find((dir.path() / "file").string()), std::string::npos) << run.err;
+}
+
+TEST(AssetgenCommandLine, TheProgramRunsAsTheBuildCallsIt) {
+  test::TempDir dir("assetgen-exe");
+  const std::string command =
+      std::string(ASSETGEN_EXECUTABLE) + " --bogus 2>" + (dir.path() / "err").string();
+  EXPECT_NE(std::system(command.c_str()), 0);
+  EXPECT_NE(readFile(dir.path() / "err").find("unknown option \"--bogus\""), std::string::npos);
+}
+
+}  // namespace
+}  // namespace assetgen

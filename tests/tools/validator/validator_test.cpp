@@ -1,0 +1,57 @@
+// The content validator on a small broken pack: each kind of problem is found and named.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/game_types.h"
+#include "app/validate.h"
+#include "tests/support/harness.h"
+#include "tools/validator/validator.h"
+
+namespace playtree::testing {
+namespace {
+
+std::vector<std::string> problemsOf(const std::string& pack) {
+  TypeRegistry types;
+  app::registerAllTypes(types);
+  std::vector<std::string> lines;
+  for (auto& p : tools::validatePack(types, pack)) lines.push_back(tools::describe(p));
+  return lines;
+}
+
+TEST(Validator, NamesEveryProblemWithItsFileAndObject) {
+  auto lines = problemsOf(std::string(PLAYTREE_FIXTURES) + "/validator_bad");
+  const std::string a = "scenes/Ar/Menu1/ArSampleScene.json: ";
+  const std::vector<std::string> expected = {
+      a + "object \"Main Camera\": AudioPlayer.clip: the asset \"sounds/gone.wav\" does not exist",
+      a + "object \"Button01\": the binding ArSceneLevelSelect.selectScene opens \"Ar/Menu1/Level/ArLevel01\", which the pack does not have",
+      a + "object \"Button100\": \"Button100\" is no key of ArSceneLevelSelect's table",
+      a + "object \"Calls\": the binding LangFr.LoadSceneFr opens \"Frenski/FrGlavno/FrSelectLevel\", which the pack does not have",
+      a + "object \"Calls\": the binding LangFr.LoadSceneDe: LangFr has no such operation",
+      a + "object \"Calls\": the binding Nobody.run names no registered component type",
+      a + "object \"Calls\": the binding LangFr.LoadSceneFr: \"Main Camera\" carries no LangFr",
+      a + "object \"Calls\": the binding Events.LoadPicturesWorld: \"Calls\" carries no Events",
+      "scenes/Broken.json: load error in \"scenes/Broken.json\": object \"X\", component \"Camera\", field \"size\": expected a number",
+      "pack: the catalogue scene \"Languages\" is missing",
+  };
+  for (const std::string& line : expected)
+    EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << "missing: " << line;
+  // Nothing about what is sound: the picture that exists, the tile whose name is a key.
+  for (const std::string& line : lines) {
+    EXPECT_EQ(line.find("here.png"), std::string::npos) << line;
+    EXPECT_EQ(line.find("\"Button01\" is no key"), std::string::npos) << line;
+  }
+  // Every catalogue scene but the one the pack has is reported missing.
+  auto missing = std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("catalogue scene") != std::string::npos; });
+  EXPECT_EQ(missing, 961);
+}
+
+TEST(Validator, TheValidateCommandExitsNonZeroOnlyWhenThereAreProblems) {
+  std::string error;
+  auto bad = app::parseOptions({"validate", "--content", std::string(PLAYTREE_FIXTURES) + "/validator_bad"}, error);
+  ASSERT_TRUE(bad && bad->validate);
+  EXPECT_EQ(app::runValidate(*bad), 1);
+}
+
+}  // namespace
+}  // namespace playtree::testing

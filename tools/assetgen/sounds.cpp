@@ -1,0 +1,72 @@
+#include "tools/assetgen/sounds.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "tools/assetgen/synth.h"
+
+namespace assetgen {
+
+namespace {
+
+struct SoundRow {
+  std::string_view sound;
+  Tone tone;
+};
+
+constexpr Wave kSin = Wave::Sine, kTri = Wave::Triangle, kSqr = Wave::Square, kOrg = Wave::Organ;
+
+// Rows of one sound follow each other. Tone fields: start s, length s, from Hz, to Hz, wave,
+// volume, decay per second.
+const SoundRow kSounds[] = {
+    {"pick", {0.00, 0.09, 520.0, 880.0, kSin, 0.8, 8}},
+    {"pick", {0.00, 0.07, 1040.0, 1760.0, kTri, 0.2, 12}},
+    {"drop", {0.00, 0.14, 720.0, 340.0, kSin, 0.8, 10}},
+    {"drop", {0.02, 0.12, 180.0, 150.0, kTri, 0.4, 14}},
+    {"miss", {0.00, 0.16, 330.0, 300.0, kTri, 0.6, 4}},
+    {"miss", {0.17, 0.30, 262.0, 196.0, kTri, 0.6, 4}},
+    {"fill", {0.00, 0.24, 400.0, 1200.0, kSin, 0.5, 3}},
+    {"fill", {0.12, 0.14, 1568.0, 1568.0, kSin, 0.3, 10}},
+    {"fill", {0.18, 0.18, 2093.0, 2093.0, kSin, 0.25, 10}},
+    {"click", {0.00, 0.025, 1800.0, 1800.0, kSqr, 0.35, 60}},
+    {"click", {0.00, 0.03, 900.0, 900.0, kSin, 0.4, 50}},
+    {"win", {0.00, 0.14, 523.25, 523.25, kTri, 0.6, 3}},
+    {"win", {0.13, 0.14, 659.25, 659.25, kTri, 0.6, 3}},
+    {"win", {0.26, 0.14, 783.99, 783.99, kTri, 0.6, 3}},
+    {"win", {0.39, 0.70, 1046.50, 1046.50, kTri, 0.6, 2.5}},
+    {"win", {0.39, 0.70, 1318.51, 1318.51, kTri, 0.35, 2.5}},
+    {"win", {0.39, 0.70, 523.25, 523.25, kOrg, 0.35, 2.5}},
+    {"correct1", {0.00, 0.12, 659.25, 659.25, kOrg, 0.6, 6}},
+    {"correct1", {0.10, 0.30, 783.99, 783.99, kOrg, 0.6, 5}},
+    {"correct2", {0.00, 0.10, 523.25, 523.25, kSin, 0.6, 6}},
+    {"correct2", {0.08, 0.10, 659.25, 659.25, kSin, 0.6, 6}},
+    {"correct2", {0.16, 0.32, 783.99, 783.99, kSin, 0.6, 5}},
+    {"correct3", {0.00, 0.14, 783.99, 783.99, kTri, 0.6, 5}},
+    {"correct3", {0.12, 0.34, 1046.50, 1046.50, kTri, 0.6, 4}},
+    {"correct3", {0.20, 0.20, 2093.00, 2093.00, kSin, 0.2, 8}},
+};
+
+constexpr double kPeak = 0.8;
+
+}  // namespace
+
+std::vector<std::string_view> soundNames() {
+  std::vector<std::string_view> names;
+  for (const SoundRow& row : kSounds)
+    if (std::find(names.begin(), names.end(), row.sound) == names.end()) names.push_back(row.sound);
+  return names;
+}
+
+Pcm renderSound(std::string_view name) {
+  double length = 0;
+  for (const SoundRow& row : kSounds)
+    if (row.sound == name) length = std::max(length, row.tone.start + row.tone.seconds);
+  if (length == 0) throw std::runtime_error("no sound named \"" + std::string(name) + "\"");
+  std::vector<float> buffer(static_cast<std::size_t>(length * kSoundRate) + 1, 0.0f);
+  for (const SoundRow& row : kSounds)
+    if (row.sound == name) mixTone(buffer, kSoundRate, row.tone, false);
+  return toPcm(buffer, kSoundRate, kPeak);
+}
+
+}  // namespace assetgen

@@ -1,0 +1,137 @@
+#include "tools/validator/validator.h"
+
+#include <set>
+
+#include "engine/reflect/field_codec.h"
+#include "engine/runtime/engine.h"
+#include "navigation/catalogue.h"
+#include "tools/validator/scene_targets.h"
+
+namespace playtree::tools {
+namespace {
+
+class PackChecker {
+ public:
+  PackChecker(const TypeRegistry& types, const std::filesystem::path& root)
+      : types_(types), root_(root), engine_(types, EngineConfig{root}, audio_, trace_) {
+    engine_.log().setQuiet(true);
+  }
+
+  std::vector<Problem> run() {
+    for (const std::string& clash : engine_.catalog().problems()) problems_.push_back({"", "", clash});
+    for (const std::string& path : engine_.catalog().paths()) checkScene(path);
+    for (const auto& scene : navigation::catalogue())
+      if (!engine_.catalog().resolve(scene.path) || *engine_.catalog().resolve(scene.path) != scene.path)
+        problems_.push_back({"", "", "the catalogue scene \"" + std::string(scene.path) + "\" is missing"});
+    return std::move(problems_);
+  }
+
+ private:
+  void checkScene(const std::string& path) {
+    file_ = "scenes/" + path + ".json";
+    std::string error = engine_.inspectScene(path, [&](const std::vector<ObjectRef>& objects) {
+      for (const ObjectRef& ref : objects)
+        if (const Object* o = ref.get()) checkObject(*o);
+    });
+    if (!error.empty()) problems_.push_back({file_, "", error});
+  }
+
+  void report(const Object& o, std::string text) { problems_.push_back({file_, o.name, std::move(text)}); }
+
+  void checkObject(const Object& o) {
+    for (const auto& c : o.components()) {
+      const TypeInfo& type = c->type();
+      if (isKeyedClass(type.name) && !hasKey(type.name, o.name))
+        report(o, "\"" + o.name + "\" is no key of " + type.name + "'s table");
+      for (const FieldInfo& field : type.fields) checkField(o, *c, field);
+    }
+  }
+
+  void checkField(const Object& o, Component& c, const FieldInfo& field) {
+    switch (field.kind) {
+      case FieldKind::Asset:
+        checkAsset(o, c, field, static_cast<AssetPath*>(field.address(c))->path);
+        break;
+      case FieldKind::Sprite:
+        checkAsset(o, c, field, static_cast<Sprite*>(field.address(c))->path);
+        break;
+      case FieldKind::AssetList:
+        for (const AssetPath& a : *static_cast<std::vector<AssetPath>*>(field.address(c))) checkAsset(o, c, field, a.path);
+        break;
+      case FieldKind::Bindings:
+        for (const Binding& b : *static_cast<std::vector<Binding>*>(field.address(c))) checkBinding(o, b);
+        break;
+      case FieldKind::Text:
+        // A sprite button's message, or the dispatcher's escape message, names an operation.
+        if ((c.type().name == "Button" && field.name == "message") ||
+            (c.type().name == "InputsHandler" && field.name == "escapeEventName"))
+          checkMessage(o, *static_cast<std::string*>(field.address(c)));
+        break;
+      default: break;
+    }
+  }
+
+  void checkAsset(const Object& o, Component& c, const FieldInfo& field, const std::string& path) {
+    if (path.empty()) return;
+    if (!checked_.insert(path).second) {
+      if (missing_.count(path)) report(o, c.type().name + "." + field.name + ": the asset \"" + path + "\" does not exist");
+      return;
+    }
+    std::string file = engine_.assetFile(path);
+    std::error_code ec;
+    if (file.empty() || !std::filesystem::is_regular_file(file, ec)) {
+      missing_.insert(path);
+      report(o, c.type().name + "." + field.name + ": the asset \"" + path + "\" does not exist");
+    }
+  }
+
+  void checkBinding(const Object& o, const Binding& b) {
+    std::string call = b.component + "." + b.operation.text();
+    const Object* target = b.object.get();
+    if (!target) return report(o, "the binding " + call + " has no object");
+    const TypeInfo* type = types_.find(b.component);
+    if (!type) return report(o, "the binding " + call + " names no registered component type");
+    if (!type->operation(b.operation)) return report(o, "the binding " + call + ": " + b.component + " has no such operation");
+    bool carried = false;
+    for (const auto& c : target->components()) carried |= c->type().name == b.component;
+    if (!carried) return report(o, "the binding " + call + ": \"" + target->name + "\" carries no " + b.component);
+    checkTarget(o, sceneOpenedBy(b.component, b.operation.text(), target->name), call);
+  }
+
+  void checkMessage(const Object& o, const std::string& message) {
+    if (message.empty()) return;
+    bool answered = false;
+    for (const TypeInfo& type : types_.all()) answered |= type.operation(Name(message)) != nullptr;
+    if (!answered) return report(o, "no component type answers the message \"" + message + "\"");
+    checkTarget(o, sceneOpenedBy("Events", message, o.name), "the message " + message);
+  }
+
+  void checkTarget(const Object& o, const Target& target, const std::string& what) {
+    if (target.kind == TargetKind::NoKey) return report(o, what + ": \"" + o.name + "\" is no key of its table");
+    if (target.kind == TargetKind::Scene && !engine_.catalog().resolve(target.scene))
+      report(o, what + " opens \"" + target.scene + "\", which the pack does not have");
+  }
+
+  const TypeRegistry& types_;
+  std::filesystem::path root_;
+  Trace trace_;
+  SilentAudio audio_;
+  Engine engine_;
+  std::string file_;
+  std::set<std::string> checked_, missing_;
+  std::vector<Problem> problems_;
+};
+
+}  // namespace
+
+std::vector<Problem> validatePack(const TypeRegistry& types, const std::filesystem::path& contentRoot) {
+  return PackChecker(types, contentRoot).run();
+}
+
+std::string describe(const Problem& p) {
+  std::string line = p.file.empty() ? "pack" : p.file;
+  if (!p.object.empty()) line += ": object \"" + p.object + "\"";
+  return line + ": " + p.text;
+}
+
+}  // namespace playtree::tools

@@ -1,0 +1,22 @@
+#pragma once
+// Checks a content pack: every scene loads; every binding names a registered component and an
+// operation present on its object; every name-keyed object is a key of its component's table;
+// every asset exists; every catalogue scene exists; every scene a control can open exists.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/reflect/type_registry.h"
+
+namespace playtree::tools {
+
+struct Problem {
+  std::string file;    // "scenes/<path>.json", or empty for the pack as a whole
+  std::string object;  // empty when the problem is not an object's
+  std::string text;
+};
+
+std::vector<Problem> validatePack(const TypeRegistry& types, const std::filesystem::path& contentRoot);
+std::string describe(const Problem& problem);  // one line: file, object, what is wrong
+
+}  // namespace playtree::tools
