@@ -48,6 +48,10 @@ bool readVec3(element v, Vec3& out) {
   return true;
 }
 
+// The key naming a component's type: "type", or "component" for a type that has a field called
+// "type" of its own (as bindings name a component type).
+std::string_view typeKeyOf(simdjson::dom::object entry) { return entry.at_key("component").error() ? "type" : "component"; }
+
 // nlohmann's message says where a file is broken; simdjson only that it is.
 std::string describeSyntaxError(const std::string& text) {
   try {
@@ -147,12 +151,14 @@ class SceneObjectReader {
 
   std::string readComponent(Object& o, element entry) {
     simdjson::dom::object fields;
+    if (entry.get_object().get(fields)) return "a component has no \"type\" text";
+    const std::string_view typeKey = typeKeyOf(fields);
     std::string_view typeName;
-    if (entry.get_object().get(fields) || fields["type"].get_string().get(typeName)) return "a component has no \"type\" text";
+    if (fields.at_key(typeKey).get_string().get(typeName)) return "a component has no \"" + std::string(typeKey) + "\" text";
     const TypeInfo* type = engine_.types().find(typeName);
     if (!type) return "component \"" + std::string(typeName) + "\": unknown component type";
     for (auto [key, value] : fields)
-      if (key != "type" && !type->field(key))
+      if (key != typeKey && !type->field(key))
         return "component \"" + type->name + "\", field \"" + std::string(key) + "\": unknown field";
     std::unique_ptr<Component> component = type->make();
     Component* raw = component.get();
@@ -176,8 +182,9 @@ std::string setFields(const LoadState& s, const PendingComponent& pending) {
     return found->second;
   };
   const TypeInfo& type = pending.component->type();
+  const std::string_view typeKey = typeKeyOf(pending.entry);
   for (auto [key, value] : pending.entry) {
-    if (key == "type") continue;
+    if (key == typeKey) continue;
     const FieldInfo* field = type.field(key);
     std::string error = decodeField(*field, *pending.component, value, resolve, pending.owner);
     if (!error.empty())

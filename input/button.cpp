@@ -1,0 +1,56 @@
+#include "input/button.h"
+
+#include "engine/components/audio_player.h"
+#include "engine/runtime/engine.h"
+
+namespace playtree::input {
+
+void Button::onCreate() {
+  // Before any dispatcher's set-up, which collects its buttons by this tag.
+  object().tag = "UIButton";
+}
+
+void Button::onStart() {
+  if (!messageObject) messageObject = self();
+  // Always the renderer on this object, whatever the scene said.
+  spriteRendererComp = object().get<SpriteRenderer>() ? self() : ObjectRef{};
+}
+
+void Button::press() {
+  isBegan = true;
+  show(hoverIcon);
+  if (!clickReleaseSFx.empty()) playOneShot(engine(), clickReleaseSFx, {0, 0, 0}, 1.0f, object());
+}
+
+void Button::cancel() {
+  isBegan = false;
+  show(normalIcon);
+}
+
+void Button::release() {
+  isBegan = false;
+  if (resetIconOnRelease) show(normalIcon);
+}
+
+// An unset icon leaves the sprite as it is; so does a button without a sprite renderer.
+void Button::show(const Sprite& icon) {
+  if (icon.empty()) return;
+  if (SpriteRenderer* renderer = spriteRendererComp.component()) renderer->sprite = icon;
+}
+
+TypeInfo Button::describe() {
+  return TypeBuilder<Button>("Button")
+      .field("isBegan", &Button::isBegan)
+      .field("type", &Button::type, {"NORMAL", "TOGGLE"})
+      .field("toggleStatus", &Button::toggleStatus, {"ON", "OFF"})
+      .field("normalIcon", &Button::normalIcon)
+      .field("hoverIcon", &Button::hoverIcon)
+      .field("clickReleaseSFx", &Button::clickReleaseSFx)
+      .field("message", &Button::message)
+      .field("resetIconOnRelease", &Button::resetIconOnRelease)
+      .field("spriteRendererComp", &Button::spriteRendererComp, "SpriteRenderer")
+      .field("messageObject", &Button::messageObject)
+      .build();
+}
+
+}  // namespace playtree::input

@@ -1,0 +1,75 @@
+#include "input/responsive.h"
+
+#include "engine/runtime/engine.h"
+
+namespace playtree::input {
+
+void Responsive::onCreate() {
+  // A reference to an object without a camera counts as unset.
+  if (!cam.component()) cam = engine().mainCamera() ? engine().mainCamera()->self() : ObjectRef{};
+  if (!isEnabled) return;
+  if (!cam.component())
+    engine().log().error("Responsive on \"" + object().name + "\": no camera (set \"cam\" or add a main camera); the object is left as it is");
+  else if (responsiveMode == ResponsiveMode::AWAKE)
+    SetPositionAndScale();
+}
+
+void Responsive::onFrame() {
+  if (isEnabled && responsiveMode == ResponsiveMode::UPDATE) SetPositionAndScale();
+}
+
+void Responsive::SetPositionAndScale() {
+  if (!cam.component()) return;  // said once at creation
+  if (doTranslate) PercentagePositioning();
+  if (!doScale) return;
+  switch (scaleType) {
+    case ScaleType::PERCENTAGE: PercentageScaling(); break;
+    case ScaleType::ASPECT_RATIO: AspectRatioScaling(); break;
+  }
+}
+
+// The world point under a screen point, at the camera's own depth.
+Vec3 Responsive::convert(float x, float y) const { return cam.component()->screenToWorld(x, y, 0); }
+
+void Responsive::PercentagePositioning() {
+  if (!cam.component()) return;
+  float w = static_cast<float>(engine().screenWidth()), h = static_cast<float>(engine().screenHeight());
+  Vec3 p = convert(xposfrac * w, yposfrac * h);
+  object().setWorldPosition({p.x, p.y, object().worldPosition().z});
+}
+
+// Scales by the world point of the screen's upper-right corner itself, so an off-centre camera
+// adds its x and y.
+void Responsive::PercentageScaling() {
+  if (!cam.component()) return;
+  Vec3 c = convert(static_cast<float>(engine().screenWidth()), static_cast<float>(engine().screenHeight()));
+  object().setLocalScale({c.x * xscalefrac, c.y * yscalefrac, object().localScale().z});
+}
+
+void Responsive::AspectRatioScaling() {
+  if (!cam.component()) return;
+  float k = cam.component()->aspect() * aspectfrac;
+  object().setLocalScale({k, k, k});
+}
+
+TypeInfo Responsive::describe() {
+  return TypeBuilder<Responsive>("Responsive")
+      .field("scaleType", &Responsive::scaleType, {"PERCENTAGE", "ASPECT_RATIO"})
+      .field("responsiveMode", &Responsive::responsiveMode, {"AWAKE", "UPDATE"})
+      .field("xposfrac", &Responsive::xposfrac)
+      .field("yposfrac", &Responsive::yposfrac)
+      .field("xscalefrac", &Responsive::xscalefrac)
+      .field("yscalefrac", &Responsive::yscalefrac)
+      .field("aspectfrac", &Responsive::aspectfrac)
+      .field("doScale", &Responsive::doScale)
+      .field("doTranslate", &Responsive::doTranslate)
+      .field("isEnabled", &Responsive::isEnabled)
+      .field("cam", &Responsive::cam, "Camera")
+      .operation("SetPositionAndScale", &Responsive::SetPositionAndScale)
+      .operation("PercentagePositioning", &Responsive::PercentagePositioning)
+      .operation("PercentageScaling", &Responsive::PercentageScaling)
+      .operation("AspectRatioScaling", &Responsive::AspectRatioScaling)
+      .build();
+}
+
+}  // namespace playtree::input

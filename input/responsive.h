@@ -1,0 +1,44 @@
+#pragma once
+// Screen-relative layout: places its object at a fraction of the screen and scales it from the
+// screen's corner or from the camera's aspect ratio, once at creation (AWAKE) or every frame
+// (UPDATE).
+#include <cstdint>
+
+#include "engine/components/camera.h"
+#include "engine/objects/component.h"
+#include "engine/reflect/type_info.h"
+
+namespace playtree::input {
+
+class Responsive : public Component {
+ public:
+  enum class ScaleType : std::int32_t { PERCENTAGE, ASPECT_RATIO };
+  enum class ResponsiveMode : std::int32_t { AWAKE, UPDATE };
+
+  ScaleType scaleType = ScaleType::ASPECT_RATIO;
+  ResponsiveMode responsiveMode = ResponsiveMode::AWAKE;
+  float xposfrac = 0.5f;
+  float yposfrac = 0.5f;
+  float xscalefrac = 0.1f;
+  float yscalefrac = 0.1f;
+  float aspectfrac = 1.0f;
+  bool doScale = true;
+  bool doTranslate = true;
+  bool isEnabled = true;
+  ComponentRef<Camera> cam;
+
+  void onCreate() override;
+  void onFrame() override;
+
+  void SetPositionAndScale();
+  void PercentagePositioning();
+  void PercentageScaling();
+  void AspectRatioScaling();
+
+  static TypeInfo describe();
+
+ private:
+  Vec3 convert(float x, float y) const;
+};
+
+}  // namespace playtree::input
