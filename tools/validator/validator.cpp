@@ -95,7 +95,7 @@ class PackChecker {
     bool carried = false;
     for (const auto& c : target->components()) carried |= c->type().name == b.component;
     if (!carried) return report(o, "the binding " + call + ": \"" + target->name + "\" carries no " + b.component);
-    checkTarget(o, sceneOpenedBy(b.component, b.operation.text(), target->name), call);
+    checkTarget(o, sceneOpenedBy(b.component, b.operation.text(), target->name), "the binding " + call);
   }
 
   void checkMessage(const Object& o, const std::string& message) {

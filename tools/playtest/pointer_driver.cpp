@@ -1,0 +1,86 @@
+#include "tools/playtest/pointer_driver.h"
+
+namespace playtree::tools {
+
+PointerDriver::PointerDriver(const TypeRegistry& types, const std::filesystem::path& pack)
+    : engine_(types, EngineConfig{pack, Platform::Linux, 1, 1280, 720}, audio_, trace_) {
+  engine_.log().setQuiet(true);
+  trace_.addSink([this](const nlohmann::json& line) {
+    const std::string& event = line["event"].get_ref<const std::string&>();
+    if (event == "load") loaded_ = line["path"].get<std::string>();
+    else if (event == "quit") quit_ = true;
+  });
+}
+
+bool PointerDriver::open(const std::string& scene) {
+  bool opened = engine_.openStartScene(scene);
+  frames(1);
+  loaded_.reset();
+  quit_ = false;
+  return opened;
+}
+
+void PointerDriver::frame(const RawInput& raw) { engine_.frame(1.0f / 60, raw); }
+
+void PointerDriver::frames(int count) {
+  for (int i = 0; i < count; ++i) frame({});
+}
+
+void PointerDriver::down(Vec2 at) {
+  RawInput raw;
+  raw.mouseMoved = raw.mouseDown = true;
+  raw.mousePosition = at;
+  frame(raw);
+}
+
+void PointerDriver::moveTo(Vec2 at) {
+  RawInput raw;
+  raw.mouseMoved = true;
+  raw.mousePosition = at;
+  frame(raw);
+}
+
+void PointerDriver::up(Vec2 at) {
+  RawInput raw;
+  raw.mouseMoved = raw.mouseUp = true;
+  raw.mousePosition = at;
+  frame(raw);
+}
+
+void PointerDriver::tap(Vec2 at) {
+  down(at);
+  up(at);
+}
+
+void PointerDriver::drag(Vec2 from, Vec2 to, int steps) {
+  down(from);
+  for (int i = 1; i <= steps; ++i) {
+    float t = static_cast<float>(i) / static_cast<float>(steps);
+    moveTo({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+  }
+  up(to);
+}
+
+void PointerDriver::escape() {
+  RawInput raw;
+  raw.escape = true;
+  frame(raw);
+}
+
+std::optional<std::string> PointerDriver::takeLoad() {
+  auto loaded = loaded_;
+  loaded_.reset();
+  return loaded;
+}
+
+bool PointerDriver::takeQuit() {
+  bool quit = quit_;
+  quit_ = false;
+  return quit;
+}
+
+std::optional<Vec2> PointerDriver::screenPoint(const Object& object) const { return engine_.screenPointOf(object); }
+
+bool PointerDriver::reaches(Vec2 at, const Object& object) { return engine_.pointerHit(at) == object.self(); }
+
+}  // namespace playtree::tools

@@ -1,0 +1,45 @@
+#pragma once
+// Plays a content pack through the engine's input, as the headless runner does: an engine over the
+// pack with every component type, the trace recorded, and taps and drags at objects' screen points.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/runtime/engine.h"
+
+namespace playtree::tools {
+
+class PointerDriver {
+ public:
+  PointerDriver(const TypeRegistry& types, const std::filesystem::path& pack);
+  Engine& engine() { return engine_; }
+
+  bool open(const std::string& scene);  // the scene afresh, and its first frame
+  void frames(int count);
+  void tap(Vec2 at);
+  void drag(Vec2 from, Vec2 to, int steps = 4);
+  void down(Vec2 at);
+  void moveTo(Vec2 at);
+  void up(Vec2 at);
+  void escape();
+
+  // The scene path loaded since the last call, and whether the game asked to quit.
+  std::optional<std::string> takeLoad();
+  bool takeQuit();
+  // Where an object is on the screen, and whether a press there reaches it.
+  std::optional<Vec2> screenPoint(const Object& object) const;
+  bool reaches(Vec2 at, const Object& object);
+
+ private:
+  void frame(const RawInput& raw);
+  Trace trace_;
+  SilentAudio audio_;
+  Engine engine_;
+  std::optional<std::string> loaded_;
+  bool quit_ = false;
+};
+
+}  // namespace playtree::tools

@@ -1,0 +1,112 @@
+#include "tools/playtest/walk.h"
+
+#include <deque>
+
+#include "engine/components/control.h"
+#include "engine/reflect/field_codec.h"
+#include "tools/playtest/pointer_driver.h"
+
+namespace playtree::tools {
+namespace {
+
+enum class ControlKind { Tap, SpriteButton, EscapeKey };
+
+// A control, found again after the scene is opened afresh: the nth active object of its name.
+struct ControlSpot {
+  ControlKind kind;
+  std::string name;
+  int nth;
+};
+
+std::string textField(const Component& c, const char* field) {
+  const FieldInfo* f = c.type().field(field);
+  if (!f || f->kind != FieldKind::Text) return {};
+  return *static_cast<const std::string*>(f->address(const_cast<Component&>(c)));
+}
+
+std::vector<ControlSpot> controlsOf(Engine& engine) {
+  std::vector<ControlSpot> spots;
+  std::map<std::string, int> seen;
+  bool dispatcher = false, escape = false;
+  engine.forEachInSceneOrder([&](Object& o) {
+    if (!o.activeInHierarchy()) return;
+    for (auto& c : o.components())
+      if (c->type().name == "InputsHandler") {
+        dispatcher = true;
+        escape |= !textField(*c, "escapeEventName").empty();
+      }
+  });
+  engine.forEachInSceneOrder([&](Object& o) {
+    if (!o.activeInHierarchy()) return;
+    int nth = seen[o.name]++;
+    auto* control = o.get<Control>();
+    if (control && !control->onClick.empty()) spots.push_back({ControlKind::Tap, o.name, nth});
+    for (auto& c : o.components())
+      if (dispatcher && c->type().name == "Button" && !textField(*c, "message").empty())
+        spots.push_back({ControlKind::SpriteButton, o.name, nth});
+  });
+  if (escape) spots.push_back({ControlKind::EscapeKey, "Escape", 0});
+  return spots;
+}
+
+Object* findSpot(Engine& engine, const ControlSpot& spot) {
+  Object* found = nullptr;
+  int nth = 0;
+  engine.forEachInSceneOrder([&](Object& o) {
+    if (!found && o.activeInHierarchy() && o.name == spot.name && nth++ == spot.nth) found = &o;
+  });
+  return found;
+}
+
+}  // namespace
+
+WalkReport walkPack(const TypeRegistry& types, const std::filesystem::path& pack, const std::string& start) {
+  WalkReport report;
+  PointerDriver driver(types, pack);
+  std::deque<std::string> queue;
+  if (!driver.open(start)) {
+    report.problems.push_back("the start scene \"" + start + "\" cannot be opened");
+    return report;
+  }
+  report.reached.insert(driver.engine().scenePath());
+  queue.push_back(driver.engine().scenePath());
+  while (!queue.empty()) {
+    std::string scene = queue.front();
+    queue.pop_front();
+    driver.open(scene);
+    for (const ControlSpot& spot : controlsOf(driver.engine())) {
+      driver.open(scene);
+      std::string where = scene + ": \"" + spot.name + "\"";
+      if (spot.kind == ControlKind::EscapeKey) {
+        driver.escape();
+      } else {
+        Object* object = findSpot(driver.engine(), spot);
+        auto at = object ? driver.screenPoint(*object) : std::nullopt;
+        if (!at) {
+          report.problems.push_back(where + " is not on the screen");
+          continue;
+        }
+        ObjectRef hit = driver.engine().pointerHit(*at);
+        bool reachable = spot.kind == ControlKind::Tap ? hit == object->self() : hit && hit->name == spot.name;
+        if (!reachable) {
+          report.problems.push_back(where + " cannot be tapped: " + (hit ? "\"" + hit->name + "\" lies over it" : "nothing is there"));
+          continue;
+        }
+        driver.tap(*at);
+      }
+      driver.frames(2);
+      ++report.controls;
+      auto loaded = driver.takeLoad();
+      if (driver.takeQuit()) continue;
+      if (!loaded) {
+        report.problems.push_back(where + " leads nowhere");
+        continue;
+      }
+      report.leadsTo[scene].insert(*loaded);
+      if (report.reached.insert(*loaded).second) queue.push_back(*loaded);
+    }
+  }
+  return report;
+}
+
+}  // namespace playtree::tools
