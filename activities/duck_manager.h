@@ -1,0 +1,38 @@
+#pragma once
+// The duck level: six loose parts, each dragged onto its black silhouette. The scene binds each
+// part's drag and end-of-drag pointer events to that part's pair of operations (DragGlava and
+// DropGlava for the head, and so on). A drag puts the part's reference point under the pointer, in
+// screen pixels, so the duck lives on a screen-space layer. A drop closer than 50 pixels snaps
+// the part onto its silhouette with a random success sound; any other drop sends it back to its
+// start with the miss sound.
+#include <cstdint>
+#include <vector>
+
+#include "engine/components/audio_player.h"
+#include "engine/objects/component.h"
+#include "engine/reflect/type_info.h"
+
+namespace playtree::activities {
+
+class Manager : public Component {
+ public:
+  enum class Part : std::int32_t { Head, Beak, Body, Tail, FirstLeg, SecondLeg };
+
+  ObjectRef glava, chovka, tqlo, opaska, krak, krak2;
+  ObjectRef glavablack, chovkablack, tqloblack, opaskablack, krakblack, krak2black;
+  Vec2 glavaInitialPos, chovkaInitialPos, tqloInitialPos, opaskaInitialPos, krakInitialPos, krak2InitialPos;
+  ComponentRef<AudioPlayer> source;  // no fallback: unset is silence
+  std::vector<AssetPath> correct;    // one, at random, per successful drop
+  AssetPath incorrect;
+  bool glavaCorrect = false, chovkaCorrect = false, tqloCorrect = false, opaskaCorrect = false,
+       krakCorrect = false, krak2Correct = false;
+  ObjectRef LevelManager;  // held for the scene; nothing reads it
+  ObjectRef DUCK;
+
+  void onStart() override;
+  void drag(Part part);
+  void drop(Part part);
+  static TypeInfo describe();
+};
+
+}  // namespace playtree::activities

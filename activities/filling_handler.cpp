@@ -1,0 +1,77 @@
+#include "activities/filling_handler.h"
+
+#include <string>
+
+#include "activities/activity_support.h"
+#include "engine/components/sprite_renderer.h"
+#include "engine/runtime/engine.h"
+
+namespace playtree::activities {
+namespace {
+
+const std::string kSwatchTag = "BrushColor";
+const std::string kPartTag = "ImagePart";
+constexpr float kBrushDepth = -5;
+
+}  // namespace
+
+void FillingHandler::onStart() {
+  if (!audioSource) audioSource = cameraAudioPlayer(engine());
+  if (!audioSource.component())
+    warnIncomplete(*this, "no audio player (audioSource or the main camera's); fills are silent");
+  if (!brush.component()) warnIncomplete(*this, "brush is not set to an object with a Brush; taps paint nothing");
+}
+
+void FillingHandler::onFrame() {
+  auto w = screenToWorld(engine(), engine().input().pointer, kBrushDepth);
+  if (!w) {
+    warnIncomplete(*this, "no main camera; the pointer reaches nothing");
+    return;
+  }
+  Postion = *w;
+  if (engine().input().pointerDown) rayCast2D();
+  if (brush.component()) brush->setWorldPosition(Postion);
+}
+
+void FillingHandler::rayCast2D() {
+  Object* hit = engine().physics().pointQuery({Postion.x, Postion.y}).get();
+  Brush* loaded = brush.component();
+  if (!hit || !loaded) return;
+  if (hit->tag == kSwatchTag) loadBrush(*loaded, *hit);
+  else if (hit->tag == kPartTag) paint(*loaded, *hit);
+}
+
+void FillingHandler::loadBrush(Brush& loaded, Object& swatch) {
+  auto* colour = swatch.get<BrushColor>();
+  if (!colour) {
+    warnIncomplete(*this, "swatch \"" + swatch.name + "\" is tagged BrushColor but has no BrushColor");
+    return;
+  }
+  loaded.currentColor = colour->value;
+  // The colour is loaded even when the tip cannot show it: painting still works.
+  Object* tip = loaded.object().firstChild().get();
+  SpriteRenderer* tipSprite = tip ? tip->get<SpriteRenderer>() : nullptr;
+  if (tipSprite) tipSprite->color = loaded.currentColor;
+  else warnIncomplete(*this, "the brush \"" + loaded.object().name + "\" has no first child with a SpriteRenderer");
+}
+
+void FillingHandler::paint(const Brush& loaded, Object& part) {
+  auto* sprite = part.get<SpriteRenderer>();
+  if (!sprite) {
+    warnIncomplete(*this, "part \"" + part.name + "\" is tagged ImagePart but has no SpriteRenderer");
+    return;
+  }
+  sprite->color = loaded.currentColor;
+  playClip(audioSource, fillAudioClip);
+}
+
+TypeInfo FillingHandler::describe() {
+  return TypeBuilder<FillingHandler>("FillingHandler")
+      .field("audioSource", &FillingHandler::audioSource, "AudioPlayer")
+      .field("fillAudioClip", &FillingHandler::fillAudioClip)
+      .field("brush", &FillingHandler::brush, "Brush")
+      .field("Postion", &FillingHandler::Postion)
+      .build();
+}
+
+}  // namespace playtree::activities

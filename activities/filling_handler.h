@@ -1,0 +1,29 @@
+#pragma once
+// The colouring controller. Every frame the brush follows the pointer at depth −5; a press on a
+// swatch loads the brush with the swatch's colour and shows it on the brush tip, and a press on a
+// picture part paints the part in the brush's colour and plays the fill sound.
+#include "activities/colouring.h"
+#include "engine/components/audio_player.h"
+#include "engine/objects/component.h"
+#include "engine/reflect/type_info.h"
+
+namespace playtree::activities {
+
+class FillingHandler : public Component {
+ public:
+  ComponentRef<AudioPlayer> audioSource;  // unset: the main camera's object's player, at start
+  AssetPath fillAudioClip;
+  ComponentRef<Brush> brush;
+  Vec3 Postion;  // this frame's pointer world point at depth −5
+
+  void onStart() override;
+  void onFrame() override;
+  static TypeInfo describe();
+
+ private:
+  void rayCast2D();
+  void loadBrush(Brush& loaded, Object& swatch);
+  void paint(const Brush& loaded, Object& part);
+};
+
+}  // namespace playtree::activities

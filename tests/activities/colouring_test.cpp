@@ -1,0 +1,135 @@
+// Colour filling on the fixture picture (1000 × 1000 pixels, camera size 5): swatches Red, Blue
+// and Yellow at pixels (100, 100), (200, 100), (300, 100); parts CatHead at (500, 700) and CatBody
+// (starting grey) at (500, 400); the Outline, tagged otherwise, at (900, 900). The brush starts
+// loaded with white.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "activities/colouring.h"
+#include "activities/filling_handler.h"
+#include "engine/components/sprite_renderer.h"
+#include "tests/activities/scene_text.h"
+#include "tests/support/harness.h"
+
+namespace playtree::testing {
+namespace {
+
+using activities::Brush;
+using activities::FillingHandler;
+using json = nlohmann::json;
+
+const json kWhite = {1, 1, 1, 1};
+const json kGrey = {0.5, 0.5, 0.5, 1};
+const json kRed = {1, 0, 0, 1};
+const json kBlue = {0, 0, 1, 1};
+const json kYellow = {1, 0.9, 0.1, 1};
+
+struct TapCase {
+  const char* name;
+  std::vector<std::string> taps;  // object names, or "nothing" for a tap on empty space
+  json head, body, brush, tip;    // colours afterwards
+  int fills;                      // fill sounds played
+};
+
+void PrintTo(const TapCase& c, std::ostream* os) { *os << c.name; }
+
+const std::vector<TapCase> kTapCases = {
+    {"APartBeforeAnySwatchTakesTheStartingColour", {"CatBody"}, kWhite, kWhite, kWhite, kWhite, 1},
+    {"ASwatchLoadsTheBrushAndTheTipSilently", {"Red"}, kWhite, kGrey, kRed, kRed, 0},
+    {"APartTakesTheLoadedColour", {"Red", "CatHead"}, kRed, kGrey, kRed, kRed, 1},
+    {"TheLastSwatchWins", {"Red", "CatHead", "Blue", "CatBody", "CatHead"}, kBlue, kBlue, kBlue, kBlue, 3},
+    {"ARepaintInTheSameColourStillSounds", {"Yellow", "CatBody", "CatBody"}, kWhite, kYellow, kYellow, kYellow, 2},
+    {"OtherTagsAndEmptySpaceDoNothing", {"Outline", "nothing", "Blue", "Outline", "nothing"}, kWhite, kGrey, kBlue, kBlue, 0},
+};
+
+class Taps : public ::testing::TestWithParam<TapCase> {};
+
+TEST_P(Taps, PaintAsTheBrushIsLoaded) {
+  const TapCase& c = GetParam();
+  std::string script;
+  int frame = 2;
+  for (const std::string& tap : c.taps) {
+    script += std::to_string(frame) + (tap == "nothing" ? " mouse down 800 500\n" : " tap " + tap + "\n");
+    if (tap == "nothing") script += std::to_string(frame + 1) + " mouse up 800 500\n";
+    frame += 2;
+  }
+  auto run = runHeadless({"--content", fixture("activities_colouring"), "--scene", "Colouring", "--frames",
+                          std::to_string(frame + 1), "--size", "1000x1000"},
+                         script);
+  ASSERT_EQ(run.status, 0);
+  auto colour = [&](const std::string& name) { return (*dumpedComponent(run.dump, name, "SpriteRenderer"))["color"]; };
+  EXPECT_EQ(colour("CatHead"), c.head);
+  EXPECT_EQ(colour("CatBody"), c.body);
+  EXPECT_EQ((*dumpedComponent(run.dump, "Brush", "Brush"))["currentColor"], c.brush);
+  EXPECT_EQ(colour("BrushTip"), c.tip);
+  EXPECT_EQ(colour("BrushHandle"), kWhite);  // only the first child shows the colour
+  int fills = 0;
+  for (auto& s : select(run.trace, "sound")) {
+    EXPECT_EQ(s["object"], "Main Camera");  // the player taken from the camera
+    EXPECT_EQ(s["action"], "play");
+    EXPECT_EQ(s["clip"], "sounds/fill.wav");
+    ++fills;
+  }
+  EXPECT_EQ(fills, c.fills);
+}
+
+INSTANTIATE_TEST_SUITE_P(Colouring, Taps, ::testing::ValuesIn(kTapCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct PointerStep {
+  const char* what;
+  RawInput raw;
+  Vec3 brushAt;  // world: pixel / 100 − 5, depth −5
+};
+
+RawInput mouse(float x, float y, bool down = false, bool up = false) {
+  RawInput raw;
+  raw.mouseMoved = true;
+  raw.mousePosition = {x, y};
+  raw.mouseDown = down;
+  raw.mouseUp = up;
+  return raw;
+}
+
+TEST(Colouring, TheBrushStandsAtThePointerEveryFramePressedOrNot) {
+  Harness h(fixture("activities_colouring"), Platform::Linux, 1000, 1000);
+  ASSERT_TRUE(h.open("Colouring"));
+  const std::vector<PointerStep> steps = {
+      {"before any movement", {}, {-5, -5, -5}},
+      {"a move", mouse(650, 250), {1.5f, -2.5f, -5}},
+      {"a press on empty space", mouse(800, 500, true), {3, 0, -5}},
+      {"a move while held", mouse(120, 980), {-3.8f, 4.8f, -5}},
+      {"a release", mouse(500, 500, false, true), {0, 0, -5}},
+      {"a frame without input", {}, {0, 0, -5}},
+  };
+  for (const PointerStep& step : steps) {
+    SCOPED_TRACE(step.what);
+    h.frame(step.raw);
+    Vec3 at = h.find("Brush")->worldPosition();
+    EXPECT_NEAR(at.x, step.brushAt.x, 1e-5);
+    EXPECT_NEAR(at.y, step.brushAt.y, 1e-5);
+    EXPECT_EQ(at.z, -5.0f);
+    Vec3 postion = h.find("Painter")->get<FillingHandler>()->Postion;
+    EXPECT_NEAR(postion.x, step.brushAt.x, 1e-5);
+    EXPECT_NEAR(postion.y, step.brushAt.y, 1e-5);
+    EXPECT_EQ(postion.z, -5.0f);
+    Vec3 tip = h.find("BrushTip")->worldPosition();  // the children come along
+    EXPECT_NEAR(tip.x, step.brushAt.x + 0.2f, 1e-5);
+  }
+}
+
+TEST(Colouring, TheTapIsTestedWhereThePointerIsInThatFrame) {
+  Harness h(fixture("activities_colouring"), Platform::Linux, 1000, 1000);
+  ASSERT_TRUE(h.open("Colouring"));
+  h.mouseMove(100, 100);  // resting over Red loads nothing
+  EXPECT_EQ(h.find("Brush")->get<Brush>()->currentColor, (Color{1, 1, 1, 1}));
+  h.mouseDown(200, 100);  // moved onto Blue and pressed in one frame
+  EXPECT_EQ(h.find("Brush")->get<Brush>()->currentColor, (Color{0, 0, 1, 1}));
+  h.mouseUp(500, 700);  // a release over a part paints nothing
+  EXPECT_EQ(h.find("CatHead")->get<SpriteRenderer>()->color, (Color{1, 1, 1, 1}));
+}
+
+}  // namespace
+}  // namespace playtree::testing
