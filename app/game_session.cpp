@@ -5,6 +5,7 @@
 
 #include "app/game_types.h"
 #include "engine/scene/scene_dump.h"
+#include "services/local_providers.h"
 
 namespace playtree::app {
 
@@ -12,6 +13,9 @@ GameSession::GameSession(const Options& options, AudioBackend& audio) : options_
   registerAllTypes(types_);
   EngineConfig config{options.content, options.platform, options.seed, options.width, options.height};
   engine_ = std::make_unique<Engine>(types_, config, audio, trace_);
+  // The options accept only the three advert modes.
+  if (auto adverts = services::advertModeNamed(options.adverts))
+    services_ = std::make_unique<services::LocalProviders>(*engine_, *adverts);
 }
 
 GameSession::~GameSession() = default;

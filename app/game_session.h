@@ -10,6 +10,10 @@
 #include "engine/render/scene_renderer.h"
 #include "engine/runtime/engine.h"
 
+namespace playtree::services {
+class LocalProviders;
+}
+
 namespace playtree::app {
 
 class GameSession {
@@ -31,6 +35,7 @@ class GameSession {
   TypeRegistry types_;
   Trace trace_;
   std::unique_ptr<Engine> engine_;
+  std::unique_ptr<services::LocalProviders> services_;  // after the engine: destroyed before it
   std::optional<InputScript> script_;
   TextRasterizer text_;
   long lastFrame_ = 0;

@@ -1,0 +1,14 @@
+#include "services/ads.h"
+
+#include "engine/runtime/engine.h"
+#include "services/advert_services.h"
+
+namespace playtree::services {
+
+// Returns at once either way: the calling button goes on to load its scene.
+void ADS::showAd(Engine& engine) {
+  DefaultAdService* ads = engine.service<DefaultAdService>();
+  if (ads && ads->isReady()) ads->show();
+}
+
+}  // namespace playtree::services

@@ -1,0 +1,66 @@
+#include "services/local_analytics.h"
+
+#include <string>
+#include <system_error>
+
+#include "engine/runtime/engine.h"
+
+namespace playtree::services {
+
+LocalAnalytics::LocalAnalytics(Engine& engine, DependencyStatus checkFinds) : engine_(engine), checkFinds_(checkFinds) {}
+
+LocalAnalytics::~LocalAnalytics() { releaseThrough(startedCount_); }
+
+DependencyTask LocalAnalytics::checkAndFixDependenciesAsync() {
+  if (engine_.trace().enabled()) engine_.trace().emit("analytics", {{"action", "check"}});
+  DependencyTask task = DependencyTask::pending();
+  const std::size_t index = startedCount_;
+  try {
+    std::thread worker([this, index, task] {
+      {
+        std::unique_lock lock(mutex_);
+        released_.wait(lock, [&] { return releasedCount_ > index; });
+      }
+      task.complete(checkFinds_);
+    });
+    open_.push_back({std::move(worker), engine_.frameNumber()});
+    ++startedCount_;
+  } catch (const std::system_error& e) {
+    // No thread to run it on: the check has failed, which still lets collection be switched on.
+    engine_.log().warning(std::string("analytics: the dependency check could not start: ") + e.what());
+    task.complete(DependencyStatus::Failed);
+  }
+  return task;
+}
+
+void LocalAnalytics::setCollectionEnabled(bool enabled) {
+  enabled_.store(enabled);
+  if (enabled) unreportedSwitchOns_.fetch_add(1);
+}
+
+void LocalAnalytics::poll() {
+  std::size_t due = startedCount_ - open_.size();
+  for (const Check& check : open_) {
+    if (check.startedInFrame >= engine_.frameNumber()) break;
+    ++due;
+  }
+  releaseThrough(due);
+  for (int n = unreportedSwitchOns_.exchange(0); n > 0; --n)
+    if (engine_.trace().enabled()) engine_.trace().emit("analytics", {{"action", "enabled"}});
+}
+
+void LocalAnalytics::releaseThrough(std::size_t count) {
+  {
+    std::lock_guard lock(mutex_);
+    if (count <= releasedCount_) return;
+    releasedCount_ = count;
+  }
+  released_.notify_all();
+  while (startedCount_ - open_.size() < count) {
+    std::thread worker = std::move(open_.front().worker);
+    open_.pop_front();
+    worker.join();
+  }
+}
+
+}  // namespace playtree::services

@@ -1,0 +1,30 @@
+#pragma once
+// The second advert service the game ships: nothing goes over a network. Its default advert is
+// ready once the `--adverts` delay of game time has passed since the service started; shown, it
+// puts an advert card over the game until the player taps it, and the next one is ready the same
+// delay after that show. Made for one engine; destroy it before that engine.
+#include "services/advert_card.h"
+#include "services/advert_services.h"
+#include "services/local_adverts.h"
+
+namespace playtree::services {
+
+class LocalDefaultAds : public DefaultAdService {
+ public:
+  LocalDefaultAds(Engine& engine, AdvertMode mode);
+  ~LocalDefaultAds() override;
+  LocalDefaultAds(const LocalDefaultAds&) = delete;
+  LocalDefaultAds& operator=(const LocalDefaultAds&) = delete;
+
+  bool isReady() const override;  // never while its card is up
+  void show() override;
+  const AdvertCard& card() const { return card_; }
+
+ private:
+  Engine& engine_;
+  double delay_;
+  double readyAt_;  // game time
+  AdvertCard card_;
+};
+
+}  // namespace playtree::services
