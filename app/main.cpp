@@ -5,6 +5,7 @@
 
 #include "app/headless.h"
 #include "app/options.h"
+#include "app/validate.h"
 #include "app/window_player.h"
 
 #ifndef PLAYTREE_CONTENT_DIR
@@ -25,5 +26,6 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (options->content.empty()) options->content = PLAYTREE_CONTENT_DIR;
+  if (options->validate) return runValidate(*options);
   return options->headless ? runHeadless(*options) : runWindow(*options);
 }

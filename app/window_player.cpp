@@ -6,82 +6,124 @@
 
 #include "app/game_session.h"
 #include "app/text_support.h"
+#include "app/window/frame_clock.h"
+#include "app/window/live_input.h"
+#include "app/window/screen.h"
+#include "engine/audio/sdl_mixer_audio.h"
+#include "engine/render/scene_renderer.h"
+#include "engine/render/texture_cache.h"
 
 namespace playtree::app {
-namespace {
 
-// SDL's window coordinates have the origin at the top-left; the game's at the lower-left.
-Vec2 toGame(int x, int y, int height) { return {static_cast<float>(x), static_cast<float>(height - y)}; }
+int runWindow(const Options& options) {
+  int status = 0;
+  {
+    WindowPlayer player(options);
+    if (auto failed = player.open()) {
+      status = *failed;
+    } else {
+      while (player.frame()) player.pace();
+      status = player.finish();
+    }
+  }
+  SDL_Quit();
+  return status;
+}
 
-void pollEvents(RawInput& raw, bool& closed, int height) {
+WindowPlayer::WindowPlayer(const Options& options)
+    : options_(options), audio_(std::make_unique<SdlMixerAudio>()), input_(std::make_unique<LiveInput>()) {}
+
+WindowPlayer::~WindowPlayer() = default;
+
+std::optional<int> WindowPlayer::open() {
+  std::string error;
+  screen_ = Screen::open({options_.width, options_.height, options_.fullscreen}, error);
+  if (!screen_) {
+    std::fprintf(stderr, "playtree: %s\n", error.c_str());
+    return 1;
+  }
+  std::string noSound = audio_->open();
+  // The session's own screenshot is drawn in software; the window reads back its own instead.
+  Options sessionOptions = options_;
+  sessionOptions.screenshotFile.clear();
+  session_ = std::make_unique<GameSession>(sessionOptions, *audio_);
+  session_->setTextRasterizer(makeTextRasterizer(engine()));
+  audio_->onWarning([this](const std::string& warning) { engine().log().warningOnce(warning); });
+  followScreenSize();
+  if (auto failed = session_->start()) return failed;
+  if (!noSound.empty()) engine().log().warning(noSound);
+  renderer_ = std::make_unique<SceneRenderer>(screen_->renderer(), engine(), session_->textRasterizer());
+  clock_ = std::make_unique<FrameClock>(options_.dtGiven ? std::optional<float>(options_.dt) : std::nullopt);
+  return std::nullopt;
+}
+
+bool WindowPlayer::frame() {
+  bool closed = pollEvents();
+  if (!closed && !session_->finished()) {
+    followScreenSize();
+    session_->step(input_->nextFrame(), clock_->tick());
+  }
+  bool over = closed || session_->finished();
+  draw();
+  if (over && !options_.screenshotFile.empty()) saveScreenshot();
+  screen_->present();
+  return !over;
+}
+
+void WindowPlayer::pace() const {
+  if (!screen_->vsync()) clock_->pace();
+}
+
+int WindowPlayer::finish() {
+  if (!options_.screenshotFile.empty() && !screenshotWritten_) {
+    draw();
+    saveScreenshot();
+  }
+  int status = session_->finish();
+  return screenshotWritten_.value_or(true) ? status : 1;
+}
+
+Engine& WindowPlayer::engine() { return session_->engine(); }
+
+bool WindowPlayer::pollEvents() {
+  bool closed = false;
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
-    switch (e.type) {
-      case SDL_QUIT: closed = true; break;
-      case SDL_MOUSEMOTION:
-        raw.mouseMoved = true;
-        raw.mousePosition = toGame(e.motion.x, e.motion.y, height);
-        break;
-      case SDL_MOUSEBUTTONDOWN:
-      case SDL_MOUSEBUTTONUP:
-        if (e.button.button != SDL_BUTTON_LEFT) break;
-        raw.mouseMoved = true;
-        raw.mousePosition = toGame(e.button.x, e.button.y, height);
-        (e.type == SDL_MOUSEBUTTONDOWN ? raw.mouseDown : raw.mouseUp) = true;
-        break;
-      case SDL_KEYDOWN:
-        if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) raw.escape = true;
-        break;
-      default: break;
+    if (e.type == SDL_QUIT) {
+      closed = true;
+    } else if (e.type == SDL_RENDER_DEVICE_RESET) {
+      // Every texture is gone with the device: start again with empty caches.
+      renderer_ = std::make_unique<SceneRenderer>(screen_->renderer(), engine(), session_->textRasterizer());
+      drawnScene_.clear();
+    } else {
+      input_->take(e, *screen_);
     }
+  }
+  return closed;
+}
+
+// The engine's screen is the renderer's output in pixels, so the camera's aspect and every
+// screen-space position follow a resize, a turn of the phone or a high-DPI display.
+void WindowPlayer::followScreenSize() {
+  int w = screen_->pixelWidth(), h = screen_->pixelHeight();
+  if (w > 0 && h > 0 && (w != engine().screenWidth() || h != engine().screenHeight())) engine().setScreenSize(w, h);
+}
+
+// After a scene load, the pictures the new scene draws stay cached and the rest are released.
+void WindowPlayer::draw() {
+  bool newScene = engine().scenePath() != drawnScene_;
+  if (newScene) renderer_->textures().startScene();
+  renderer_->draw();
+  if (newScene) {
+    renderer_->textures().dropUnused();
+    drawnScene_ = engine().scenePath();
   }
 }
 
-}  // namespace
-
-int runWindow(const Options& options) {
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    std::fprintf(stderr, "playtree: cannot open a window: %s\n", SDL_GetError());
-    return 1;
-  }
-  Uint32 flags = SDL_WINDOW_SHOWN | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  SDL_Window* window = SDL_CreateWindow("Playtree", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                        options.height, flags);
-  SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
-  if (!renderer) {
-    std::fprintf(stderr, "playtree: cannot open a window: %s\n", SDL_GetError());
-    if (window) SDL_DestroyWindow(window);
-    SDL_Quit();
-    return 1;
-  }
-  SilentAudio silence;
-  int status = 0;
-  {
-    GameSession session(options, silence);
-    session.setTextRasterizer(makeTextRasterizer(session.engine()));
-    if (auto failed = session.start()) {
-      status = *failed;
-    } else {
-      SceneRenderer scene(renderer, session.engine(), session.textRasterizer());
-      Uint64 last = SDL_GetPerformanceCounter();
-      bool closed = false;
-      while (!closed && !session.finished()) {
-        RawInput raw;
-        pollEvents(raw, closed, session.engine().screenHeight());
-        Uint64 now = SDL_GetPerformanceCounter();
-        float dt = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
-        last = now;
-        session.step(raw, std::min(dt, 0.1f));
-        scene.draw();
-        SDL_RenderPresent(renderer);
-      }
-      status = session.finish();
-    }
-  }
-  SDL_DestroyRenderer(renderer);
-  SDL_DestroyWindow(window);
-  SDL_Quit();
-  return status;
+void WindowPlayer::saveScreenshot() {
+  std::string error;
+  screenshotWritten_ = screen_->saveFrame(options_.screenshotFile, error);
+  if (!*screenshotWritten_) engine().log().error(error);
 }
 
 }  // namespace playtree::app

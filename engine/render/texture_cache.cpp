@@ -34,16 +34,17 @@ SDL_Texture* TextureCache::get(const std::string& file, const std::string& name)
   return texture;
 }
 
+void TextureCache::startScene() {
+  for (auto& [file, entry] : textures_) entry.used = false;
+}
+
 void TextureCache::dropUnused() {
-  for (auto it = textures_.begin(); it != textures_.end();) {
-    if (!it->second.used && it->second.texture != placeholder_) {
-      SDL_DestroyTexture(it->second.texture);
-      it = textures_.erase(it);
-      continue;
-    }
-    it->second.used = false;
-    ++it;
-  }
+  std::erase_if(textures_, [this](const auto& item) {
+    const Entry& entry = item.second;
+    if (entry.used) return false;
+    if (entry.texture != placeholder_) SDL_DestroyTexture(entry.texture);
+    return true;
+  });
 }
 
 // A magenta and black checkerboard: impossible to mistake for a real picture.

@@ -1,6 +1,7 @@
 #pragma once
 // Pictures as textures of one SDL renderer, loaded once. A picture that cannot be read is drawn
 // as a visible placeholder, with one warning naming it.
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -20,8 +21,11 @@ class TextureCache {
 
   // `file` is absolute; `name` is what the warning calls it.
   SDL_Texture* get(const std::string& file, const std::string& name);
-  // Drops every texture not used since the last call (between scenes).
+  // Between scenes: what is drawn after startScene() is what the new scene uses, and
+  // dropUnused(), called once that is drawn, releases the rest.
+  void startScene();
   void dropUnused();
+  std::size_t size() const { return textures_.size(); }
 
  private:
   SDL_Texture* placeholder();

@@ -1,0 +1,94 @@
+#include "app/window/screen.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+namespace playtree::app {
+namespace {
+
+SDL_Renderer* makeRenderer(SDL_Window* window) {
+  if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)) return r;
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+}  // namespace
+
+std::unique_ptr<Screen> Screen::open(const ScreenSettings& settings, std::string& error) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");  // pictures are scaled to every screen size
+  // Windows sizes windows in points and draws in pixels only when told, as other systems do.
+  SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
+  SDL_SetHint(SDL_HINT_WINDOWS_DPI_SCALING, "1");
+  Uint32 flags =
+      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  SDL_Window* window = SDL_CreateWindow("Playtree", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
+                                        settings.height, flags);
+  SDL_Renderer* renderer = window ? makeRenderer(window) : nullptr;
+  if (!renderer) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+  }
+  return std::unique_ptr<Screen>(new Screen(window, renderer));
+}
+
+Screen::Screen(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) == 0) {
+    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    accelerated_ = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+  }
+}
+
+Screen::~Screen() {
+  SDL_DestroyRenderer(renderer_);
+  SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+int Screen::pixelWidth() const {
+  int w = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, nullptr);
+  return w;
+}
+
+int Screen::pixelHeight() const {
+  int h = 0;
+  SDL_GetRendererOutputSize(renderer_, nullptr, &h);
+  return h;
+}
+
+Vec2 Screen::toPixels(int x, int y) const {
+  int pw = 0, ph = 0, ww = 0, wh = 0;
+  SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+  SDL_GetWindowSize(window_, &ww, &wh);
+  float sx = ww > 0 ? static_cast<float>(pw) / static_cast<float>(ww) : 1;
+  float sy = wh > 0 ? static_cast<float>(ph) / static_cast<float>(wh) : 1;
+  return {static_cast<float>(x) * sx, static_cast<float>(ph) - static_cast<float>(y) * sy};
+}
+
+Vec2 Screen::fingerToPixels(float x, float y) const {
+  int pw = 0, ph = 0;
+  SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+  return {x * static_cast<float>(pw), (1 - y) * static_cast<float>(ph)};
+}
+
+bool Screen::saveFrame(const std::string& file, std::string& error) const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
+  bool ok = frame &&
+            SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, frame->pixels, frame->pitch) == 0 &&
+            IMG_SavePNG(frame, file.c_str()) == 0;
+  if (!ok) error = "screenshot \"" + file + "\" not written: " + SDL_GetError();
+  if (frame) SDL_FreeSurface(frame);
+  return ok;
+}
+
+void Screen::present() { SDL_RenderPresent(renderer_); }
+
+}  // namespace playtree::app

@@ -1,0 +1,120 @@
+#include "engine/audio/sdl_mixer_audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace playtree {
+namespace {
+
+constexpr int kFirstChannels = 16;
+constexpr int kMostChannels = 256;  // past this, a new one-shot cuts off an older one
+
+}  // namespace
+
+SdlMixerAudio::~SdlMixerAudio() {
+  if (!open_) return;
+  Mix_HaltChannel(-1);
+  for (auto& [file, clip] : chunks_)
+    if (clip) Mix_FreeChunk(clip);
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::string SdlMixerAudio::open() {
+  if (open_) return {};
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    return std::string("no sound device, the game runs silent: ") + SDL_GetError();
+  // Decoders beyond WAV load on demand; a missing one only fails the clips that need it.
+  Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3 | MIX_INIT_FLAC);
+  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    std::string problem = std::string("no sound device, the game runs silent: ") + Mix_GetError();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return problem;
+  }
+  owners_.assign(static_cast<std::size_t>(Mix_AllocateChannels(kFirstChannels)), nullptr);
+  open_ = true;
+  return {};
+}
+
+void SdlMixerAudio::play(const PlayRequest& request) {
+  if (!open_) return;
+  Mix_Chunk* clip = chunk(request.clipPath);
+  int channel = channelFor(request.player);
+  if (channel < 0) return;
+  Mix_HaltChannel(channel);
+  if (clip) start(channel, clip, request.loop, request.volume);
+}
+
+void SdlMixerAudio::stop(const void* player) {
+  if (auto channel = channelOf(player)) Mix_HaltChannel(*channel);
+}
+
+void SdlMixerAudio::oneShot(const std::string& clipPath, Vec3, float volume) {
+  if (!open_) return;
+  Mix_Chunk* clip = chunk(clipPath);
+  if (!clip) return;
+  if (int channel = idleChannel(); channel >= 0) start(channel, clip, false, volume);
+}
+
+void SdlMixerAudio::forget(const void* player) {
+  auto found = players_.find(player);
+  if (found == players_.end()) return;
+  Mix_HaltChannel(found->second);
+  owners_[static_cast<std::size_t>(found->second)] = nullptr;
+  players_.erase(found);
+}
+
+std::optional<int> SdlMixerAudio::channelOf(const void* player) const {
+  auto found = players_.find(player);
+  if (found == players_.end()) return std::nullopt;
+  return found->second;
+}
+
+bool SdlMixerAudio::isPlaying(const void* player) const {
+  auto channel = channelOf(player);
+  return channel && Mix_Playing(*channel) != 0;
+}
+
+Mix_Chunk* SdlMixerAudio::chunk(const std::string& file) {
+  auto found = chunks_.find(file);
+  if (found != chunks_.end()) return found->second;
+  Mix_Chunk* clip = Mix_LoadWAV(file.c_str());
+  if (!clip && warn_) warn_("sound \"" + file + "\" cannot be played: " + Mix_GetError());
+  chunks_.emplace(file, clip);
+  return clip;
+}
+
+// A channel that no player holds and that is silent; more channels when all are busy.
+int SdlMixerAudio::idleChannel() {
+  for (std::size_t c = 0; c < owners_.size(); ++c)
+    if (!owners_[c] && !Mix_Playing(static_cast<int>(c))) return static_cast<int>(c);
+  int count = static_cast<int>(owners_.size());
+  if (count < kMostChannels) {
+    owners_.resize(static_cast<std::size_t>(Mix_AllocateChannels(std::min(count * 2, kMostChannels))), nullptr);
+    return count;
+  }
+  // Every channel sounds: the lowest one-shot channel is cut off rather than the new sound lost.
+  auto free = std::find(owners_.begin(), owners_.end(), nullptr);
+  return free == owners_.end() ? -1 : static_cast<int>(free - owners_.begin());
+}
+
+int SdlMixerAudio::channelFor(const void* player) {
+  if (auto held = channelOf(player)) return *held;
+  int channel = idleChannel();
+  if (channel < 0) return -1;
+  owners_[static_cast<std::size_t>(channel)] = player;
+  players_.emplace(player, channel);
+  return channel;
+}
+
+void SdlMixerAudio::start(int channel, Mix_Chunk* clip, bool loop, float volume) {
+  Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+  Mix_PlayChannel(channel, clip, loop ? -1 : 0);
+}
+
+}  // namespace playtree
