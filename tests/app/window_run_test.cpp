@@ -1,8 +1,7 @@
 // The playtree program in a real window: where sprites land on screens of several shapes, a
 // tinted sprite's colour, a missing picture's placeholder, scripted input, exit statuses and a
 // machine without a sound device. Every check reads the screenshot the window itself drew.
-//
-// Labels in Arabic and Chinese get their pixel checks here once text drawing is wired in.
+// Labels have their own checks in window_text_test.cpp.
 #include <fstream>
 #include <nlohmann/json.hpp>
 
