@@ -356,7 +356,7 @@ std::string Engine::assetFile(std::string_view assetPath) const {
 }
 
 void Engine::quit() {
-  if (!quit_) trace_.emit("quit");
+  trace_.emit("quit");
   quit_ = true;
 }
 
