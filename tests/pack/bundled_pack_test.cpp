@@ -1,0 +1,56 @@
+// The bundled pack as a whole: it validates clean; a walk from "MainMenu" that activates every
+// control of every scene it reaches reaches all 962 scenes with no control leading nowhere; and
+// every one of the 910 levels can be played to its end through the input.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "app/game_types.h"
+#include "navigation/catalogue.h"
+#include "tools/playtest/solver.h"
+#include "tools/playtest/walk.h"
+#include "tools/validator/validator.h"
+
+namespace playtree::testing {
+namespace {
+
+const std::string kPack = PLAYTREE_PACK_DIR;
+
+TypeRegistry& types() {
+  static TypeRegistry registry = [] {
+    TypeRegistry r;
+    app::registerAllTypes(r);
+    return r;
+  }();
+  return registry;
+}
+
+TEST(BundledPack, ValidatesClean) {
+  auto problems = tools::validatePack(types(), kPack);
+  for (const auto& p : problems) ADD_FAILURE() << tools::describe(p);
+}
+
+TEST(BundledPack, TheWalkReachesEveryCatalogueSceneAndNoControlLeadsNowhere) {
+  auto report = tools::walkPack(types(), kPack);
+  for (const auto& problem : report.problems) ADD_FAILURE() << problem;
+  EXPECT_EQ(report.reached.size(), 962u);
+  for (const auto& scene : navigation::catalogue())
+    EXPECT_TRUE(report.reached.count(std::string(scene.path))) << "not reached: " << scene.path;
+}
+
+TEST(BundledPack, EveryLevelCanBePlayedToItsEnd) {
+  auto results = tools::solveAllLevels(types(), kPack);
+  EXPECT_EQ(results.size(), 910u);
+  std::map<std::string, int> activities;
+  for (const auto& r : results) {
+    ++activities[r.activity];
+    EXPECT_TRUE(r.solved) << r.scene << " (" << r.activity << "): " << r.problem;
+  }
+  // Menu1 and Menu3 are puzzles and Menu2 stickers (all matching), Menu4 colouring, one duck an edition.
+  EXPECT_EQ(activities["duck"], 10);
+  EXPECT_EQ(activities["colouring"], 200);
+  EXPECT_EQ(activities["matching"], 700);
+}
+
+}  // namespace
+}  // namespace playtree::testing

@@ -1,0 +1,113 @@
+#include "tools/content/asset_manifest.h"
+
+namespace playtree::content {
+
+namespace {
+
+constexpr const char* kManifest = "manifest.json";
+
+// The six duck parts the Manager knows, in its field order.
+constexpr const char* kDuckParts[] = {"glava", "chovka", "tqlo", "opaska", "krak", "krak2"};
+
+template <class T>
+const T& lookup(const std::map<std::string, T>& table, const std::string& name, const char* kind) {
+  auto found = table.find(name);
+  if (found == table.end()) throw ContentError("the asset manifest has no " + std::string(kind) + " \"" + name + "\"");
+  return found->second;
+}
+
+std::map<std::string, std::string> namedFiles(const Json& manifest, const char* key, const std::string& where) {
+  std::map<std::string, std::string> files;
+  for (const Json& entry : arrayMember(manifest, key, where))
+    files[textMember(entry, "name", where + " " + key)] = textMember(entry, "file", where + " " + key);
+  return files;
+}
+
+std::pair<int, int> sizeOf(const Json& entry, const std::string& where) {
+  const Json& size = arrayMember(entry, "size", where);
+  if (size.size() != 2 || !size[0].is_number_integer() || !size[1].is_number_integer())
+    throw ContentError(where + ": \"size\" must be [width, height]");
+  return {size[0].get<int>(), size[1].get<int>()};
+}
+
+std::map<std::string, PictureAsset> sizedFiles(const Json& manifest, const char* key, const std::string& where) {
+  std::map<std::string, PictureAsset> files;
+  for (const Json& entry : arrayMember(manifest, key, where)) {
+    auto [w, h] = sizeOf(entry, where + " " + key);
+    files[textMember(entry, "name", where + " " + key)] = {textMember(entry, "file", where + " " + key), w, h};
+  }
+  return files;
+}
+
+std::string folderOf(const std::string& file) {
+  auto slash = file.rfind('/');
+  return slash == std::string::npos ? "" : file.substr(0, slash + 1);
+}
+
+}  // namespace
+
+AssetManifest AssetManifest::read(const std::filesystem::path& assetsDir) {
+  AssetManifest m;
+  m.root_ = assetsDir;
+  const std::string where = (assetsDir / kManifest).string();
+  const Json manifest = readJsonFile(assetsDir / kManifest);
+
+  m.pictures_ = sizedFiles(manifest, "pictures", where);
+  for (const Json& entry : arrayMember(manifest, "colouring", where)) {
+    const std::string name = textMember(entry, "name", where + " colouring");
+    const std::string layoutFile = textMember(entry, "layout", where + " colouring " + name);
+    const Json layout = readJsonFile(assetsDir / layoutFile);
+    auto [w, h] = sizeOf(layout, layoutFile);
+    ColouringAsset set{textMember(entry, "outline", where + " colouring " + name), {}, w, h};
+    for (const Json& file : arrayMember(entry, "files", where + " colouring " + name)) set.parts.push_back(textItem(file, where + " colouring " + name));
+    m.colouring_[name] = std::move(set);
+  }
+  const Json& duck = member(manifest, "duck", where);
+  const std::string duckLayoutFile = textMember(duck, "layout", where + " duck");
+  const Json duckLayout = readJsonFile(assetsDir / duckLayoutFile);
+  for (const char* part : kDuckParts) {
+    const Json* found = nullptr;
+    for (const Json& entry : arrayMember(duckLayout, "parts", duckLayoutFile))
+      if (textMember(entry, "name", duckLayoutFile) == part) found = &entry;
+    if (!found) throw ContentError(duckLayoutFile + ": no duck part \"" + part + "\"");
+    const Json& offset = arrayMember(*found, "offset", duckLayoutFile);
+    auto [w, h] = sizeOf(*found, duckLayoutFile);
+    const std::string folder = folderOf(duckLayoutFile);
+    m.duck_.push_back({part, folder + textMember(*found, "file", duckLayoutFile),
+                       folder + textMember(*found, "silhouette", duckLayoutFile), numberItem(offset, 0, duckLayoutFile),
+                       numberItem(offset, 1, duckLayoutFile), w, h, intMember(*found, "order", duckLayoutFile)});
+  }
+  m.ui_ = sizedFiles(manifest, "ui", where);
+  m.sounds_ = namedFiles(manifest, "sounds", where);
+  m.music_ = namedFiles(manifest, "music", where);
+  return m;
+}
+
+const PictureAsset& AssetManifest::picture(const std::string& name) const { return lookup(pictures_, name, "picture"); }
+const ColouringAsset& AssetManifest::colouring(const std::string& name) const {
+  return lookup(colouring_, name, "colouring picture");
+}
+const PictureAsset& AssetManifest::uiShape(const std::string& name) const {
+  return lookup(ui_, name, "interface shape");
+}
+const std::string& AssetManifest::sound(const std::string& name) const { return lookup(sounds_, name, "sound"); }
+const std::string& AssetManifest::music(const std::string& name) const { return lookup(music_, name, "music"); }
+
+std::string AssetManifest::resolve(const std::string& reference, const std::string& where) const {
+  const auto colon = reference.find(':');
+  if (reference.empty() || reference[0] != '@' || colon == std::string::npos)
+    throw ContentError(where + ": \"" + reference + "\" is no asset reference (@kind:name)");
+  const std::string kind = reference.substr(1, colon - 1), name = reference.substr(colon + 1);
+  try {
+    if (kind == "picture") return picture(name).file;
+    if (kind == "ui") return ui(name);
+    if (kind == "sound") return sound(name);
+    if (kind == "music") return music(name);
+  } catch (const ContentError& error) {
+    throw ContentError(where + ": " + error.what());
+  }
+  throw ContentError(where + ": unknown asset kind \"" + kind + "\" in \"" + reference +
+                     "\" (picture, ui, sound or music)");
+}
+
+}  // namespace playtree::content

@@ -1,0 +1,59 @@
+// The generated assets as their manifest lists them: pictures, colouring pictures, the duck, the
+// interface shapes, sounds and music, each found by name. Paths are relative to assets/.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tools/content/json_file.h"
+
+namespace playtree::content {
+
+struct PictureAsset {
+  std::string file;
+  int width = 0, height = 0;
+};
+
+struct ColouringAsset {
+  std::string outline;
+  std::vector<std::string> parts;  // part images, in drawing order (largest first)
+  int width = 0, height = 0;       // every part image and the outline share this size
+};
+
+struct DuckPartAsset {
+  std::string name;  // the Manager's field stem: glava, chovka, tqlo, opaska, krak, krak2
+  std::string file, silhouette;
+  double offsetX = 0, offsetY = 0;  // centre relative to the assembled duck's centre, pixels, y up
+  int width = 0, height = 0;
+  int order = 0;                    // drawing order within the duck
+};
+
+class AssetManifest {
+ public:
+  // Reads <assetsDir>/manifest.json and the layout files it names.
+  static AssetManifest read(const std::filesystem::path& assetsDir);
+
+  const std::filesystem::path& root() const { return root_; }
+  const PictureAsset& picture(const std::string& name) const;
+  const ColouringAsset& colouring(const std::string& name) const;
+  const std::vector<DuckPartAsset>& duckParts() const { return duck_; }
+  const std::string& ui(const std::string& name) const { return uiShape(name).file; }
+  const PictureAsset& uiShape(const std::string& name) const;
+  const std::string& sound(const std::string& name) const;
+  const std::string& music(const std::string& name) const;
+
+  // "@<kind>:<name>" (kind: picture, ui, sound, music) to an asset path; `where` names the asker.
+  std::string resolve(const std::string& reference, const std::string& where) const;
+
+ private:
+  std::filesystem::path root_;
+  std::map<std::string, PictureAsset> pictures_;
+  std::map<std::string, ColouringAsset> colouring_;
+  std::vector<DuckPartAsset> duck_;
+  std::map<std::string, PictureAsset> ui_;
+  std::map<std::string, std::string> sounds_, music_;
+};
+
+}  // namespace playtree::content

@@ -1,0 +1,25 @@
+// Everything a scene kind is built from: the generated assets, the templates, the recipes and
+// the navigation tables read backwards.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "tools/content/alpha_boxes.h"
+#include "tools/content/asset_manifest.h"
+#include "tools/content/recipes.h"
+#include "tools/content/routes.h"
+#include "tools/content/templates.h"
+
+namespace playtree::content {
+
+struct BuildContext {
+  const AssetManifest& assets;
+  const Templates& templates;
+  const Recipes& recipes;
+  const Routes& routes;
+  const std::map<std::string, PartBoxes>& colouringBoxes;  // by colouring picture, read once
+  const std::map<std::string, AlphaImage>& puzzleAlpha;    // by puzzle picture, read once
+};
+
+}  // namespace playtree::content

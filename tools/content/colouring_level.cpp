@@ -1,0 +1,77 @@
+#include "tools/content/colouring_level.h"
+
+#include <algorithm>
+
+#include "tools/content/decorations.h"
+
+namespace playtree::content {
+
+namespace {
+
+constexpr int kColliderCell = 4;          // pixels: fine enough that every part keeps its own taps
+constexpr double kPictureSize = 7.25;     // the picture's larger side, world units
+constexpr Point kPictureCentre{-1.7, -0.72};
+constexpr Area kPalette{3.45, -4.72, 7.95, 2.95};
+constexpr int kPaletteColumns = 2;
+constexpr int kFirstPartOrder = 1;
+
+Json boxCollider(const PixelRect& r, int width, int height) {
+  return Json{{"type", "Collider2D"},
+              {"shape", "box"},
+              {"size", xy(r.w / kPixelsPerUnit, r.h / kPixelsPerUnit)},
+              {"offset", xy((r.x + r.w / 2.0 - width / 2.0) / kPixelsPerUnit,
+                            (height / 2.0 - (r.y + r.h / 2.0)) / kPixelsPerUnit)}};
+}
+
+}  // namespace
+
+PartBoxes colouringBoxes(const AssetManifest& assets, const std::string& picture) {
+  const ColouringAsset& set = assets.colouring(picture);
+  std::vector<AlphaImage> images;
+  for (const std::string& part : set.parts) images.push_back(readAlpha(assets.root() / part));
+  PartBoxes out = partBoxes(images, kColliderCell);
+  for (std::size_t k = 0; k < out.size(); ++k)
+    if (out[k].empty()) throw ContentError((assets.root() / set.parts[k]).string() + ": the part has no opaque pixel");
+  return out;
+}
+
+void addColouring(SceneDoc& scene, const BuildContext& ctx, const std::string& picture) {
+  const ColouringAsset& set = ctx.assets.colouring(picture);
+  const auto found = ctx.colouringBoxes.find(picture);
+  if (found == ctx.colouringBoxes.end()) throw ContentError("no collider boxes were read for \"" + picture + "\"");
+  const PartBoxes& boxes = found->second;
+  const double scale = kPictureSize * kPixelsPerUnit / std::max(set.width, set.height);
+  const Json at = xyz(kPictureCentre.x, kPictureCentre.y);
+
+  for (std::size_t k = 0; k < set.parts.size(); ++k) {
+    const std::string n = std::to_string(k + 1);
+    Json part = ctx.templates.make("colouring_part", {{"id", "part" + n},
+                                                      {"name", "Part" + n},
+                                                      {"position", at},
+                                                      {"scale", uniformScale(scale)},
+                                                      {"sprite", set.parts[k]},
+                                                      {"order", kFirstPartOrder + static_cast<int>(k)}});
+    for (const PixelRect& r : boxes[k]) part["components"].push_back(boxCollider(r, set.width, set.height));
+    scene.add(std::move(part));
+  }
+  scene.add(ctx.templates.make("outline", {{"position", at},
+                                           {"scale", uniformScale(scale)},
+                                           {"sprite", set.outline},
+                                           {"order", kFirstPartOrder + static_cast<int>(set.parts.size()) + 1}}));
+
+  addBackdrop(scene, ctx, "Palette", "panel", kPalette, Json::array({1, 1, 1, 0.6}));
+  const auto& palette = ctx.recipes.palette;
+  const int rows = (static_cast<int>(palette.size()) + kPaletteColumns - 1) / kPaletteColumns;
+  const auto centres = cellCentres(kPaletteColumns, rows, inflated(kPalette, -0.2));
+  for (std::size_t i = 0; i < palette.size(); ++i) {
+    const std::string n = std::to_string(i + 1);
+    scene.add(ctx.templates.make("swatch", {{"id", "swatch" + n},
+                                            {"name", "Colour" + n},
+                                            {"position", xyz(centres[i].x, centres[i].y)},
+                                            {"colour", colour(palette[i], 1)}}));
+  }
+  scene.add(ctx.templates.make("brush", {{"colour", colour(palette.front(), 1)}}));
+  scene.add(ctx.templates.make("filling_handler", {}));
+}
+
+}  // namespace playtree::content

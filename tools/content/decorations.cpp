@@ -1,0 +1,65 @@
+#include "tools/content/decorations.h"
+
+#include <cctype>
+
+namespace playtree::content {
+
+namespace {
+
+// Where the corner controls sit, as fractions of the screen from its lower-left corner.
+struct CornerPlace {
+  double xfrac, yfrac;
+};
+constexpr CornerPlace kTopLeft{0.06, 0.9}, kTopRight{0.94, 0.9};
+
+Point worldAt(CornerPlace c) { return {(c.xfrac * 2 - 1) * kHalfWidth, (c.yfrac * 2 - 1) * kHalfHeight}; }
+
+}  // namespace
+
+void addCameraAndMusic(SceneDoc& scene, const BuildContext& ctx, const Json& background) {
+  scene.add(ctx.templates.make("camera", {{"background", colour(background, 1)}}));
+  scene.add(ctx.templates.make("music", {}));
+}
+
+void addCornerControl(SceneDoc& scene, const BuildContext& ctx, const std::string& id, const std::string& icon,
+                      const ControlRoute& route, Corner corner) {
+  std::string name = id;
+  name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+  const CornerPlace place = corner == Corner::TopLeft ? kTopLeft : kTopRight;
+  const Point at = worldAt(place);
+  scene.add(ctx.templates.make("corner_control", {{"id", id},
+                                                  {"name", name},
+                                                  {"position", xyz(at.x, at.y)},
+                                                  {"icon", icon},
+                                                  {"class", route.className},
+                                                  {"operation", route.operation},
+                                                  {"xfrac", place.xfrac},
+                                                  {"yfrac", place.yfrac}}));
+}
+
+void addLabel(SceneDoc& scene, const BuildContext& ctx, const std::string& id, const std::string& text, Point at,
+              const LabelStyle& style) {
+  scene.add(ctx.templates.make("label", {{"id", id},
+                                         {"name", id},
+                                         {"position", xyz(at.x, at.y)},
+                                         {"text", text},
+                                         {"language", style.language},
+                                         {"size", static_cast<int>(style.size)},
+                                         {"colour", style.colour}}));
+}
+
+void addBackdrop(SceneDoc& scene, const BuildContext& ctx, const std::string& id, const std::string& shape,
+                 const Area& area, const Json& colourValue) {
+  const PictureAsset& image = ctx.assets.uiShape(shape);
+  const Point c = area.centre();
+  scene.add(ctx.templates.make(
+      "backdrop", {{"id", id},
+                   {"name", id},
+                   {"position", xyz(c.x, c.y, 1)},
+                   {"scale", Json::array({rounded(area.width() * kPixelsPerUnit / image.width),
+                                          rounded(area.height() * kPixelsPerUnit / image.height), 1})},
+                   {"shape", shape},
+                   {"colour", colourValue}}));
+}
+
+}  // namespace playtree::content

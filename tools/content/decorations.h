@@ -1,0 +1,38 @@
+// What every scene carries, and the controls and labels several kinds share. The reference
+// screen is 1280 x 720 with a camera of half-height 5: world x from -8.89 to 8.89, y from -5 to 5.
+#pragma once
+
+#include <string>
+
+#include "tools/content/build_context.h"
+#include "tools/content/scene_doc.h"
+
+namespace playtree::content {
+
+inline constexpr double kHalfWidth = 5.0 * 1280 / 720;
+inline constexpr double kHalfHeight = 5.0;
+
+// The camera first (with the audio player the activities play through), then the music object,
+// which survives scene loads so the music runs on wherever the game started.
+void addCameraAndMusic(SceneDoc& scene, const BuildContext& ctx, const Json& background);
+
+enum class Corner { TopLeft, TopRight };
+
+// A control in a screen corner, kept there on any screen shape, bound to `route`; its object is
+// named after its id, capitalised ("back": "Back").
+void addCornerControl(SceneDoc& scene, const BuildContext& ctx, const std::string& id, const std::string& icon,
+                      const ControlRoute& route, Corner corner);
+
+struct LabelStyle {
+  double size = 60;  // hundredths of a world unit
+  Json colour = Json::array({0.15, 0.2, 0.3, 1});
+  std::string language;
+};
+void addLabel(SceneDoc& scene, const BuildContext& ctx, const std::string& id, const std::string& text, Point at,
+              const LabelStyle& style);
+
+// A sprite backdrop (an interface shape) of a given world size.
+void addBackdrop(SceneDoc& scene, const BuildContext& ctx, const std::string& id, const std::string& shape,
+                 const Area& area, const Json& colour);
+
+}  // namespace playtree::content

@@ -1,0 +1,66 @@
+#include "tools/content/duck_level.h"
+
+#include <cctype>
+#include <string_view>
+
+namespace playtree::content {
+
+namespace {
+
+constexpr Point kDuckCentre{640, 345};  // the assembled duck, on the reference screen
+
+// Where each part waits, clear of the duck, the corner controls and each other; one row per part.
+struct StartSpot {
+  std::string_view part;
+  Point at;
+};
+constexpr StartSpot kStartSpots[] = {
+    {"glava", {1082, 515}},
+    {"chovka", {1090, 330}},
+    {"tqlo", {212, 298}},
+    {"opaska", {232, 580}},
+    {"krak", {1010, 160}},
+    {"krak2", {1150, 160}},
+};
+
+constexpr int kPartOrderAbove = 10;  // parts are drawn over every silhouette
+
+std::string capitalised(std::string text) {
+  text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+  return text;
+}
+
+Point startOf(const std::string& part) {
+  for (const StartSpot& s : kStartSpots)
+    if (s.part == part) return s.at;
+  throw ContentError("the duck part \"" + part + "\" has no start position");
+}
+
+}  // namespace
+
+void addDuck(SceneDoc& scene, const BuildContext& ctx) {
+  Json layer = ctx.templates.make("duck_layer", {});
+  Json& children = layer["children"];
+  for (const DuckPartAsset& p : ctx.assets.duckParts())
+    children.push_back(ctx.templates.make("duck_silhouette",
+                                          {{"id", p.name + "black"},
+                                           {"name", capitalised(p.name) + "Black"},
+                                           {"position", xyz(kDuckCentre.x + p.offsetX, kDuckCentre.y + p.offsetY)},
+                                           {"sprite", p.silhouette},
+                                           {"order", p.order}}));
+  for (const DuckPartAsset& p : ctx.assets.duckParts()) {
+    const Point at = startOf(p.name);
+    children.push_back(ctx.templates.make("duck_part", {{"id", p.name},
+                                                        {"name", capitalised(p.name)},
+                                                        {"position", xyz(at.x, at.y)},
+                                                        {"sprite", p.file},
+                                                        {"order", kPartOrderAbove + p.order},
+                                                        {"size", xy(p.width, p.height)},
+                                                        {"drag", "Drag" + capitalised(p.name)},
+                                                        {"drop", "Drop" + capitalised(p.name)}}));
+  }
+  scene.add(std::move(layer));
+  scene.add(ctx.templates.make("duck_manager", {}));
+}
+
+}  // namespace playtree::content

@@ -1,0 +1,65 @@
+#include "tools/content/entry_scenes.h"
+
+#include "tools/content/decorations.h"
+
+namespace playtree::content {
+
+namespace {
+
+bool hasComponent(const Json& object, const std::string& type) {
+  if (!object.contains("components")) return false;
+  for (const Json& c : object["components"])
+    if (c.value("type", "") == type) return true;
+  return false;
+}
+
+// The source's camera, moved to the front and given the audio player every scene's camera has.
+Json takeCamera(Json& objects, const BuildContext& ctx) {
+  for (auto it = objects.begin(); it != objects.end(); ++it)
+    if (hasComponent(*it, "Camera")) {
+      Json camera = *it;
+      objects.erase(it);
+      if (!hasComponent(camera, "AudioPlayer")) camera["components"].push_back(Json{{"type", "AudioPlayer"}});
+      return camera;
+    }
+  return ctx.templates.make("camera", {{"background", Json::array({0.56, 0.82, 0.96, 1})}});
+}
+
+}  // namespace
+
+SceneDoc entryScene(const BuildContext& ctx, const CatalogueScene& scene, const std::filesystem::path& sourcesDir) {
+  const std::filesystem::path file = sourcesDir / "scenes" / (std::string(scene.path) + ".json");
+  Json source = readJsonFile(file);
+  if (!source.is_object() || !source.contains("objects") || !source["objects"].is_array())
+    throw ContentError(file.string() + ": a scene needs an \"objects\" list");
+  Json objects = source["objects"];
+
+  SceneDoc doc{std::string(scene.path)};
+  doc.add(takeCamera(objects, ctx));
+  doc.add(ctx.templates.make("music", {}));
+  for (Json& object : objects) doc.add(std::move(object));
+  doc.add(ctx.templates.make("analytics", {}));
+
+  Json buttons = Json::array();
+  for (const EntryButtonRecipe& b : ctx.recipes.entryButtons) {
+    const auto place = b.screen.find(std::string(scene.path));
+    if (place == b.screen.end())
+      throw ContentError("recipes/entry.json " + b.name + ": no place on the screen of " + std::string(scene.path));
+    const auto [xfrac, yfrac] = place->second;
+    const std::string id = "button" + b.name;
+    doc.add(ctx.templates.make("sprite_button",
+                               {{"id", id},
+                                {"name", b.name},
+                                {"position", xyz((xfrac * 2 - 1) * kHalfWidth, (yfrac * 2 - 1) * kHalfHeight)},
+                                {"colour", colour(b.colour, 1)},
+                                {"message", b.message},
+                                {"icon", ctx.assets.resolve(b.icon, "recipes/entry.json " + b.name)},
+                                {"xfrac", xfrac},
+                                {"yfrac", yfrac}}));
+    buttons.push_back(id);
+  }
+  doc.add(ctx.templates.make("input_handler", {{"buttons", buttons}, {"escape", ctx.recipes.escapeMessage}}));
+  return doc;
+}
+
+}  // namespace playtree::content

@@ -1,0 +1,69 @@
+#include "tools/content/level_scenes.h"
+
+#include "tools/content/colouring_level.h"
+#include "tools/content/decorations.h"
+#include "tools/content/duck_level.h"
+#include "tools/content/puzzle_level.h"
+#include "tools/content/sticker_level.h"
+
+namespace playtree::content {
+
+namespace {
+
+template <class List>
+const auto& recipeFor(const List& list, const CatalogueScene& level, const char* file) {
+  const auto index = static_cast<std::size_t>(level.level - 1);
+  if (level.level < 1 || index >= list.size())
+    throw ContentError(std::string("recipes/") + file + " has no level " + std::to_string(level.level) + " (needed by " +
+                       std::string(level.path) + ")");
+  return list[index];
+}
+
+}  // namespace
+
+int recipeLevels(const Recipes& recipes, int category) {
+  switch (category) {
+    case 1: return static_cast<int>(recipes.levels.size());
+    case 2: return static_cast<int>(recipes.stickers.size());
+    case 3: return static_cast<int>(recipes.puzzles.size());
+    default: return static_cast<int>(recipes.drawings.size());
+  }
+}
+
+PictureAsset levelPicture(const BuildContext& ctx, const CatalogueScene& level) {
+  switch (level.category) {
+    case 1: return ctx.assets.picture(recipeFor(ctx.recipes.levels, level, "level.json").picture);
+    case 2: return ctx.assets.picture(recipeFor(ctx.recipes.stickers, level, "stickers.json").stickers.front());
+    case 3: return ctx.assets.picture(recipeFor(ctx.recipes.puzzles, level, "puzzle.json").picture);
+    default: {
+      const ColouringAsset& set = ctx.assets.colouring(recipeFor(ctx.recipes.drawings, level, "draw.json"));
+      return {set.outline, set.width, set.height};
+    }
+  }
+}
+
+SceneDoc levelScene(const BuildContext& ctx, const CatalogueScene& level) {
+  const CategoryRecipe& category = ctx.recipes.category(level.category);
+  SceneDoc doc{std::string(level.path)};
+  addCameraAndMusic(doc, ctx, category.background);
+  addCornerControl(doc, ctx, "back", "back", ctx.routes.backFor(level), Corner::TopLeft);
+  if (auto next = ctx.routes.nextFor(level)) addCornerControl(doc, ctx, "next", "next", *next, Corner::TopRight);
+  addLabel(doc, ctx, "LevelNumber", std::to_string(level.level), {0, 4.05}, {72, colour(category.accent, 1), ""});
+
+  // Menu1 puts its board on the right and Menu3 on the left, so the two kinds of puzzle differ.
+  const Json backing = colour(category.tile, 1);
+  switch (level.category) {
+    case 1: addPuzzle(doc, ctx, recipeFor(ctx.recipes.levels, level, "level.json"), BoardSide::Right, backing); break;
+    case 2: addStickers(doc, ctx, recipeFor(ctx.recipes.stickers, level, "stickers.json")); break;
+    case 3: {
+      const PuzzleRecipe& r = recipeFor(ctx.recipes.puzzles, level, "puzzle.json");
+      if (r.duck) addDuck(doc, ctx);
+      else addPuzzle(doc, ctx, r, BoardSide::Left, backing);
+      break;
+    }
+    default: addColouring(doc, ctx, recipeFor(ctx.recipes.drawings, level, "draw.json")); break;
+  }
+  return doc;
+}
+
+}  // namespace playtree::content

@@ -1,0 +1,161 @@
+#include "tools/content/puzzle_level.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "tools/content/decorations.h"
+
+namespace playtree::content {
+
+namespace {
+
+constexpr double kBoardSize = 7.2;      // the whole picture's larger side, in world units
+constexpr double kBoardMargin = 0.22;   // of the backdrop around the board
+constexpr double kSideGap = 0.35;       // between the board's half and the tray's half
+constexpr double kNumberShare = 0.42;   // a place's number, of the place's smaller side
+constexpr double kNumberMax = 0.9;
+constexpr double kBadgeShare = 0.3;     // a piece's badge, of the piece's smaller side
+constexpr double kBadgeMax = 0.62;
+constexpr double kBadgeNumber = 0.6;    // the number's height, of the badge's
+constexpr double kTrayFill = 0.8;       // of a tray slot, leaving a gap between pieces
+constexpr double kTrayJitter = 0.4;     // of the room a piece has in its slot
+constexpr double kBackingGrow = 1.1;    // the card behind a piece reaches past its edges, rim and all
+
+constexpr double kEmptyCell = 0.03;     // a cell with less of the picture than this is left out
+
+struct Cell {
+  int number;       // 1.. row by row from the top left, over the cells kept
+  int x, y, w, h;   // in the picture's pixels from its top-left corner
+};
+
+double opaqueShare(const AlphaImage& image, int x0, int y0, int w, int h) {
+  int opaque = 0;
+  for (int y = y0; y < y0 + h; ++y)
+    for (int x = x0; x < x0 + w; ++x) opaque += image.at(x, y) >= 128 ? 1 : 0;
+  return w * h > 0 ? double(opaque) / (w * h) : 0;
+}
+
+// The grid's cells, without those the picture hardly reaches (a corner beyond a round face would
+// be a piece with nothing on it).
+std::vector<Cell> cut(const AlphaImage& image, int columns, int rows) {
+  std::vector<Cell> cells;
+  auto edge = [](int size, int i, int parts) { return static_cast<int>(std::lround(double(size) * i / parts)); };
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < columns; ++c) {
+      const int x0 = edge(image.width, c, columns), x1 = edge(image.width, c + 1, columns);
+      const int y0 = edge(image.height, r, rows), y1 = edge(image.height, r + 1, rows);
+      if (opaqueShare(image, x0, y0, x1 - x0, y1 - y0) < kEmptyCell) continue;
+      cells.push_back({static_cast<int>(cells.size()) + 1, x0, y0, x1 - x0, y1 - y0});
+    }
+  return cells;
+}
+
+Json pieceSprite(const std::string& file, const Cell& c) {
+  return Json{{"path", file}, {"rect", Json::array({c.x, c.y, c.w, c.h})}};
+}
+
+}  // namespace
+
+void addPrize(SceneDoc& scene, const BuildContext& ctx, Point at, double size) {
+  const PictureAsset& prize = ctx.assets.picture(ctx.recipes.prize);
+  scene.add(ctx.templates.make("prize", {{"position", xyz(at.x, at.y, -2)},
+                                         {"scale", uniformScale(size * kPixelsPerUnit / prize.width)},
+                                         {"picture", prize.file}}));
+}
+
+std::pair<Area, Area> playHalves(BoardSide side) {
+  const double mid = kPlayArea.centre().x;
+  const Area left{kPlayArea.left, kPlayArea.bottom, mid - kSideGap, kPlayArea.top};
+  const Area right{mid + kSideGap, kPlayArea.bottom, kPlayArea.right, kPlayArea.top};
+  return side == BoardSide::Right ? std::pair{right, left} : std::pair{left, right};
+}
+
+namespace {
+
+// The numbered places, laid out as the whole picture over `board` at `scale`.
+void addPlaces(SceneDoc& scene, const BuildContext& ctx, const std::string& file, const std::vector<Cell>& cells,
+               const Area& board, double scale) {
+  for (const Cell& c : cells) {
+    const double x = board.left + (c.x + c.w / 2.0) * scale / kPixelsPerUnit;
+    const double y = board.top - (c.y + c.h / 2.0) * scale / kPixelsPerUnit;
+    const double number = std::min(kNumberMax, std::min(c.w, c.h) * scale / kPixelsPerUnit * kNumberShare);
+    const std::string n = std::to_string(c.number);
+    scene.add(ctx.templates.make("place", {{"id", "place" + n},
+                                           {"name", "Place" + n},
+                                           {"position", xyz(x, y)},
+                                           {"scale", uniformScale(scale)},
+                                           {"sprite", pieceSprite(file, c)},
+                                           {"size", xy(c.w / kPixelsPerUnit, c.h / kPixelsPerUnit)},
+                                           {"number", c.number},
+                                           {"label", n},
+                                           {"textSize", static_cast<int>(std::lround(number * kPixelsPerUnit / scale))}}));
+  }
+}
+
+// The pieces on their resting places in the tray, shrunk to fit it; a snap gives them the
+// places' scale.
+void addPieces(SceneDoc& scene, const BuildContext& ctx, const std::string& file, const std::vector<Cell>& cells,
+               const Area& tray, double scale, const Json& backingColour) {
+  double pieceW = 0, pieceH = 0;
+  for (const Cell& c : cells) {
+    pieceW = std::max(pieceW, c.w * scale / kPixelsPerUnit);
+    pieceH = std::max(pieceH, c.h * scale / kPixelsPerUnit);
+  }
+  Shuffler shuffler(scene.path());
+  const SlotGrid grid = slotGrid(static_cast<int>(cells.size()), pieceW, pieceH, tray, kTrayFill);
+  const std::vector<Point> homes = scattered(grid, pieceW, pieceH, shuffler, kTrayJitter);
+  const PictureAsset& circle = ctx.assets.uiShape("circle");
+  const PictureAsset& backing = ctx.assets.uiShape("tile");
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    const Cell& c = cells[i];
+    const std::string n = std::to_string(c.number);
+    const Json home = xyz(homes[i].x, homes[i].y);
+    scene.add(ctx.templates.make("home", {{"id", "home" + n}, {"name", "Home " + n}, {"position", home}}));
+    const double localW = c.w / kPixelsPerUnit, localH = c.h / kPixelsPerUnit;
+    const double badge = std::min(kBadgeShare * std::min(localW, localH), kBadgeMax * kPixelsPerUnit / scale);
+    const Json backingScale = Json::array(
+        {rounded(kBackingGrow * c.w / backing.width), rounded(kBackingGrow * c.h / backing.height), 1});
+    scene.add(ctx.templates.make(
+        "piece", {{"id", "piece" + n},
+                  {"name", "Piece" + n},
+                  {"position", home},
+                  {"scale", uniformScale(scale * grid.fit)},
+                  {"sprite", pieceSprite(file, c)},
+                  {"size", xy(localW, localH)},
+                  {"number", c.number},
+                  {"home", "home" + n},
+                  {"label", n},
+                  {"badgePosition", xyz(-localW / 2 + badge * 0.62, localH / 2 - badge * 0.62)},
+                  {"badgeScale", uniformScale(badge * kPixelsPerUnit / circle.width)},
+                  {"numberSize", static_cast<int>(std::lround(badge * kBadgeNumber * kPixelsPerUnit))},
+                  {"backingScale", backingScale},
+                  {"backingColour", backingColour}}));
+  }
+}
+
+}  // namespace
+
+void addPuzzle(SceneDoc& scene, const BuildContext& ctx, const PuzzleRecipe& recipe, BoardSide side,
+               const Json& backingColour) {
+  const PictureAsset& picture = ctx.assets.picture(recipe.picture);
+  const auto alpha = ctx.puzzleAlpha.find(recipe.picture);
+  if (alpha == ctx.puzzleAlpha.end()) throw ContentError("the picture \"" + recipe.picture + "\" was not read");
+  if (alpha->second.width != picture.width || alpha->second.height != picture.height)
+    throw ContentError(picture.file + ": its size differs from the manifest's");
+  const std::vector<Cell> cells = cut(alpha->second, recipe.columns, recipe.rows);
+  if (cells.size() < 2) throw ContentError(picture.file + ": fewer than two pieces of it show anything");
+
+  const double scale = kBoardSize * kPixelsPerUnit / std::max(picture.width, picture.height);
+  const double boardW = picture.width * scale / kPixelsPerUnit, boardH = picture.height * scale / kPixelsPerUnit;
+  const auto [boardHalf, tray] = playHalves(side);
+  const Point centre = boardHalf.centre();
+  const Area board{centre.x - boardW / 2, centre.y - boardH / 2, centre.x + boardW / 2, centre.y + boardH / 2};
+  addBackdrop(scene, ctx, "Board", "rounded_square", inflated(board, kBoardMargin), Json::array({1, 1, 1, 0.55}));
+  addBackdrop(scene, ctx, "Tray", "rounded_square", tray, Json::array({1, 1, 1, 0.22}));
+  addPlaces(scene, ctx, picture.file, cells, board, scale);
+  addPieces(scene, ctx, picture.file, cells, tray, scale, backingColour);
+  addPrize(scene, ctx, board.centre(), std::min(boardW, boardH) * 0.62);
+  scene.add(ctx.templates.make("matching_controller", {{"controller", "DragDropMatchingItem"}}));
+}
+
+}  // namespace playtree::content

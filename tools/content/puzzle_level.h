@@ -1,0 +1,26 @@
+// The picture puzzles: a picture cut into a grid of pieces, numbered places laid out as the whole
+// picture on one side, and the pieces scattered over resting places on the other.
+#pragma once
+
+#include <utility>
+
+#include "tools/content/build_context.h"
+#include "tools/content/scene_doc.h"
+
+namespace playtree::content {
+
+enum class BoardSide { Left, Right };
+
+// `backing` tints the card behind each piece, so white parts of a picture still show on it.
+void addPuzzle(SceneDoc& scene, const BuildContext& ctx, const PuzzleRecipe& recipe, BoardSide side, const Json& backing);
+
+// The win prize shared by the matching activities: popped in and pulsing at `at` on the win.
+void addPrize(SceneDoc& scene, const BuildContext& ctx, Point at, double size);
+
+// Where the playing field lies: below the corner controls, across the whole width.
+inline constexpr Area kPlayArea{-8.6, -4.78, 8.6, 3.3};
+
+// The play area's two halves: the board's (on `side`) and the tray's.
+std::pair<Area, Area> playHalves(BoardSide side);
+
+}  // namespace playtree::content

@@ -1,0 +1,72 @@
+#include "tools/content/sticker_level.h"
+
+#include <algorithm>
+
+#include "tools/content/decorations.h"
+#include "tools/content/puzzle_level.h"
+
+namespace playtree::content {
+
+namespace {
+
+constexpr double kStickerMax = 2.4;      // world size of a sticker on its shadow, at most
+constexpr double kShadowFill = 0.8;      // of a shadow slot
+constexpr double kColliderShare = 0.86;  // of the picture, leaving its transparent rim out
+constexpr double kShadowJitter = 0.5;    // of the room a shadow has in its slot
+constexpr double kTrayJitter = 0.6;
+
+// With DragDropMatchingItem1 the dragged sticker keeps its collider under the pointer, and the
+// point query reports the lowest z first: shadows in front (lower z) let the drop test see them,
+// while `order` still draws the stickers on top.
+constexpr double kShadowZForKeptCollider = -1;
+
+}  // namespace
+
+void addStickers(SceneDoc& scene, const BuildContext& ctx, const StickerRecipe& recipe) {
+  const auto [board, tray] = playHalves(BoardSide::Right);
+  addBackdrop(scene, ctx, "Board", "panel", board, Json::array({1, 1, 1, 0.5}));
+  addBackdrop(scene, ctx, "Tray", "rounded_square", tray, Json::array({1, 1, 1, 0.22}));
+  const int count = static_cast<int>(recipe.stickers.size());
+  const bool keepsCollider = recipe.controller == "DragDropMatchingItem1";
+
+  // Every sticker picture is drawn at the same world size, from the largest of them.
+  double pictureSize = 0;
+  for (const std::string& name : recipe.stickers) {
+    const PictureAsset& p = ctx.assets.picture(name);
+    pictureSize = std::max(pictureSize, std::max(p.width, p.height) / kPixelsPerUnit);
+  }
+  const SlotGrid shadows = slotGrid(count, pictureSize, pictureSize, board, kShadowFill);
+  const double size = std::min(kStickerMax, pictureSize * shadows.fit);
+  const double scale = size / pictureSize;
+  const SlotGrid trayGrid = slotGrid(count, size, size, tray);
+
+  Shuffler shuffler(scene.path());
+  const std::vector<Point> shadowAt = scattered(shadows, size / shadows.fit, size / shadows.fit, shuffler, kShadowJitter);
+  const std::vector<Point> homeAt = scattered(trayGrid, size, size, shuffler, kTrayJitter);
+  for (int i = 0; i < count; ++i) {
+    const PictureAsset& p = ctx.assets.picture(recipe.stickers[static_cast<std::size_t>(i)]);
+    const std::string n = std::to_string(i + 1);
+    const Json collider = xy(p.width * kColliderShare / kPixelsPerUnit, p.height * kColliderShare / kPixelsPerUnit);
+    const Point s = shadowAt[static_cast<std::size_t>(i)], h = homeAt[static_cast<std::size_t>(i)];
+    scene.add(ctx.templates.make("shadow", {{"id", "shadow" + n},
+                                            {"name", "Shadow" + n},
+                                            {"position", xyz(s.x, s.y, keepsCollider ? kShadowZForKeptCollider : 0)},
+                                            {"scale", uniformScale(scale)},
+                                            {"sprite", p.file},
+                                            {"size", collider},
+                                            {"number", i + 1}}));
+    scene.add(ctx.templates.make("home", {{"id", "home" + n}, {"name", "Home " + n}, {"position", xyz(h.x, h.y)}}));
+    scene.add(ctx.templates.make("sticker", {{"id", "sticker" + n},
+                                             {"name", "Sticker" + n},
+                                             {"position", xyz(h.x, h.y)},
+                                             {"scale", uniformScale(scale * trayGrid.fit)},
+                                             {"sprite", p.file},
+                                             {"size", collider},
+                                             {"number", i + 1},
+                                             {"home", "home" + n}}));
+  }
+  addPrize(scene, ctx, board.centre(), std::min(board.width(), board.height()) * 0.45);
+  scene.add(ctx.templates.make("matching_controller", {{"controller", recipe.controller}}));
+}
+
+}  // namespace playtree::content
