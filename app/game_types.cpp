@@ -16,4 +16,13 @@ void registerAllTypes(TypeRegistry& registry) {
   services::registerServiceTypes(registry);
 }
 
+const TypeRegistry& gameTypes() {
+  static const TypeRegistry registry = [] {
+    TypeRegistry all;
+    registerAllTypes(all);
+    return all;
+  }();
+  return registry;
+}
+
 }  // namespace playtree::app

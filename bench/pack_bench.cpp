@@ -8,18 +8,9 @@
 namespace playtree {
 namespace {
 
-TypeRegistry& types() {
-  static TypeRegistry registry = [] {
-    TypeRegistry r;
-    app::registerAllTypes(r);
-    return r;
-  }();
-  return registry;
-}
-
 void BM_WalkBundledPack(benchmark::State& state) {
   for (auto _ : state) {
-    auto report = tools::walkPack(types(), PLAYTREE_PACK_DIR);
+    auto report = tools::walkPack(app::gameTypes(), PLAYTREE_PACK_DIR);
     state.counters["scenes"] = static_cast<double>(report.reached.size());
     state.counters["controls"] = static_cast<double>(report.controls);
   }
@@ -28,7 +19,7 @@ BENCHMARK(BM_WalkBundledPack)->Unit(benchmark::kSecond)->Iterations(1);
 
 void BM_SolveEveryLevel(benchmark::State& state) {
   for (auto _ : state) {
-    auto results = tools::solveAllLevels(types(), PLAYTREE_PACK_DIR);
+    auto results = tools::solveAllLevels(app::gameTypes(), PLAYTREE_PACK_DIR);
     int solved = 0, moves = 0;
     for (auto& r : results) {
       solved += r.solved;

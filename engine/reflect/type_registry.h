@@ -10,6 +10,14 @@ namespace playtree {
 
 class TypeRegistry {
  public:
+  TypeRegistry() = default;
+  // The index points into the stored types: a copy would point into the original. A move keeps
+  // the deque's elements where they are.
+  TypeRegistry(const TypeRegistry&) = delete;
+  TypeRegistry& operator=(const TypeRegistry&) = delete;
+  TypeRegistry(TypeRegistry&&) = default;
+  TypeRegistry& operator=(TypeRegistry&&) = default;
+
   // Adds a type; a second type under a taken name is our own bug and is refused.
   const TypeInfo& add(TypeInfo info);
   const TypeInfo* find(std::string_view name) const;

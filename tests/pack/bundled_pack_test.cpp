@@ -16,22 +16,13 @@ namespace {
 
 const std::string kPack = PLAYTREE_PACK_DIR;
 
-TypeRegistry& types() {
-  static TypeRegistry registry = [] {
-    TypeRegistry r;
-    app::registerAllTypes(r);
-    return r;
-  }();
-  return registry;
-}
-
 TEST(BundledPack, ValidatesClean) {
-  auto problems = tools::validatePack(types(), kPack);
+  auto problems = tools::validatePack(app::gameTypes(), kPack);
   for (const auto& p : problems) ADD_FAILURE() << tools::describe(p);
 }
 
 TEST(BundledPack, TheWalkReachesEveryCatalogueSceneAndNoControlLeadsNowhere) {
-  auto report = tools::walkPack(types(), kPack);
+  auto report = tools::walkPack(app::gameTypes(), kPack);
   for (const auto& problem : report.problems) ADD_FAILURE() << problem;
   EXPECT_EQ(report.reached.size(), 962u);
   for (const auto& scene : navigation::catalogue())
@@ -39,7 +30,7 @@ TEST(BundledPack, TheWalkReachesEveryCatalogueSceneAndNoControlLeadsNowhere) {
 }
 
 TEST(BundledPack, EveryLevelCanBePlayedToItsEnd) {
-  auto results = tools::solveAllLevels(types(), kPack);
+  auto results = tools::solveAllLevels(app::gameTypes(), kPack);
   EXPECT_EQ(results.size(), 910u);
   std::map<std::string, int> activities;
   for (const auto& r : results) {
