@@ -126,11 +126,6 @@ void Physics::remove(Collider2D& c) {
   }
 }
 
-void Physics::reshape(Collider2D& c) {
-  if (c.registered_) buildFixture(c, *c.body_);
-  impl_->unsettled = true;
-}
-
 void Physics::moved(Object& object) {
   std::uint32_t slot = object.self().slot();
   if (slot >= impl_->hasCollider.size() || !impl_->hasCollider[slot]) return;

@@ -17,7 +17,6 @@ class Physics final : public Object::MoveListener {
   ~Physics() override;
   void add(Collider2D& collider);
   void remove(Collider2D& collider);
-  void reshape(Collider2D& collider);  // its shape fields changed
   void moved(Object& object) override;
 
   // Among enabled colliders of active objects that contain the point, the one with the lowest

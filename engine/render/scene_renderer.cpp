@@ -35,11 +35,18 @@ struct SceneRenderer::Impl {
   Engine& engine;
   TextRasterizer rasterize;
   std::vector<Drawable> drawables;
+  // A label's pixels, kept while what they were made from stays the same.
   struct CachedText {
-    std::string key;
+    std::string text, font, language;
+    int pixelHeight = 0;
+    Text::Alignment alignment = Text::Alignment::Center;
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
     bool used = false;
+    bool matches(const Text& t, int height) const {
+      return texture && text == t.text && font == t.font.path && language == t.language && pixelHeight == height &&
+             alignment == t.alignment;
+    }
   };
   std::unordered_map<const Text*, CachedText> texts;
 
@@ -81,7 +88,7 @@ struct SceneRenderer::Impl {
     if (s.sprite.empty()) return;
     float x, y, unit;
     if (!toScreen(*d.object, cam, x, y, unit)) return;
-    SDL_Texture* texture = cache.get(engine.assetFile(s.sprite.path), s.sprite.path);
+    SDL_Texture* texture = cache.get(s.sprite.path);
     if (!texture) return;
     int tw = 0, th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
@@ -103,11 +110,9 @@ struct SceneRenderer::Impl {
     int pixelHeight = std::max(1, static_cast<int>(std::lround(t.size * perUnit * std::abs(scale.y))));
     CachedText& cached = texts[&t];
     cached.used = true;
-    std::string key = t.text + '\x1f' + t.font.path + '\x1f' + std::to_string(pixelHeight) + '\x1f' +
-                      std::to_string(static_cast<int>(t.alignment));
-    if (cached.key != key || !cached.texture) {
+    if (!cached.matches(t, pixelHeight)) {
       if (cached.texture) SDL_DestroyTexture(cached.texture);
-      cached = {key, nullptr, 0, 0, true};
+      cached = {t.text, t.font.path, t.language, pixelHeight, t.alignment, nullptr, 0, 0, true};
       if (SDL_Surface* surface = rasterize(t, pixelHeight)) {
         cached.texture = SDL_CreateTextureFromSurface(renderer, surface);
         cached.w = surface->w, cached.h = surface->h;
@@ -153,7 +158,9 @@ struct SceneRenderer::Impl {
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Engine& engine, TextRasterizer text)
     : impl_(std::make_unique<Impl>(Impl{renderer, engine, std::move(text), {}, {}})),
-      textures_(std::make_unique<TextureCache>(renderer, [&engine](const std::string& w) { engine.log().warningOnce(w); })) {}
+      textures_(std::make_unique<TextureCache>(
+          renderer, [&engine](const std::string& path) { return engine.assetFile(path); },
+          [&engine](const std::string& w) { engine.log().warningOnce(w); })) {}
 
 SceneRenderer::~SceneRenderer() = default;
 

@@ -5,7 +5,8 @@
 
 namespace playtree {
 
-TextureCache::TextureCache(SDL_Renderer* renderer, Warn warn) : renderer_(renderer), warn_(std::move(warn)) {}
+TextureCache::TextureCache(SDL_Renderer* renderer, Resolve resolve, Warn warn)
+    : renderer_(renderer), resolve_(std::move(resolve)), warn_(std::move(warn)) {}
 
 TextureCache::~TextureCache() {
   for (auto& [file, entry] : textures_)
@@ -13,13 +14,14 @@ TextureCache::~TextureCache() {
   if (placeholder_) SDL_DestroyTexture(placeholder_);
 }
 
-SDL_Texture* TextureCache::get(const std::string& file, const std::string& name) {
-  auto found = textures_.find(file);
+SDL_Texture* TextureCache::get(const std::string& assetPath) {
+  auto found = textures_.find(assetPath);
   if (found != textures_.end()) {
     found->second.used = true;
     return found->second.texture;
   }
   SDL_Texture* texture = nullptr;
+  std::string file = resolve_(assetPath);
   if (SDL_Surface* surface = file.empty() ? nullptr : IMG_Load(file.c_str())) {
     texture = SDL_CreateTextureFromSurface(renderer_, surface);
     SDL_FreeSurface(surface);
@@ -27,10 +29,10 @@ SDL_Texture* TextureCache::get(const std::string& file, const std::string& name)
   if (texture) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   } else {
-    warn_("picture not found: \"" + name + "\"");
+    warn_("picture not found: \"" + assetPath + "\"");
     texture = placeholder();
   }
-  textures_.emplace(file, Entry{texture, true});
+  textures_.emplace(assetPath, Entry{texture, true});
   return texture;
 }
 

@@ -14,13 +14,14 @@ namespace playtree {
 class TextureCache {
  public:
   using Warn = std::function<void(const std::string&)>;
-  TextureCache(SDL_Renderer* renderer, Warn warn);
+  using Resolve = std::function<std::string(const std::string& assetPath)>;  // its file
+  TextureCache(SDL_Renderer* renderer, Resolve resolve, Warn warn);
   ~TextureCache();
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
 
-  // `file` is absolute; `name` is what the warning calls it.
-  SDL_Texture* get(const std::string& file, const std::string& name);
+  // Keyed by the asset path, so drawing a known picture builds no text.
+  SDL_Texture* get(const std::string& assetPath);
   // Between scenes: what is drawn after startScene() is what the new scene uses, and
   // dropUnused(), called once that is drawn, releases the rest.
   void startScene();
@@ -34,6 +35,7 @@ class TextureCache {
     bool used;
   };
   SDL_Renderer* renderer_;
+  Resolve resolve_;
   Warn warn_;
   std::unordered_map<std::string, Entry> textures_;
   SDL_Texture* placeholder_ = nullptr;

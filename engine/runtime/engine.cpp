@@ -32,12 +32,12 @@ Engine::~Engine() {
 
 bool Engine::openStartScene(std::string_view request) {
   for (const std::string& problem : catalog_.problems()) log_.error(problem);
-  return openScene(std::string(request), true);
+  return openScene(std::string(request));
 }
 
 void Engine::requestLoad(std::string_view request) { pendingLoad_ = std::string(request); }
 
-bool Engine::openScene(const std::string& request, bool atStart) {
+bool Engine::openScene(const std::string& request) {
   auto path = catalog_.resolve(request);
   if (!path) {
     log_.error("scene not found: \"" + request + "\"");
@@ -65,7 +65,6 @@ bool Engine::openScene(const std::string& request, bool atStart) {
   scenePath_ = *path;
   trace_.emit("load", {{"scene", request}, {"path", *path}});
   loader.createComponents(staged);
-  (void)atStart;
   applyDestroys();  // copies that removed themselves while being created go before drawing
   return true;
 }
@@ -87,7 +86,7 @@ void Engine::applyPendingLoad() {
   if (!pendingLoad_) return;
   std::string request = std::move(*pendingLoad_);
   pendingLoad_.reset();
-  openScene(request, false);
+  openScene(request);
 }
 
 // --- frame ------------------------------------------------------------------------------------

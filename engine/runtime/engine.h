@@ -145,7 +145,7 @@ class Engine {
   void runFrameSteps();
   void applyDestroys();
   void applyPendingLoad();
-  bool openScene(const std::string& request, bool atStart);
+  bool openScene(const std::string& request);
   void destroyNow(Object& object);
   void bury(Object& object);  // detaches it and its descendants and queues them for removal
   void flushGraveyard();
