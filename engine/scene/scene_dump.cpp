@@ -5,22 +5,24 @@
 
 namespace playtree {
 
-nlohmann::json dumpObject(const Object& o) {
-  using json = nlohmann::json;
+// Ordered, so a dump reads like a scene file: keys as scene files write them, fields in the order
+// their component declares them.
+nlohmann::ordered_json dumpObject(const Object& o) {
+  using json = nlohmann::ordered_json;
   json out = json::object();
   if (!o.fileId.empty()) out["id"] = o.fileId;
   out["name"] = o.name;
   out["tag"] = o.tag;
   out["active"] = o.activeSelf();
   Vec3 p = o.localPosition(), s = o.localScale();
-  out["position"] = {jsonNumber(p.x), jsonNumber(p.y), jsonNumber(p.z)};
-  out["scale"] = {jsonNumber(s.x), jsonNumber(s.y), jsonNumber(s.z)};
+  out["position"] = json::array({json(jsonNumber(p.x)), json(jsonNumber(p.y)), json(jsonNumber(p.z))});
+  out["scale"] = json::array({json(jsonNumber(s.x)), json(jsonNumber(s.y)), json(jsonNumber(s.z))});
   if (o.screenSpace) out["space"] = "screen";
   json components = json::array();
   for (auto& c : o.components()) {
     // A type with a field called "type" is named under "component", as scene files allow.
     json entry = {{c->type().field("type") ? "component" : "type", c->type().name}};
-    for (const FieldInfo& f : c->type().fields) entry[f.name] = encodeField(f, *c);
+    for (const FieldInfo& f : c->type().fields) entry[f.name] = json(encodeField(f, *c));
     components.push_back(std::move(entry));
   }
   out["components"] = std::move(components);
@@ -31,8 +33,8 @@ nlohmann::json dumpObject(const Object& o) {
   return out;
 }
 
-nlohmann::json dumpScene(const Engine& engine) {
-  nlohmann::json objects = nlohmann::json::array();
+nlohmann::ordered_json dumpScene(const Engine& engine) {
+  nlohmann::ordered_json objects = nlohmann::ordered_json::array();
   for (const ObjectRef& root : engine.roots())
     if (const Object* o = root.get()) objects.push_back(dumpObject(*o));
   return {{"scene", engine.scenePath()}, {"objects", std::move(objects)}};

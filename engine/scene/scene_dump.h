@@ -5,6 +5,6 @@
 namespace playtree {
 class Engine;
 class Object;
-nlohmann::json dumpScene(const Engine& engine);
-nlohmann::json dumpObject(const Object& object);
+nlohmann::ordered_json dumpScene(const Engine& engine);
+nlohmann::ordered_json dumpObject(const Object& object);
 }  // namespace playtree
