@@ -31,6 +31,7 @@ class Component {
   const TypeInfo* type_ = nullptr;
   bool started_ = false;
   bool created_ = false;
+  bool buried_ = false;  // its object is being destroyed; it leaves the frame list
 };
 
 }  // namespace playtree

@@ -16,6 +16,8 @@ Engine::Engine(const TypeRegistry& types, EngineConfig config, AudioBackend& aud
       random_(config_.seed),
       catalog_(config_.contentRoot) {
   live_.reserve(4096);
+  framed_.reserve(4096);
+  unstarted_.reserve(4096);
   pendingDestroy_.reserve(256);
 }
 
@@ -145,20 +147,22 @@ void Engine::sampleInput(const RawInput& raw) {
 }
 
 void Engine::startPending() {
-  for (std::size_t i = 0; i < live_.size(); ++i) {
-    Component* c = live_[i];
-    if (c->started_ || !c->object().activeInHierarchy() || c->object().destroyRequested()) continue;
+  // Indexing, not iterating: a start may attach components, which are appended and start too.
+  for (std::size_t i = 0; i < unstarted_.size(); ++i) {
+    Component* c = unstarted_[i];
+    if (!c->object().activeInHierarchy() || c->object().destroyRequested()) continue;
     c->started_ = true;
     c->onStart();
   }
+  std::erase_if(unstarted_, [](const Component* c) { return c->started_; });
 }
 
 void Engine::runFrameSteps() {
   // Indexing, not iterating: components attached during the loop are appended.
-  for (std::size_t i = 0; i < live_.size(); ++i) {
-    Component* c = live_[i];
+  for (std::size_t i = 0; i < framed_.size(); ++i) {
+    Component* c = framed_[i];
     // An object asked to be destroyed still runs this frame: destroys wait for its end.
-    if (!c->type_->hasFrameStep || !c->started_ || !c->object().activeInHierarchy()) continue;
+    if (!c->started_ || !c->object().activeInHierarchy()) continue;
     c->onFrame();
   }
 }
@@ -196,6 +200,8 @@ void Engine::attach(Object& object, std::unique_ptr<Component> component, const 
   component->owner_ = object.self();
   component->type_ = &type;
   live_.push_back(component.get());
+  unstarted_.push_back(component.get());
+  if (type.hasFrameStep) framed_.push_back(component.get());
   object.components_.push_back(std::move(component));
 }
 
@@ -258,18 +264,20 @@ void Engine::bury(Object& object) {
     roots_.erase(std::remove(roots_.begin(), roots_.end(), object.self_), roots_.end());
   }
   object.destroyRequested_ = true;
-  for (auto& component : object.components_) graveyard_.push_back(std::move(component));
+  for (auto& component : object.components_) {
+    component->buried_ = true;
+    graveyard_.push_back(std::move(component));
+  }
   object.components_.clear();
   doomed_.push_back(object.self_);
 }
 
 void Engine::flushGraveyard() {
   if (doomed_.empty()) return;
-  std::vector<const Component*> dead;
-  dead.reserve(graveyard_.size());
-  for (auto& c : graveyard_) dead.push_back(c.get());
-  std::sort(dead.begin(), dead.end());
-  std::erase_if(live_, [&](Component* c) { return std::binary_search(dead.begin(), dead.end(), c); });
+  auto buried = [](const Component* c) { return c->buried_; };
+  std::erase_if(live_, buried);
+  std::erase_if(framed_, buried);
+  std::erase_if(unstarted_, buried);
   graveyard_.clear();  // destructors run while their objects still resolve
   for (ObjectRef ref : doomed_) table_.remove(ref);
   doomed_.clear();

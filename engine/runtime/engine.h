@@ -162,7 +162,9 @@ class Engine {
   FrameTime time_;
   InputState input_;
   std::vector<ObjectRef> roots_;
-  std::vector<Component*> live_;  // creation order
+  std::vector<Component*> live_;       // creation order
+  std::vector<Component*> framed_;     // those of live_ with a frame step, in the same order
+  std::vector<Component*> unstarted_;  // created, not yet started, in creation order
   std::vector<ObjectRef> pendingDestroy_;
   std::vector<std::unique_ptr<Component>> graveyard_;
   std::vector<ObjectRef> doomed_;
