@@ -33,4 +33,14 @@ struct RawInput {
   bool escape = false;
 };
 
+// One frame of mouse input: the pointer moves to `at`, and the left button may go down or up.
+inline RawInput mouseInput(Vec2 at, bool down = false, bool up = false) {
+  RawInput raw;
+  raw.mouseMoved = true;
+  raw.mousePosition = at;
+  raw.mouseDown = down;
+  raw.mouseUp = up;
+  return raw;
+}
+
 }  // namespace playtree

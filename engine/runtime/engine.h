@@ -4,7 +4,6 @@
 // Frame order: 1) sample input; 2) onStart for components not yet started; 3) onFrame for every
 // component of active objects, in creation order; 4) apply requested destroys; 5) apply a pending
 // scene load (the last request of the frame wins). Drawing is the caller's step 6.
-#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <functional>

@@ -41,26 +41,11 @@ Harness::Harness(const fs::path& contentRoot, Platform platform, int width, int 
 
 Harness::~Harness() = default;
 
-void Harness::mouseDown(float x, float y) {
-  RawInput raw;
-  raw.mouseMoved = raw.mouseDown = true;
-  raw.mousePosition = {x, y};
-  frame(raw);
-}
+void Harness::mouseDown(float x, float y) { frame(mouseInput({x, y}, true, false)); }
 
-void Harness::mouseMove(float x, float y) {
-  RawInput raw;
-  raw.mouseMoved = true;
-  raw.mousePosition = {x, y};
-  frame(raw);
-}
+void Harness::mouseMove(float x, float y) { frame(mouseInput({x, y})); }
 
-void Harness::mouseUp(float x, float y) {
-  RawInput raw;
-  raw.mouseMoved = raw.mouseUp = true;
-  raw.mousePosition = {x, y};
-  frame(raw);
-}
+void Harness::mouseUp(float x, float y) { frame(mouseInput({x, y}, false, true)); }
 
 Object* Harness::find(const std::string& name) const {
   Object* found = nullptr;

@@ -26,26 +26,11 @@ void PointerDriver::frames(int count) {
   for (int i = 0; i < count; ++i) frame({});
 }
 
-void PointerDriver::down(Vec2 at) {
-  RawInput raw;
-  raw.mouseMoved = raw.mouseDown = true;
-  raw.mousePosition = at;
-  frame(raw);
-}
+void PointerDriver::down(Vec2 at) { frame(mouseInput(at, true, false)); }
 
-void PointerDriver::moveTo(Vec2 at) {
-  RawInput raw;
-  raw.mouseMoved = true;
-  raw.mousePosition = at;
-  frame(raw);
-}
+void PointerDriver::moveTo(Vec2 at) { frame(mouseInput(at)); }
 
-void PointerDriver::up(Vec2 at) {
-  RawInput raw;
-  raw.mouseMoved = raw.mouseUp = true;
-  raw.mousePosition = at;
-  frame(raw);
-}
+void PointerDriver::up(Vec2 at) { frame(mouseInput(at, false, true)); }
 
 void PointerDriver::tap(Vec2 at) {
   down(at);
