@@ -4,12 +4,13 @@
 #include <string>
 
 #include "activities/activity_support.h"
+#include "engine/objects/screen_fit.h"
 #include "engine/runtime/engine.h"
 
 namespace playtree::activities {
 namespace {
 
-constexpr float kSnapDistance = 50;  // pixels; a drop at exactly this distance misses
+constexpr float kSnapDistance = 50;  // layer pixels; a drop at exactly this distance misses
 
 // What each part's fields and operations are called, and where its state lives.
 struct PartRow {
@@ -67,7 +68,9 @@ void Manager::onStart() {
 void Manager::drag(Part which) {
   Object* part = (this->*rowOf(which).object).get();
   if (!part) return;
-  Vec2 pointer = engine().input().pointer;
+  // On a fitted layer the pointer is taken into the layer's reference pixels, and so is the snap
+  // distance, whatever the screen's size.
+  Vec2 pointer = screenFitOf(*part, engine().screenWidth(), engine().screenHeight()).toLayer(engine().input().pointer);
   part->setWorldPosition({pointer.x, pointer.y, 0});
 }
 

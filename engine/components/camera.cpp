@@ -9,20 +9,31 @@ float Camera::aspect() const {
   return static_cast<float>(engine().screenWidth()) / static_cast<float>(engine().screenHeight());
 }
 
+float Camera::halfHeight() const {
+  const float a = aspect();
+  return designAspect > 0 && a < designAspect ? size * designAspect / a : size;
+}
+
 Vec3 Camera::screenToWorld(float x, float y, float depth) const {
   Vec3 cam = object().worldPosition();
   float w = static_cast<float>(engine().screenWidth()), h = static_cast<float>(engine().screenHeight());
-  return {cam.x + (x / w - 0.5f) * 2 * size * aspect(), cam.y + (y / h - 0.5f) * 2 * size, cam.z + depth};
+  float half = halfHeight();
+  return {cam.x + (x / w - 0.5f) * 2 * half * aspect(), cam.y + (y / h - 0.5f) * 2 * half, cam.z + depth};
 }
 
 Vec2 Camera::worldToScreen(Vec3 world) const {
   Vec3 cam = object().worldPosition();
   float w = static_cast<float>(engine().screenWidth()), h = static_cast<float>(engine().screenHeight());
-  return {((world.x - cam.x) / (2 * size * aspect()) + 0.5f) * w, ((world.y - cam.y) / (2 * size) + 0.5f) * h};
+  float half = halfHeight();
+  return {((world.x - cam.x) / (2 * half * aspect()) + 0.5f) * w, ((world.y - cam.y) / (2 * half) + 0.5f) * h};
 }
 
 TypeInfo Camera::describe() {
-  return TypeBuilder<Camera>("Camera").field("size", &Camera::size).field("background", &Camera::background).build();
+  return TypeBuilder<Camera>("Camera")
+      .field("size", &Camera::size)
+      .field("background", &Camera::background)
+      .field("designAspect", &Camera::designAspect)
+      .build();
 }
 
 }  // namespace playtree

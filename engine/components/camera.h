@@ -1,5 +1,6 @@
 #pragma once
-// An orthographic camera: size is the half-height of the view in world units.
+// An orthographic camera: size is the half-height of the view in world units. With a design
+// aspect set, a screen narrower than it shows the whole design width instead, taller than `size`.
 #include "engine/core/math.h"
 #include "engine/objects/component.h"
 #include "engine/reflect/type_info.h"
@@ -10,8 +11,10 @@ class Camera : public Component {
  public:
   float size = 5;
   Color background{0.19f, 0.30f, 0.47f, 1};
+  float designAspect = 0;  // width over height the scene is laid out for; 0 keeps `size` on every shape
 
-  float aspect() const;  // screen width over height
+  float aspect() const;      // screen width over height
+  float halfHeight() const;  // of the view, in world units
   // (x, y) in pixels from the lower-left corner; depth in world units in front of the camera.
   Vec3 screenToWorld(float x, float y, float depth) const;
   Vec2 worldToScreen(Vec3 world) const;

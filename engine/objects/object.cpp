@@ -19,6 +19,12 @@ bool Object::inScreenSpace() const {
   return false;
 }
 
+const Object* Object::fittedLayer() const {
+  for (const Object* o = this; o; o = o->parent_.get())
+    if (o->referenceSize.x > 0) return o;
+  return nullptr;
+}
+
 Vec3 Object::worldScale() const {
   const Object* p = parent_.get();
   return p ? p->worldScale() * localScale_ : localScale_;

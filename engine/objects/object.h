@@ -30,6 +30,11 @@ class Object {
   // Screen-space objects (and their descendants) are in pixels, origin at the lower-left corner.
   bool inScreenSpace() const;
   bool screenSpace = false;
+  // A screen-space layer laid out in these reference pixels and fitted to the real screen
+  // (see screen_fit.h); zero keeps pixels as pixels.
+  Vec2 referenceSize;
+  // The nearest of this object and its ancestors that carries a reference size, if any.
+  const Object* fittedLayer() const;
 
   Vec3 localPosition() const { return localPosition_; }
   Vec3 localScale() const { return localScale_; }

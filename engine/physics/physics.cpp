@@ -5,6 +5,7 @@
 
 #include "engine/components/collider2d.h"
 #include "engine/components/sprite_renderer.h"
+#include "engine/objects/screen_fit.h"
 #include "engine/runtime/engine.h"
 
 namespace playtree {
@@ -31,9 +32,16 @@ struct Physics::Impl {
 
 namespace {
 
+// Screen-space colliders live in screen pixels, so one point query serves pixel layers and
+// fitted layers alike.
+ScreenFit fitOf(const Collider2D& c) {
+  return screenFitOf(c.object(), c.engine().screenWidth(), c.engine().screenHeight());
+}
+
 void buildFixture(Collider2D& c, b2Body& body) {
   while (b2Fixture* f = body.GetFixtureList()) body.DestroyFixture(f);
-  Vec3 scale = c.object().worldScale();
+  const float fit = fitOf(c).scale;
+  Vec3 scale = c.object().worldScale() * Vec3{fit, fit, 1};
   float sx = std::abs(scale.x), sy = std::abs(scale.y);
   b2Vec2 centre(c.offset.x * scale.x, c.offset.y * scale.y);
   b2FixtureDef def;
@@ -57,10 +65,12 @@ void buildFixture(Collider2D& c, b2Body& body) {
   }
 }
 
-void place(Collider2D& c, b2Body& body) {
-  Vec3 p = c.object().worldPosition();
-  body.SetTransform(b2Vec2(p.x, p.y), 0);
+b2Vec2 placeOf(const Collider2D& c) {
+  const Vec2 p = fitOf(c).toScreen(c.object().worldPosition());
+  return {p.x, p.y};
 }
+
+void place(Collider2D& c, b2Body& body) { body.SetTransform(placeOf(c), 0); }
 
 class PointCollector final : public b2QueryCallback {
  public:
@@ -101,8 +111,8 @@ void Physics::add(Collider2D& c) {
   c.screenSpace_ = c.object().inScreenSpace();
   b2BodyDef def;
   def.type = b2_staticBody;
-  Vec3 p = c.object().worldPosition();
-  def.position.Set(p.x, p.y);
+  def.position = placeOf(c);
+  def.userData.pointer = reinterpret_cast<std::uintptr_t>(&c);
   c.body_ = impl_->worldFor(c).CreateBody(&def);
   impl_->unsettled = true;
   buildFixture(c, *c.body_);
@@ -132,6 +142,13 @@ void Physics::moved(Object& object) {
   for (auto& comp : object.components())
     if (auto* c = dynamic_cast<Collider2D*>(comp.get()); c && c->registered_)
       if (std::find(impl_->dirty.begin(), impl_->dirty.end(), c) == impl_->dirty.end()) impl_->dirty.push_back(c);
+}
+
+void Physics::screenResized() {
+  for (b2Body* body = impl_->screen.GetBodyList(); body; body = body->GetNext()) {
+    auto* c = reinterpret_cast<Collider2D*>(body->GetUserData().pointer);
+    if (std::find(impl_->dirty.begin(), impl_->dirty.end(), c) == impl_->dirty.end()) impl_->dirty.push_back(c);
+  }
 }
 
 Collider2D* Physics::colliderAt(Vec2 point, bool screenSpace) {

@@ -18,6 +18,7 @@ class Physics final : public Object::MoveListener {
   void add(Collider2D& collider);
   void remove(Collider2D& collider);
   void moved(Object& object) override;
+  void screenResized();  // screen-space colliders follow the screen's new fit
 
   // Among enabled colliders of active objects that contain the point, the one with the lowest
   // world z; ties go to the one drawn on top. None when no collider contains the point.

@@ -11,6 +11,7 @@
 #include "engine/components/camera.h"
 #include "engine/components/sprite_renderer.h"
 #include "engine/components/text.h"
+#include "engine/objects/screen_fit.h"
 #include "engine/render/texture_cache.h"
 #include "engine/runtime/engine.h"
 
@@ -57,13 +58,15 @@ struct SceneRenderer::Impl {
 
   // World units to pixels for the main camera (1 for screen-space objects).
   float pixelsPerWorldUnit(const Camera* cam) const {
-    return cam ? static_cast<float>(engine.screenHeight()) / (2 * cam->size) : 1;
+    return cam ? static_cast<float>(engine.screenHeight()) / (2 * cam->halfHeight()) : 1;
   }
 
   bool toScreen(const Object& o, const Camera* cam, float& x, float& y, float& unit) const {
     Vec3 p = o.worldPosition();
     if (o.inScreenSpace()) {
-      x = p.x, y = p.y, unit = 1;
+      const ScreenFit fit = screenFitOf(o, engine.screenWidth(), engine.screenHeight());
+      const Vec2 s = fit.toScreen(p);
+      x = s.x, y = s.y, unit = fit.scale;  // pixels per layer pixel
       return true;
     }
     if (!cam) return false;
@@ -96,7 +99,7 @@ struct SceneRenderer::Impl {
     if (s.sprite.rect) source = {s.sprite.rect->x, s.sprite.rect->y, s.sprite.rect->w, s.sprite.rect->h};
     Vec3 scale = d.object->worldScale();
     float ppu = d.object->inScreenSpace() || s.pixelsPerUnit <= 0 ? 1 : s.pixelsPerUnit;
-    float perPixel = d.object->inScreenSpace() ? 1 : unit / ppu;
+    float perPixel = unit / ppu;
     blit(texture, &source, x, y, source.w * perPixel * scale.x, source.h * perPixel * scale.y, s.color);
   }
 
@@ -106,7 +109,7 @@ struct SceneRenderer::Impl {
     float x, y, unit;
     if (!toScreen(*d.object, cam, x, y, unit)) return;
     Vec3 scale = d.object->worldScale();
-    float perUnit = d.object->inScreenSpace() ? 1 : unit / 100;
+    float perUnit = d.object->inScreenSpace() ? unit : unit / 100;
     int pixelHeight = std::max(1, static_cast<int>(std::lround(t.size * perUnit * std::abs(scale.y))));
     CachedText& cached = texts[&t];
     cached.used = true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/components/camera.h"
+#include "engine/objects/screen_fit.h"
 #include "engine/scene/scene_loader.h"
 
 namespace playtree {
@@ -302,7 +303,7 @@ Camera* Engine::mainCamera() const {
 
 std::optional<Vec2> Engine::screenPointOf(const Object& object) const {
   Vec3 p = object.worldPosition();
-  if (object.inScreenSpace()) return Vec2{p.x, p.y};
+  if (object.inScreenSpace()) return screenFitOf(object, screenWidth(), screenHeight()).toScreen(p);
   Camera* cam = mainCamera();
   if (!cam) return std::nullopt;
   return cam->worldToScreen(p);
@@ -370,6 +371,7 @@ void Engine::quit() {
 void Engine::setScreenSize(int width, int height) {
   config_.screenWidth = std::max(1, width);
   config_.screenHeight = std::max(1, height);
+  physics_.screenResized();
 }
 
 void Engine::removeOverlay(Overlay& overlay) {

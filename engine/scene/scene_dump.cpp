@@ -18,6 +18,8 @@ nlohmann::ordered_json dumpObject(const Object& o) {
   out["position"] = json::array({json(jsonNumber(p.x)), json(jsonNumber(p.y)), json(jsonNumber(p.z))});
   out["scale"] = json::array({json(jsonNumber(s.x)), json(jsonNumber(s.y)), json(jsonNumber(s.z))});
   if (o.screenSpace) out["space"] = "screen";
+  if (o.referenceSize.x > 0)
+    out["referenceSize"] = json::array({json(jsonNumber(o.referenceSize.x)), json(jsonNumber(o.referenceSize.y))});
   json components = json::array();
   for (auto& c : o.components()) {
     // A type with a field called "type" is named under "component", as scene files allow.

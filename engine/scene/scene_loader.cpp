@@ -96,6 +96,8 @@ class SceneObjectReader {
         return where(s_, o.name, error);
       }
     }
+    if (o.referenceSize.x > 0 && !o.screenSpace)
+      return where(s_, o.name, "field \"referenceSize\": only a screen-space object (\"space\": \"screen\") has one");
     if (hasComponents) {
       simdjson::dom::array list;
       if (components.get_array().get(list)) return where(s_, o.name, "field \"components\": expected a list");
@@ -144,6 +146,14 @@ class SceneObjectReader {
       if (value.get_string().get(space) || (space != "screen" && space != "world"))
         return "field \"space\": expected \"screen\" or \"world\"";
       o.screenSpace = space == "screen";
+      return {};
+    }
+    if (key == "referenceSize") {
+      Vec3 v;
+      simdjson::dom::array list;
+      if (value.get_array().get(list) || list.size() != 2 || !readVec3(value, v) || v.x <= 0 || v.y <= 0)
+        return "field \"referenceSize\": expected [width, height], both above 0";
+      o.referenceSize = {v.x, v.y};
       return {};
     }
     return "unknown field \"" + std::string(key) + "\"";

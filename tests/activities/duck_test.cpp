@@ -4,6 +4,7 @@
 // silhouette at (450, 420); Krak (a leg) starts at (280, 450) with its silhouette at (560, 240).
 // Each part's pointer events are bound to its pair of Manager operations.
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,41 @@ TEST_F(DuckScene, AllSixPlacedIsTheEndOfItWithNothingMore) {
   h.clearTrace();
   h.frames(30);
   EXPECT_TRUE(h.trace().empty());
+}
+
+// The fixture's layer given a 1000 x 1000 reference size and shown on a 500 x 500 screen: the
+// pointer is taken into reference pixels, so the snap distance stays 50 of them (25 on screen).
+std::string fittedDuckScene() {
+  std::ifstream in(fixture("activities_duck") + "/scenes/Duck.json");
+  nlohmann::json scene = nlohmann::json::parse(in);
+  for (auto& o : scene["objects"])
+    if (o["name"] == "Duck") o["referenceSize"] = {1000, 1000};
+  return scene.dump();
+}
+
+class FittedDuck : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(h.open("Duck"));
+    h.frame();
+  }
+  TempContent content{{{"scenes/Duck.json", fittedDuckScene()}}};
+  Harness h{content.root(), Platform::Linux, 500, 500};
+};
+
+TEST_F(FittedDuck, DragsAndSnapsInReferencePixels) {
+  const Manager& m = *h.find("Manager")->get<Manager>();
+  h.mouseDown(60, 300);  // Glava's start (120, 600), halved
+  h.mouseMove(374.9f, 260);
+  EXPECT_NEAR(h.find("Glava")->worldPosition().x, 749.8f, 1e-3);
+  h.mouseUp(374.9f, 260);
+  EXPECT_EQ(h.find("Glava")->worldPosition(), (Vec3{700, 520, 0}));
+  EXPECT_TRUE(m.glavaCorrect);
+  h.mouseDown(140, 225);  // Krak's start (280, 450), halved
+  h.mouseMove(305, 120);  // (610, 240): exactly 50 from its silhouette
+  h.mouseUp(305, 120);
+  EXPECT_EQ(h.find("Krak")->worldPosition(), (Vec3{280, 450, 0}));
+  EXPECT_FALSE(m.krakCorrect);
 }
 
 struct SeedCase {

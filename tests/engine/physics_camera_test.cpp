@@ -73,6 +73,8 @@ TEST(Camera, ScreenToWorldFigures) {
     float size;
     Vec3 screen;  // x, y in pixels and the depth
     Vec3 world;
+    float designAspect = 0;
+    float halfHeight = 0;  // 0: the camera's size
   };
   const Case cases[] = {
       {1280, 720, {0, 0, -10}, 5, {640, 360, 10}, {0, 0, 0}},
@@ -81,6 +83,13 @@ TEST(Camera, ScreenToWorldFigures) {
       {1024, 768, {0, 0, -10}, 5, {1024, 768, 0}, {6.666667f, 5, -10}},
       {1024, 768, {2, 1, -10}, 3, {256, 192, 15}, {2 - 2, 1 - 1.5f, 5}},
       {800, 800, {0, 0, 0}, 1, {800, 0, 5}, {1, -1, 5}},
+      // A 16:9 design: as wide or wider screens keep the size; narrower ones keep the design width.
+      {1280, 720, {0, 0, -10}, 5, {1280, 720, 10}, {8.888889f, 5, 0}, 16.0f / 9},
+      {2400, 1080, {0, 0, -10}, 5, {2400, 1080, 10}, {11.111111f, 5, 0}, 16.0f / 9},
+      {1024, 768, {0, 0, -10}, 5, {1024, 768, 10}, {8.888889f, 6.666667f, 0}, 16.0f / 9, 6.666667f},
+      {1280, 800, {0, 0, -10}, 5, {0, 800, 10}, {-8.888889f, 5.555556f, 0}, 16.0f / 9, 5.555556f},
+      {720, 1280, {0, 0, -10}, 5, {720, 0, 10}, {8.888889f, -15.802469f, 0}, 16.0f / 9, 15.802469f},
+      {720, 1280, {1, 2, -10}, 2, {360, 640, 0}, {1, 2, -10}, 16.0f / 9, 6.320988f},
   };
   for (const Case& c : cases) {
     TempContent content{{{"scenes/S.json", R"({"objects": [{"name": "Cam", "components": [{"type": "Camera"}]}]})"}}};
@@ -89,6 +98,8 @@ TEST(Camera, ScreenToWorldFigures) {
     Object* cam = h.find("Cam");
     cam->setWorldPosition(c.camera);
     cam->get<Camera>()->size = c.size;
+    cam->get<Camera>()->designAspect = c.designAspect;
+    EXPECT_NEAR(cam->get<Camera>()->halfHeight(), c.halfHeight > 0 ? c.halfHeight : c.size, 1e-4);
     Vec3 w = cam->get<Camera>()->screenToWorld(c.screen.x, c.screen.y, c.screen.z);
     EXPECT_NEAR(w.x, c.world.x, 1e-4);
     EXPECT_NEAR(w.y, c.world.y, 1e-4);
@@ -98,6 +109,50 @@ TEST(Camera, ScreenToWorldFigures) {
     EXPECT_NEAR(back.y, c.screen.y, 1e-2);
     EXPECT_NEAR(cam->get<Camera>()->aspect(), float(c.width) / float(c.height), 1e-6);
   }
+}
+
+// A layer laid out on a 1280 x 720 reference: at 1024 x 768 it is scaled by 0.8 and lifted by
+// 96 pixels; at 2560 x 1080 scaled by 1.5 and moved right by 320.
+TEST(FittedLayer, DrawsAndAnswersWhereTheFitPutsIt) {
+  TempContent content{{{"scenes/S.json", R"({"objects": [
+    {"name": "Layer", "space": "screen", "referenceSize": [1280, 720], "children": [
+      {"name": "Box", "position": [100, 100, 0], "components": [{"type": "Collider2D", "size": [50, 50]}]}]},
+    {"name": "Pixels", "space": "screen", "position": [600, 20, 0], "components": [{"type": "Collider2D", "size": [20, 20]}]}
+  ]})"}}};
+  struct Case {
+    int width, height;
+    Vec2 box;  // the box's centre on the screen
+    float halfSide;
+  };
+  const Case cases[] = {
+      {1280, 720, {100, 100}, 25},
+      {1024, 768, {80, 176}, 20},
+      {2560, 1080, {470, 150}, 37.5f},
+  };
+  for (const Case& c : cases) {
+    Harness h(content.root(), Platform::Linux, c.width, c.height);
+    ASSERT_TRUE(h.open("S"));
+    const Object& box = *h.find("Box");
+    auto point = h.engine().screenPointOf(box);
+    ASSERT_TRUE(point);
+    EXPECT_NEAR(point->x, c.box.x, 1e-3);
+    EXPECT_NEAR(point->y, c.box.y, 1e-3);
+    EXPECT_EQ(h.engine().pointerHit({c.box.x + c.halfSide - 0.5f, c.box.y}), box.self()) << c.width;
+    EXPECT_FALSE(h.engine().pointerHit({c.box.x + c.halfSide + 0.5f, c.box.y})) << c.width;
+    EXPECT_EQ(h.engine().pointerHit({600, 20}), h.find("Pixels")->self()) << "a layer without a reference size stays in pixels";
+  }
+}
+
+TEST(FittedLayer, FollowsTheScreenWhenItIsResized) {
+  TempContent content{{{"scenes/S.json", R"({"objects": [
+    {"name": "Layer", "space": "screen", "referenceSize": [1280, 720], "children": [
+      {"name": "Box", "position": [100, 100, 0], "components": [{"type": "Collider2D", "size": [50, 50]}]}]}]})"}}};
+  Harness h(content.root());
+  ASSERT_TRUE(h.open("S"));
+  EXPECT_TRUE(h.engine().pointerHit({100, 100}));
+  h.engine().setScreenSize(1024, 768);
+  EXPECT_FALSE(h.engine().pointerHit({100, 100}));
+  EXPECT_EQ(h.engine().pointerHit({80, 176}), h.find("Box")->self());
 }
 
 TEST(Camera, TheMainCameraIsTheFirstActiveOneInSceneOrder) {

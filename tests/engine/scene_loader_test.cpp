@@ -81,6 +81,12 @@ TEST(SceneLoader, LoadErrorsNameTheFileTheObjectAndTheField) {
       {"no name", R"({"objects": [{"id": "a"}]})", "load error in \"scenes/Bad.json\": an object has no \"name\" text (id \"a\")"},
       {"twice the same id", R"({"objects": [{"id": "a", "name": "A"}, {"id": "a", "name": "B"}]})",
        "load error in \"scenes/Bad.json\": object \"B\", field \"id\": the id \"a\" is used twice"},
+      {"reference size off screen space", R"({"objects": [{"name": "A", "referenceSize": [1280, 720]}]})",
+       "load error in \"scenes/Bad.json\": object \"A\", field \"referenceSize\": only a screen-space object (\"space\": \"screen\") has one"},
+      {"empty reference size", R"({"objects": [{"name": "A", "space": "screen", "referenceSize": [0, 720]}]})",
+       "load error in \"scenes/Bad.json\": object \"A\", field \"referenceSize\": expected [width, height], both above 0"},
+      {"reference size of three", R"({"objects": [{"name": "A", "space": "screen", "referenceSize": [1, 2, 3]}]})",
+       "load error in \"scenes/Bad.json\": object \"A\", field \"referenceSize\": expected [width, height], both above 0"},
   };
   for (const Case& c : cases) {
     TempContent content{{{"scenes/Good.json", R"({"objects": [{"name": "Kept"}]})"}, {"scenes/Bad.json", c.scene}}};
