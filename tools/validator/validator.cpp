@@ -6,6 +6,7 @@
 #include "engine/runtime/engine.h"
 #include "navigation/catalogue.h"
 #include "tools/validator/scene_targets.h"
+#include "tools/validator/screen_reach.h"
 
 namespace playtree::tools {
 namespace {
@@ -20,6 +21,7 @@ class PackChecker {
   std::vector<Problem> run() {
     for (const std::string& clash : engine_.catalog().problems()) problems_.push_back({"", "", clash});
     for (const std::string& path : engine_.catalog().paths()) checkScene(path);
+    for (ScreenShape shape : checkedScreenShapes()) checkReach(shape);
     for (const auto& scene : navigation::catalogue())
       if (!engine_.catalog().resolve(scene.path) || *engine_.catalog().resolve(scene.path) != scene.path)
         problems_.push_back({"", "", "the catalogue scene \"" + std::string(scene.path) + "\" is missing"});
@@ -34,6 +36,20 @@ class PackChecker {
         if (const Object* o = ref.get()) checkObject(*o);
     });
     if (!error.empty()) problems_.push_back({file_, "", error});
+  }
+
+  // Each scene that loads, opened on a screen of that shape and given its first frame, so
+  // screen-relative layout has placed its objects.
+  void checkReach(ScreenShape shape) {
+    Trace trace;
+    Engine engine(types_, EngineConfig{root_, Platform::Linux, 1, shape.width, shape.height}, audio_, trace);
+    engine.log().setQuiet(true);
+    for (const std::string& path : engine.catalog().paths()) {
+      if (!engine.openStartScene(path)) continue;
+      engine.frame(1.0f / 60, {});
+      for (const auto& [object, text] : reachProblems(engine))
+        problems_.push_back({"scenes/" + path + ".json", object->name, "at " + describe(shape) + ", " + text});
+    }
   }
 
   void report(const Object& o, std::string text) { problems_.push_back({file_, o.name, std::move(text)}); }

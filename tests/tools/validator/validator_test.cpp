@@ -46,6 +46,39 @@ TEST(Validator, NamesEveryProblemWithItsFileAndObject) {
   EXPECT_EQ(missing, 961);
 }
 
+// Reach.json, with a camera that keeps its height on every shape: FarRight at x = 8 is cut off on
+// screens narrower than 16:9; Left and Right are two controls that overlap; Piece lies over Place
+// (OtherPiece beside Piece is the same purpose); the fitted layer's Corner stays on every screen,
+// while Pixels at (1000, 700) is off the narrow ones and off the top of the short ones.
+TEST(Validator, NamesWhatLeavesTheScreenOrOverlapsOnEveryCheckedShape) {
+  auto all = problemsOf(std::string(PLAYTREE_FIXTURES) + "/validator_reach");
+  std::vector<std::string> lines;
+  for (const std::string& line : all)
+    if (line.find("catalogue scene") == std::string::npos) lines.push_back(line);
+  const std::string r = "scenes/Reach.json: object ";
+  const std::vector<std::string> expected = {
+      r + "\"FarRight\": at 1024x768, \"FarRight\" (a control) reaches 141 pixels past the screen's right edge",
+      r + "\"FarRight\": at 1280x800, \"FarRight\" (a control) reaches 40 pixels past the screen's right edge",
+      r + "\"FarRight\": at 720x1280, \"FarRight\" (a control) reaches 728 pixels past the screen's right edge",
+      r + "\"Left\": at 720x1280, \"Left\" (a control) reaches 24 pixels past the screen's left edge",
+      r + "\"Pixels\": at 720x1280, \"Pixels\" (a swatch) reaches 310 pixels past the screen's right edge",
+      r + "\"Pixels\": at 1024x768, \"Pixels\" (a swatch) reaches 6 pixels past the screen's right edge",
+      r + "\"Pixels\": at 1280x720, \"Pixels\" (a swatch) reaches 20 pixels past the screen's top edge",
+      r + "\"Left\": at 1280x720, \"Left\" (a control) overlaps \"Right\" (a control)",
+      r + "\"Piece\": at 2400x1080, \"Piece\" (a piece) overlaps \"Place\" (a destination)",
+  };
+  for (const std::string& line : expected)
+    EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << "missing: " << line;
+  for (const std::string& line : lines) {
+    EXPECT_EQ(line.find("\"Corner\""), std::string::npos) << line;
+    EXPECT_EQ(line.find("overlaps \"OtherPiece\""), std::string::npos) << line;
+    EXPECT_EQ(line.find("\"OtherPiece\" (a piece) overlaps \"Piece\""), std::string::npos) << line;
+  }
+  // The three bindings to a scene the fixture lacks, seven reaches past an edge, and the two
+  // overlaps on each of the five shapes.
+  EXPECT_EQ(lines.size(), 3u + 7u + 2u * 5u);
+}
+
 TEST(Validator, TheValidateCommandExitsNonZeroOnlyWhenThereAreProblems) {
   std::string error;
   auto bad = app::parseOptions({"validate", "--content", std::string(PLAYTREE_FIXTURES) + "/validator_bad"}, error);
