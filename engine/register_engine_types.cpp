@@ -5,6 +5,7 @@
 #include "engine/components/camera.h"
 #include "engine/components/collider2d.h"
 #include "engine/components/control.h"
+#include "engine/components/escape_key.h"
 #include "engine/components/sprite_renderer.h"
 #include "engine/components/text.h"
 
@@ -19,6 +20,7 @@ void registerEngineTypes(TypeRegistry& registry) {
   registry.add(AnimationController::describe());
   registry.add(Control::describe());
   registry.add(PointerEvents::describe());
+  registry.add(EscapeKey::describe());
 }
 
 }  // namespace playtree

@@ -16,20 +16,29 @@ void Button::onStart() {
   spriteRendererComp = object().get<SpriteRenderer>() ? self() : ObjectRef{};
 }
 
+void Button::onFrame() {
+  const float dt = engine().time().delta();
+  gate_.hold(dt);
+  gate_.show(dt, holdSeconds, {holdRing, holdHint});
+}
+
 void Button::press() {
   isBegan = true;
+  if (holdSeconds > 0) gate_.press();
   show(hoverIcon);
   if (!clickReleaseSFx.empty()) playOneShot(engine(), clickReleaseSFx, {0, 0, 0}, 1.0f, object());
 }
 
 void Button::cancel() {
   isBegan = false;
+  gate_.cancel();
   show(normalIcon);
 }
 
-void Button::release() {
+bool Button::release() {
   isBegan = false;
   if (resetIconOnRelease) show(normalIcon);
+  return holdSeconds <= 0 || gate_.release(holdSeconds);
 }
 
 // An unset icon leaves the sprite as it is; so does a button without a sprite renderer.
@@ -50,6 +59,10 @@ TypeInfo Button::describe() {
       .field("resetIconOnRelease", &Button::resetIconOnRelease)
       .field("spriteRendererComp", &Button::spriteRendererComp, "SpriteRenderer")
       .field("messageObject", &Button::messageObject)
+      .field("holdSeconds", &Button::holdSeconds)
+      .field("holdRing", &Button::holdRing, "SpriteRenderer")
+      .field("holdHint", &Button::holdHint)
+      .operation("showHoldHint", &Button::showHoldHint)
       .build();
 }
 

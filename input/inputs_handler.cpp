@@ -93,7 +93,10 @@ void InputsHandler::ScreenClickHandle(ObjectRef ob, bool isTouchBegain) {
 void InputsHandler::ScreenClickEndedHandle() {
   Button* button = buttonOf(lastClickedBtn);
   if (!button) return;
-  button->release();
+  if (!button->release()) {  // a gated button let go too early shows its hint instead
+    lastClickedBtn = {};
+    return;
+  }
   if (button->message.empty())
     engine().log().warning("empty message on <i>" + lastClickedBtn->name + "</i>click");
   else

@@ -1,5 +1,6 @@
 #include "engine/components/control.h"
 
+#include "engine/components/audio_player.h"
 #include "engine/runtime/engine.h"
 
 namespace playtree {
@@ -17,12 +18,45 @@ void invokeAll(Component& c, const std::vector<Binding>& bindings) {
 }  // namespace
 
 void Control::onFrame() {
+  const float dt = engine().time().delta();
+  if (holdSeconds > 0) holdFrame(dt);
+  else tapFrame();
+  if (self()) gate_.show(dt, holdSeconds, {holdRing, holdHint});
+}
+
+void Control::tapFrame() {
   const InputState& in = engine().input();
   if (in.pointerDown) pressed_ = pointerOver(*this);
   if (!in.pointerUp) return;
   bool tapped = pressed_ && pointerOver(*this);
   pressed_ = false;
-  if (tapped) invokeAll(*this, onClick);
+  if (tapped) act();
+}
+
+// The press must stay on the control: sliding off drops it without a hint; letting go on it acts
+// when it was held long enough and shows the hint when not.
+void Control::holdFrame(float dt) {
+  const InputState& in = engine().input();
+  if (in.pointerDown && pointerOver(*this)) gate_.press();
+  if (!gate_.holding()) return;
+  const bool over = pointerOver(*this);
+  if (in.pointerUp && over) {
+    if (gate_.release(holdSeconds)) act();
+  } else if (!over || !in.pointerHeld) {
+    gate_.cancel();
+  } else {
+    gate_.hold(dt);
+  }
+}
+
+void Control::click() {
+  if (holdSeconds > 0) gate_.showHint();
+  else act();
+}
+
+void Control::act() {
+  if (!clickSound.empty()) playOneShot(engine(), clickSound, {0, 0, 0}, 1.0f, object());
+  invokeAll(*this, onClick);
 }
 
 void PointerEvents::onFrame() {
@@ -39,7 +73,17 @@ void PointerEvents::onFrame() {
   }
 }
 
-TypeInfo Control::describe() { return TypeBuilder<Control>("Control").field("onClick", &Control::onClick).build(); }
+TypeInfo Control::describe() {
+  return TypeBuilder<Control>("Control")
+      .field("onClick", &Control::onClick)
+      .field("holdSeconds", &Control::holdSeconds)
+      .field("holdRing", &Control::holdRing, "SpriteRenderer")
+      .field("holdHint", &Control::holdHint)
+      .field("clickSound", &Control::clickSound)
+      .operation("showHoldHint", &Control::showHoldHint)
+      .operation("click", &Control::click)
+      .build();
+}
 
 TypeInfo PointerEvents::describe() {
   return TypeBuilder<PointerEvents>("PointerEvents")

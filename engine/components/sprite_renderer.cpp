@@ -8,6 +8,7 @@ TypeInfo SpriteRenderer::describe() {
       .field("color", &SpriteRenderer::color)
       .field("order", &SpriteRenderer::order)
       .field("pixelsPerUnit", &SpriteRenderer::pixelsPerUnit)
+      .field("radialFill", &SpriteRenderer::radialFill)
       .build();
 }
 

@@ -86,9 +86,47 @@ struct SceneRenderer::Impl {
     SDL_RenderCopyExF(renderer, texture, source, &dest, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
   }
 
+  // The share `fill` of a sprite, swept clockwise from twelve o'clock: a fan of triangles from the
+  // centre to the rectangle's edge, split at its corners so each triangle lies on one edge.
+  void blitWedge(SDL_Texture* texture, const SDL_Rect& source, float cx, float cy, float w, float h, Color tint,
+                 float fill) {
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    const SDL_Color colour{channel(tint.r), channel(tint.g), channel(tint.b), channel(tint.a)};
+    const float top = static_cast<float>(engine.screenHeight()) - cy;
+    // A point of the square [-1, 1]² (y up, as on the screen from the sprite's centre) as a vertex.
+    auto vertex = [&](float u, float v) {
+      const float su = w < 0 ? -u : u, sv = h < 0 ? -v : v;  // a negative size mirrors the picture
+      SDL_Vertex out;
+      out.position = {cx + u * std::abs(w) / 2, top - v * std::abs(h) / 2};
+      out.color = colour;
+      out.tex_coord = {(static_cast<float>(source.x) + (su + 1) / 2 * static_cast<float>(source.w)) / static_cast<float>(tw),
+                       (static_cast<float>(source.y) + (1 - sv) / 2 * static_cast<float>(source.h)) / static_cast<float>(th)};
+      return out;
+    };
+    auto edgePoint = [&](float turn) {
+      const float a = turn * 2 * static_cast<float>(M_PI);
+      const float u = std::sin(a), v = std::cos(a), m = std::max(std::abs(u), std::abs(v));
+      return vertex(u / m, v / m);
+    };
+    std::vector<SDL_Vertex> fan;
+    const SDL_Vertex centre = vertex(0, 0);
+    SDL_Vertex previous = edgePoint(0);
+    for (float corner = 0.125f;; corner += 0.25f) {
+      const float to = std::min(corner, fill);
+      const SDL_Vertex next = edgePoint(to);
+      fan.insert(fan.end(), {centre, previous, next});
+      previous = next;
+      if (to >= fill) break;
+    }
+    SDL_RenderGeometry(renderer, texture, fan.data(), static_cast<int>(fan.size()), nullptr, 0);
+  }
+
   void drawSprite(const Drawable& d, const Camera* cam, TextureCache& cache) {
     const SpriteRenderer& s = *d.sprite;
-    if (s.sprite.empty()) return;
+    if (s.sprite.empty() || s.radialFill <= 0) return;
     float x, y, unit;
     if (!toScreen(*d.object, cam, x, y, unit)) return;
     SDL_Texture* texture = cache.get(s.sprite.path);
@@ -100,7 +138,9 @@ struct SceneRenderer::Impl {
     Vec3 scale = d.object->worldScale();
     float ppu = d.object->inScreenSpace() || s.pixelsPerUnit <= 0 ? 1 : s.pixelsPerUnit;
     float perPixel = unit / ppu;
-    blit(texture, &source, x, y, source.w * perPixel * scale.x, source.h * perPixel * scale.y, s.color);
+    const float w = static_cast<float>(source.w) * perPixel * scale.x, h = static_cast<float>(source.h) * perPixel * scale.y;
+    if (s.radialFill < 1) blitWedge(texture, source, x, y, w, h, s.color, s.radialFill);
+    else blit(texture, &source, x, y, w, h, s.color);
   }
 
   void drawText(const Drawable& d, const Camera* cam) {

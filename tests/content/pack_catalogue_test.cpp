@@ -73,7 +73,7 @@ TEST_P(EntryScenes, KeepTheirSourceAndGainTheDispatcherWithQuitAndDrawButtons) {
   const auto dispatchers = scene.withComponent("InputsHandler");
   ASSERT_EQ(dispatchers.size(), 1u);
   const Json& handler = *component(*dispatchers[0], "InputsHandler");
-  EXPECT_EQ(handler.value("escapeEventName", ""), "QuitApplication");
+  EXPECT_EQ(handler.value("escapeEventName", ""), "");  // Escape goes through the scene's EscapeKey
   const Json* target = scene.byId(handler.value("eventOb", ""));
   ASSERT_NE(target, nullptr);
   EXPECT_NE(component(*target, "Events"), nullptr);

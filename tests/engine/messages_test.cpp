@@ -27,7 +27,9 @@ class Messages : public ::testing::Test {
         {"id": "handle", "name": "Handle", "position": [4, 0, 0], "components": [
           {"type": "Collider2D", "size": [2, 2]}, {"type": "Recorder", "label": "h"},
           {"type": "PointerEvents", "onDrag": [{"component": "Recorder", "operation": "ping"}],
-           "onEndDrag": [{"object": "t", "component": "Recorder", "operation": "ping"}]}]}
+           "onEndDrag": [{"object": "t", "component": "Recorder", "operation": "ping"}]}]},
+        {"id": "escape", "name": "Escape", "components": [
+          {"type": "EscapeKey", "onEscape": [{"object": "button", "component": "Control", "operation": "click"}]}]}
       ]})"},
   }};
   Harness h{content.root(), Platform::Linux, 1280, 720, 1, addRecorder};
@@ -93,6 +95,16 @@ TEST_F(Messages, PointerEventsReportEachMoveOfADragAndItsEnd) {
   h.mouseMove(x, 360);
   h.mouseUp(x, 360);
   EXPECT_TRUE(pings().empty());
+}
+
+TEST_F(Messages, EscapeCallsTheEscapeKeysBindingsOnceAPress) {
+  RawInput escape;
+  escape.escape = true;
+  h.frame(escape);
+  h.frame();
+  h.frame(escape);
+  // Through the button's Control, as a tap on it would.
+  EXPECT_EQ(pings(), (Journal{"ping one", "ping one"}));
 }
 
 TEST_F(Messages, ABindingToAMissingOperationIsAnErrorNamingIt) {

@@ -106,7 +106,7 @@ TEST(Runner, TheDumpNestsObjectsWithEveryRegisteredField) {
   const auto& components = go["components"];
   ASSERT_EQ(components.size(), 3u);
   EXPECT_EQ(components[0], (nlohmann::json{{"type", "SpriteRenderer"}, {"sprite", "pictures/missing.png"},
-                                           {"color", {1, 1, 1, 1}}, {"order", 1}, {"pixelsPerUnit", 100}}));
+                                           {"color", {1, 1, 1, 1}}, {"order", 1}, {"pixelsPerUnit", 100}, {"radialFill", 1}}));
   EXPECT_EQ(components[1], (nlohmann::json{{"type", "Collider2D"}, {"shape", "box"}, {"size", {2, 2}}, {"radius", 0.5},
                                            {"offset", {0, 0}}, {"enabled", true}}));
   EXPECT_EQ(components[2]["onClick"], nlohmann::json::parse(R"([{"object": "cam", "component": "AudioPlayer", "operation": "play"}])"));

@@ -25,6 +25,7 @@ struct Scenario {
 
 const std::string kClick = "Play sounds/click.wav";
 const std::string kOpen = "Main Camera OpenGarden";
+const std::string kQuitClick = "Quit sounds/click.wav";
 
 // clang-format off
 const Scenario kScenarios[] = {
@@ -89,6 +90,18 @@ const Scenario kScenarios[] = {
   {"CameraAndTargetSetInTheSceneMouse", "Targeted", "linux", "1 mouse down 712 360\n2 mouse up 712 360\n",
    {"Far sounds/click.wav"}, {"Mailbox OpenGarden"}, {}, {}},
   {"EscapeGoesToTheSceneTarget", "Targeted", "linux", "1 key escape\n", {}, {"Mailbox GoBack"}, {}, {}},
+  // A gated button (2 s at 60 frames a second) sends only when let go after a long enough press.
+  {"GatedTapSendsNothingTouch", "Gated", "android", "1 tap Quit\n", {kQuitClick}, {}, {}, {}},
+  {"GatedShortHoldSendsNothingMouse", "Gated", "linux", "1 mouse down 640 360\n90 mouse up 640 360\n",
+   {kQuitClick}, {}, {}, {}},
+  {"GatedLongHoldSendsTouch", "Gated", "android", "1 touch began 640 360\n125 touch ended 640 360\n",
+   {kQuitClick}, {"Quit Leave"}, {}, {}},
+  {"GatedLongHoldSendsMouse", "Gated", "linux", "1 mouse down 640 360\n125 mouse up 640 360\n",
+   {kQuitClick}, {"Quit Leave"}, {}, {}},
+  {"GatedLongHoldSlidOffSendsNothing", "Gated", "linux",
+   "1 mouse down 640 360\n100 mouse move 100 100\n110 mouse move 640 360\n125 mouse up 640 360\n",
+   {kQuitClick, kQuitClick}, {}, {}, {}},
+  {"GatedEscapeOnlyShowsTheHint", "Gated", "linux", "1 key escape\n", {}, {"Quit showHoldHint"}, {}, {}},
   {"MobileIgnoresTheMouse", "Buttons", "android", "1 mouse down 352 360\n2 mouse up 352 360\n", {}, {}, {}, {}},
 };
 // clang-format on

@@ -47,6 +47,9 @@ const Registered kTypes[] = {
     {"resetIconOnRelease", true},
     {"spriteRendererComp", nullptr},
     {"messageObject", nullptr},
+    {"holdSeconds", 0.0},
+    {"holdRing", nullptr},
+    {"holdHint", nullptr},
   }},
   {"Responsive", {
     {"scaleType", "ASPECT_RATIO", {"PERCENTAGE", "ASPECT_RATIO"}},

@@ -37,6 +37,24 @@ Image circle() {
   return image;
 }
 
+// A band around the edge, for the ring that fills as a gated control is held; its soft edges are
+// the band's coverage at each pixel, sampled four by four.
+Image ring() {
+  Image image(256, 256);
+  constexpr double kOuter = 124, kInner = 104;
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x) {
+      int inside = 0;
+      for (int sy = 0; sy < 4; ++sy)
+        for (int sx = 0; sx < 4; ++sx) {
+          const double d = std::hypot(x + (sx + 0.5) / 4 - 128, y + (sy + 0.5) / 4 - 128);
+          inside += d <= kOuter && d >= kInner;
+        }
+      if (inside) blendOver(image.at(x, y), kWhite, inside / 16.0);
+    }
+  return image;
+}
+
 Image roundedSquare() {
   Image image(256, 256);
   fill(image, roundedRect(4, 4, 248, 248, 48), kWhite);
@@ -117,6 +135,7 @@ struct UiRow {
 
 constexpr UiRow kUi[] = {
     {"circle", circle},
+    {"ring", ring},
     {"rounded_square", roundedSquare},
     {"tile", tile},
     {"panel", panel},

@@ -37,6 +37,29 @@ void addCornerControl(SceneDoc& scene, const BuildContext& ctx, const std::strin
                                                   {"yfrac", place.yfrac}}));
 }
 
+void addHoldGate(Json& object, const BuildContext& ctx, const std::string& component, double seconds) {
+  const std::string id = object.at("id").get<std::string>(), name = object.at("name").get<std::string>();
+  bool found = false;
+  for (Json& c : object["components"])
+    if (c.value("type", c.value("component", "")) == component) {
+      c["holdSeconds"] = seconds;
+      c["holdRing"] = id + "Ring";
+      c["holdHint"] = id + "Hint";
+      found = true;
+    }
+  if (!found) throw ContentError("object \"" + name + "\" has no " + component + " to gate");
+  Json& children = object["children"];
+  if (children.is_null()) children = Json::array();
+  children.push_back(ctx.templates.make("hold_ring", {{"id", id + "Ring"}, {"name", name + "Ring"}}));
+  children.push_back(ctx.templates.make("hold_hint", {{"id", id + "Hint"}, {"name", name + "Hint"}}));
+}
+
+void addEscapeKey(SceneDoc& scene, const BuildContext& ctx, const Json& binding) {
+  scene.add(ctx.templates.make("escape_key", {{"object", binding.at("object")},
+                                              {"component", binding.at("component")},
+                                              {"operation", binding.at("operation")}}));
+}
+
 void addLabel(SceneDoc& scene, const BuildContext& ctx, const std::string& id, const std::string& text, Point at,
               const LabelStyle& style) {
   scene.add(ctx.templates.make("label", {{"id", id},

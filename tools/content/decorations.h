@@ -23,6 +23,13 @@ enum class Corner { TopLeft, TopRight };
 void addCornerControl(SceneDoc& scene, const BuildContext& ctx, const std::string& id, const std::string& icon,
                       const ControlRoute& route, Corner corner);
 
+// Makes the control of type `component` ("Control" or "Button") on `object` a grown-up gate: it
+// acts only when held `seconds`, with a ring that fills around it and a "hold" hint.
+void addHoldGate(Json& object, const BuildContext& ctx, const std::string& component, double seconds);
+
+// The scene's Escape key (and the phone's back key): calls `binding` (object, component, operation).
+void addEscapeKey(SceneDoc& scene, const BuildContext& ctx, const Json& binding);
+
 struct LabelStyle {
   double size = 60;  // hundredths of a world unit
   Json colour = Json::array({0.15, 0.2, 0.3, 1});

@@ -47,7 +47,7 @@ SceneDoc entryScene(const BuildContext& ctx, const CatalogueScene& scene, const 
       throw ContentError("recipes/entry.json " + b.name + ": no place on the screen of " + std::string(scene.path));
     const auto [xfrac, yfrac] = place->second;
     const std::string id = "button" + b.name;
-    doc.add(ctx.templates.make("sprite_button",
+    Json button = ctx.templates.make("sprite_button",
                                {{"id", id},
                                 {"name", b.name},
                                 {"position", xyz((xfrac * 2 - 1) * kHalfWidth, (yfrac * 2 - 1) * kHalfHeight)},
@@ -55,10 +55,16 @@ SceneDoc entryScene(const BuildContext& ctx, const CatalogueScene& scene, const 
                                 {"message", b.message},
                                 {"icon", ctx.assets.resolve(b.icon, "recipes/entry.json " + b.name)},
                                 {"xfrac", xfrac},
-                                {"yfrac", yfrac}}));
+                                {"yfrac", yfrac}});
+    if (b.holdSeconds > 0) addHoldGate(button, ctx, "Button", b.holdSeconds);
+    doc.add(std::move(button));
     buttons.push_back(id);
   }
-  doc.add(ctx.templates.make("input_handler", {{"buttons", buttons}, {"escape", ctx.recipes.escapeMessage}}));
+  doc.add(ctx.templates.make("input_handler", {{"buttons", buttons}}));
+  const auto escape = ctx.recipes.entryEscape.find(std::string(scene.path));
+  if (escape == ctx.recipes.entryEscape.end())
+    throw ContentError("recipes/entry.json: no \"escape\" binding for " + std::string(scene.path));
+  addEscapeKey(doc, ctx, escape->second);
   return doc;
 }
 

@@ -170,8 +170,13 @@ void readDrawings(const std::filesystem::path& folder, const AssetManifest& asse
 void readEntry(const std::filesystem::path& folder, Recipes& r) {
   const std::string file = "recipes/entry.json";
   const Json doc = readJsonFile(folder / "entry.json");
-  r.escapeMessage = textMember(doc, "escapeMessage", file);
   r.prize = textMember(doc, "prize", file);
+  const Json& escape = member(doc, "escape", file);
+  if (!escape.is_object()) throw ContentError(file + ": \"escape\" must map each entry scene to a binding");
+  for (auto& [scene, binding] : escape.items()) {
+    for (const char* key : {"object", "component", "operation"}) textMember(binding, key, file + " escape " + scene);
+    r.entryEscape[scene] = binding;
+  }
   for (const Json& b : arrayMember(doc, "buttons", file)) {
     EntryButtonRecipe e{textMember(b, "name", file), textMember(b, "message", file), textMember(b, "icon", file),
                         colourMember(b, "colour", file), {}};
@@ -182,6 +187,11 @@ void readEntry(const std::filesystem::path& folder, Recipes& r) {
       if (!at.is_array() || at.size() != 2 || !at[0].is_number() || !at[1].is_number())
         throw ContentError(where + ": \"screen\" of " + scene + " must be [x fraction, y fraction]");
       e.screen[scene] = {at[0].get<double>(), at[1].get<double>()};
+    }
+    if (b.contains("holdSeconds")) {
+      if (!b["holdSeconds"].is_number() || b["holdSeconds"].get<double>() < 0)
+        throw ContentError(where + ": \"holdSeconds\" must be a number of seconds from 0");
+      e.holdSeconds = b["holdSeconds"].get<double>();
     }
     r.entryButtons.push_back(std::move(e));
   }

@@ -48,6 +48,7 @@ struct EntryButtonRecipe {
   std::string name, message, icon;  // icon: a picture or interface shape reference (@kind:name)
   Json colour;
   std::map<std::string, std::pair<double, double>> screen;  // by entry scene: x and y fractions of the screen
+  double holdSeconds = 0;  // above 0: a grown-up gate, the button acts only when held that long
 };
 
 struct Recipes {
@@ -59,7 +60,7 @@ struct Recipes {
   std::vector<std::string> drawings;   // Menu4: colouring pictures
   std::vector<Json> palette;           // swatch colours, the first loads the brush
   std::vector<EntryButtonRecipe> entryButtons;
-  std::string escapeMessage;
+  std::map<std::string, Json> entryEscape;  // by entry scene: the binding the Escape key calls
   std::string prize;                   // the picture shown at a matching win
 
   // Reads every recipe file in the folder and checks each picture against the manifest.

@@ -37,6 +37,12 @@ void PointerDriver::tap(Vec2 at) {
   up(at);
 }
 
+void PointerDriver::hold(Vec2 at, float seconds) {
+  down(at);
+  for (float held = 0; held < seconds; held += 1.0f / 60) moveTo(at);
+  up(at);
+}
+
 void PointerDriver::drag(Vec2 from, Vec2 to, int steps) {
   down(from);
   for (int i = 1; i <= steps; ++i) {

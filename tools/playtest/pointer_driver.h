@@ -20,6 +20,7 @@ class PointerDriver {
   bool open(const std::string& scene);  // the scene afresh, and its first frame
   void frames(int count);
   void tap(Vec2 at);
+  void hold(Vec2 at, float seconds);  // a press held that long, then let go
   void drag(Vec2 from, Vec2 to, int steps = 4);
   void down(Vec2 at);
   void moveTo(Vec2 at);

@@ -1,8 +1,10 @@
 #include "tools/playtest/walk.h"
 
+#include <algorithm>
 #include <deque>
 
 #include "engine/components/control.h"
+#include "engine/components/escape_key.h"
 #include "engine/reflect/field_codec.h"
 #include "tools/playtest/pointer_driver.h"
 
@@ -12,16 +14,33 @@ namespace {
 enum class ControlKind { Tap, SpriteButton, EscapeKey };
 
 // A control, found again after the scene is opened afresh: the nth active object of its name.
+// A gated one acts only on a press held holdSeconds.
 struct ControlSpot {
   ControlKind kind;
   std::string name;
   int nth;
+  float holdSeconds = 0;
 };
+
+const Name kShowHoldHint("showHoldHint");
 
 std::string textField(const Component& c, const char* field) {
   const FieldInfo* f = c.type().field(field);
   if (!f || f->kind != FieldKind::Text) return {};
   return *static_cast<const std::string*>(f->address(const_cast<Component&>(c)));
+}
+
+float floatField(const Component& c, const char* field) {
+  const FieldInfo* f = c.type().field(field);
+  if (!f || f->kind != FieldKind::Float) return 0;
+  return *static_cast<const float*>(f->address(const_cast<Component&>(c)));
+}
+
+// An Escape key that only shows a gate's hint leads nowhere on purpose: the top scenes' way out
+// is a held quit control.
+bool leadsSomewhere(const EscapeKey& key) {
+  return std::any_of(key.onEscape.begin(), key.onEscape.end(),
+                     [](const Binding& b) { return b.operation != kShowHoldHint; });
 }
 
 std::vector<ControlSpot> controlsOf(Engine& engine) {
@@ -35,15 +54,16 @@ std::vector<ControlSpot> controlsOf(Engine& engine) {
         dispatcher = true;
         escape |= !textField(*c, "escapeEventName").empty();
       }
+    if (auto* key = o.get<EscapeKey>()) escape |= leadsSomewhere(*key);
   });
   engine.forEachInSceneOrder([&](Object& o) {
     if (!o.activeInHierarchy()) return;
     int nth = seen[o.name]++;
     auto* control = o.get<Control>();
-    if (control && !control->onClick.empty()) spots.push_back({ControlKind::Tap, o.name, nth});
+    if (control && !control->onClick.empty()) spots.push_back({ControlKind::Tap, o.name, nth, control->holdSeconds});
     for (auto& c : o.components())
       if (dispatcher && c->type().name == "Button" && !textField(*c, "message").empty())
-        spots.push_back({ControlKind::SpriteButton, o.name, nth});
+        spots.push_back({ControlKind::SpriteButton, o.name, nth, floatField(*c, "holdSeconds")});
   });
   if (escape) spots.push_back({ControlKind::EscapeKey, "Escape", 0});
   return spots;
@@ -92,12 +112,23 @@ WalkReport walkPack(const TypeRegistry& types, const std::filesystem::path& pack
           report.problems.push_back(where + " cannot be tapped: " + (hit ? "\"" + hit->name + "\" lies over it" : "nothing is there"));
           continue;
         }
-        driver.tap(*at);
+        if (spot.holdSeconds > 0) {
+          // A gate holds against a tap: only a held press gets through.
+          driver.tap(*at);
+          driver.frames(2);
+          if (driver.takeLoad() || driver.takeQuit()) report.problems.push_back(where + " acts on a single tap");
+          driver.hold(*at, spot.holdSeconds + 0.1f);
+        } else {
+          driver.tap(*at);
+        }
       }
       driver.frames(2);
       ++report.controls;
       auto loaded = driver.takeLoad();
-      if (driver.takeQuit()) continue;
+      if (driver.takeQuit()) {
+        if (spot.kind == ControlKind::EscapeKey) report.problems.push_back(scene + ": Escape quits the game");
+        continue;
+      }
       if (!loaded) {
         report.problems.push_back(where + " leads nowhere");
         continue;
