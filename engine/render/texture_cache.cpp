@@ -28,6 +28,9 @@ SDL_Texture* TextureCache::get(const std::string& assetPath) {
   }
   if (texture) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    // Pictures are drawn at sizes other than their own; the window and the software screenshot
+    // both filter them linearly, so a screenshot shows what a child sees.
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   } else {
     warn_("picture not found: \"" + assetPath + "\"");
     texture = placeholder();

@@ -10,9 +10,10 @@ namespace assetgen {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: playtree-assetgen --out DIR [--manifest FILE] [--emoji-font FILE]\n"
+    "usage: playtree-assetgen --out DIR --art ARTDIR [--manifest FILE]\n"
     "  writes pictures, colouring pictures, duck parts, interface shapes, sounds and music\n"
-    "  under DIR/assets, and DIR/assets/manifest.json (copied to FILE when given)\n";
+    "  under DIR/assets, and DIR/assets/manifest.json (copied to FILE when given); the pictures\n"
+    "  are drawn from the SVG art in ARTDIR, the folder scripts/fetch-art prints\n";
 
 struct ParseResult {
   std::optional<GeneratorOptions> options;
@@ -21,11 +22,11 @@ struct ParseResult {
 
 ParseResult parse(const std::vector<std::string>& args) {
   GeneratorOptions options;
-  bool haveOut = false;
+  bool haveOut = false, haveArt = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--help" || arg == "-h") return {};
-    if (arg != "--out" && arg != "--manifest" && arg != "--emoji-font")
+    if (arg != "--out" && arg != "--manifest" && arg != "--art")
       return {{}, "unknown option \"" + arg + "\""};
     if (i + 1 >= args.size() || args[i + 1].empty()) return {{}, arg + " needs a value"};
     const std::string& value = args[++i];
@@ -35,10 +36,12 @@ ParseResult parse(const std::vector<std::string>& args) {
     } else if (arg == "--manifest") {
       options.manifestCopy = value;
     } else {
-      options.emojiFont = value;
+      options.artDir = value;
+      haveArt = true;
     }
   }
   if (!haveOut) return {{}, "--out DIR is required"};
+  if (!haveArt) return {{}, "--art DIR is required"};
   return {options, ""};
 }
 

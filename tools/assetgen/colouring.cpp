@@ -6,6 +6,7 @@
 #include "tools/assetgen/colouring_set.h"
 #include "tools/assetgen/parallel.h"
 #include "tools/assetgen/picture_table.h"
+#include "tools/assetgen/pictures.h"
 
 namespace assetgen {
 
@@ -56,15 +57,26 @@ constexpr std::string_view kColouring[] = {
     "apple",
 };
 
-const Image& pictureNamed(std::string_view name, const std::vector<Image>& pictures) {
-  const PictureRow* row = findPicture(name);
-  if (!row) throw std::runtime_error("not in the picture table");
-  return pictures.at(static_cast<std::size_t>(row - pictureTable().data()));
+// The segmentation's sizes were chosen for 256-pixel pictures; areas grow with the square.
+constexpr double kScale = kColouringSize / 256.0;
+
+ColouringStyle pageStyle() {
+  ColouringStyle style;
+  style.segment.minParts = 4;
+  style.segment.maxParts = 10;
+  style.segment.minRegionPixels = static_cast<int>(120 * kScale * kScale);
+  style.segment.minThickness = 3 * kScale;
+  style.segment.minPartPixels = kMinPartPixels;
+  style.borderHalfWidth = 1.75 * kScale;
+  style.detailHalfWidth = 0.8 * kScale;
+  return style;
 }
 
-nlohmann::ordered_json writeSet(const AssetWriter& writer, std::string_view name,
-                                const std::vector<Image>& pictures) {
-  const ColouringSet set = makeColouringSet(pictureNamed(name, pictures));
+nlohmann::ordered_json writeSet(const AssetWriter& writer, std::string_view name, const SvgArt& art) {
+  const PictureRow* row = findPicture(name);
+  if (!row) throw std::runtime_error("not in the picture table");
+  const std::string svg = art.document(row->emoji);
+  const ColouringSet set = makeColouringSet(rasteriseSvg(svg, kColouringSize, kColouringSize, framedRegion(svg)), pageStyle());
   const std::string folder = "colouring/" + std::string(name) + "/";
   std::vector<std::string> names;
   nlohmann::ordered_json files = nlohmann::ordered_json::array();
@@ -84,12 +96,11 @@ nlohmann::ordered_json writeSet(const AssetWriter& writer, std::string_view name
 
 }  // namespace
 
-nlohmann::ordered_json writeColouring(const AssetWriter& writer,
-                                      const std::vector<Image>& pictures) {
+nlohmann::ordered_json writeColouring(const AssetWriter& writer, const SvgArt& art) {
   std::vector<nlohmann::ordered_json> entries(std::size(kColouring));
   parallelFor(entries.size(), [&](std::size_t i) {
     try {
-      entries[i] = writeSet(writer, kColouring[i], pictures);
+      entries[i] = writeSet(writer, kColouring[i], art);
     } catch (const std::exception& error) {
       throw std::runtime_error("colouring picture \"" + std::string(kColouring[i]) +
                                "\": " + error.what());

@@ -1,18 +1,22 @@
-// colouring/: colouring pictures cut from emoji pictures.
+// colouring/: colouring pictures cut from the pictures' SVG art.
 #pragma once
 
 #include <nlohmann/json.hpp>
-#include <vector>
 
 #include "tools/assetgen/asset_writer.h"
-#include "tools/assetgen/image.h"
+#include "tools/assetgen/svg_art.h"
 
 namespace assetgen {
 
-// Writes colouring/<name>/part<k>.png, outline.png and parts.json for every colouring picture,
-// cut from `pictures` (one per picture table row, as renderPictures makes them); returns the
-// manifest entries.
-nlohmann::ordered_json writeColouring(const AssetWriter& writer,
-                                      const std::vector<Image>& pictures);
+// The colouring pictures' side in pixels: a page is drawn about 780 pixels tall on a 1080-line
+// screen, and this is not drawn larger than it is there.
+inline constexpr int kColouringSize = 1024;
+// The least pixels a part has: a page is drawn about 520 pixels tall on a 720-line screen, where
+// this is some 1,000 square pixels, more than a fingertip covers.
+inline constexpr long kMinPartPixels = 4000;
+
+// Writes colouring/<name>/part<k>.png, outline.png and parts.json for every colouring picture;
+// returns the manifest entries.
+nlohmann::ordered_json writeColouring(const AssetWriter& writer, const SvgArt& art);
 
 }  // namespace assetgen

@@ -29,21 +29,16 @@ ColouringPart makePart(const Image& picture, const Segmentation& seg, int part) 
   return out;
 }
 
-// Details inside a part get a thinner line than the borders between parts.
-constexpr double kDetailHalfWidth = 0.8;
-
 // One decimal is plenty for a centre and keeps the text stable.
 double tidy(double v) { return std::round(v * 10) / 10; }
 
 }  // namespace
 
-ColouringSet makeColouringSet(const Image& picture, const SegmentOptions& options) {
-  const Segmentation seg = segment(picture, options);
-  const Image details = drawOutline(seg.regions, {kDetailHalfWidth}, &picture);
-  ColouringSet set{picture.width,
-                   picture.height,
-                   {},
-                   combineOutlines(drawOutline(seg.parts, {}, &picture), details)};
+ColouringSet makeColouringSet(const Image& picture, const ColouringStyle& style) {
+  const Segmentation seg = segment(picture, style.segment);
+  const Image details = drawOutline(seg.regions, {style.detailHalfWidth}, &picture);
+  ColouringSet set{picture.width, picture.height, {},
+                   combineOutlines(drawOutline(seg.parts, {style.borderHalfWidth}, &picture), details)};
   for (int k = 0; k < seg.partCount; ++k) set.parts.push_back(makePart(picture, seg, k));
   // Tap points keep clear of the picture's soft edge: only fully opaque pixels count as inside.
   LabelMap opaque = seg.parts;

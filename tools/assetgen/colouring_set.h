@@ -29,8 +29,14 @@ struct ColouringSet {
 
 inline constexpr int kTapPointsPerPart = 3;
 
+struct ColouringStyle {
+  SegmentOptions segment;
+  double borderHalfWidth = 1.75;  // of the lines between parts and around the picture, pixels
+  double detailHalfWidth = 0.8;   // of the lines inside a part
+};
+
 // Throws when the picture has too few colour regions (see segment).
-ColouringSet makeColouringSet(const Image& picture, const SegmentOptions& options = {});
+ColouringSet makeColouringSet(const Image& picture, const ColouringStyle& style = {});
 
 // The parts.json document: sizes, centres, boxes [x, y, w, h] and points in pixels from the
 // image's lower-left corner; `files` names each part's image in order.

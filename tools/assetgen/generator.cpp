@@ -31,13 +31,12 @@ void clearOwnFolders(const std::filesystem::path& root) {
 }  // namespace
 
 nlohmann::ordered_json generateAssets(const GeneratorOptions& options) {
-  const EmojiFont font(options.emojiFont);
+  const SvgArt art(options.artDir);
   AssetWriter writer(options.outDir / "assets");
   clearOwnFolders(writer.root());
   nlohmann::ordered_json manifest;
-  const std::vector<Image> pictures = renderPictures(font);
-  manifest["pictures"] = writePictures(writer, pictures);
-  manifest["colouring"] = writeColouring(writer, pictures);
+  manifest["pictures"] = writePictures(writer, art);
+  manifest["colouring"] = writeColouring(writer, art);
   manifest["duck"] = writeDuck(writer);
   manifest["ui"] = writeUi(writer);
   manifest["sounds"] = writeSounds(writer);

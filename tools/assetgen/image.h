@@ -35,17 +35,10 @@ struct PixelBox {
 // Smallest box holding every pixel whose alpha is above zero.
 PixelBox opaqueBounds(const Image& image);
 
-Image crop(const Image& image, const PixelBox& box);
-
-// Resamples with a Catmull-Rom filter on premultiplied colour, so transparent pixels do not bleed
-// dark fringes into the edges.
-Image resize(const Image& image, int width, int height);
-
-// Crops to the visible pixels, scales uniformly until the longer side spans size - 2 * margin and
-// centres the result on a transparent size x size canvas.
-Image fitToSquare(const Image& image, int size, int margin);
-
-// Porter-Duff "over" of one colour with the given coverage (0..1) onto a pixel.
-void blendOver(Rgba& dst, Rgba src, double coverage);
+// Makes an image safe to draw with straight alpha and linear filtering, where a faint or empty pixel
+// lends its colour to its opaque neighbour: faint pixels (whose 8-bit colour is coarse) take the
+// alpha-weighted colour around them, and empty pixels next to drawn ones take that colour too, so
+// no dark or light seam shows along the edges. Alpha is left as it is.
+void bleedEdgeColours(Image& image);
 
 }  // namespace assetgen

@@ -126,16 +126,18 @@ void absorb(RegionStats& s, int into, int from) {
   s.area[from] = 0;
 }
 
-// Merges the smallest region into its best neighbour until only `keep` remain; returns, for every
-// original region, the region it ended in.
-std::vector<int> mergeDown(RegionStats& s, int count, int keep) {
+// Merges the smallest region into its best neighbour while more than `keep` remain, or while the
+// smallest is below `minArea` and more than `least` remain; returns, for every original region,
+// the region it ended in.
+std::vector<int> mergeDown(RegionStats& s, int count, int keep, int least, long minArea) {
   std::vector<int> owner(count);
   std::iota(owner.begin(), owner.end(), 0);
   std::vector<bool> alive(count, true);
-  for (int live = count; live > keep; --live) {
+  for (int live = count; live > 1; --live) {
     int smallest = -1;
     for (int r = 0; r < count; ++r)
       if (alive[r] && (smallest < 0 || s.area[r] < s.area[smallest])) smallest = r;
+    if (live <= keep && (live <= least || s.area[smallest] >= minArea)) break;
     const int into = mergeTarget(s, alive, smallest);
     absorb(s, into, smallest);
     alive[smallest] = false;
@@ -157,7 +159,8 @@ Segmentation segment(const Image& image, const SegmentOptions& options) {
                              std::to_string(options.minParts) + " needed");
 
   RegionStats stats = measure(regions, count, image);
-  const std::vector<int> owner = mergeDown(stats, count, std::min(count, options.maxParts));
+  const std::vector<int> owner =
+      mergeDown(stats, count, std::min(count, options.maxParts), options.minParts, options.minPartPixels);
 
   // Number the surviving regions by size, largest first; the first pixel breaks ties.
   std::vector<int> survivors;

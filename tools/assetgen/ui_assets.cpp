@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "tools/assetgen/raster.h"
+#include "tools/assetgen/drawing_image.h"
 
 namespace assetgen {
 
@@ -21,79 +21,60 @@ constexpr Rgba kWood{196, 118, 52, 255};
 constexpr Rgba kMetal{192, 198, 208, 255};
 constexpr double kInkWidth = 6;
 
+using Drawing = std::vector<Paint>;
+
 // White shapes with a dark rim around their union.
-Image icon(const std::vector<Shape>& shapes, double rim = kInkWidth) {
-  Image image(256, 256);
-  for (const Shape& s : shapes) fill(image, grown(s, rim), kInk);
-  for (const Shape& s : shapes) fill(image, s, kWhite);
-  return image;
+Drawing icon(const std::vector<Shape>& shapes, double rim = kInkWidth) {
+  Drawing d;
+  for (const Shape& s : shapes) d.push_back({grown(s, rim), kInk});
+  for (const Shape& s : shapes) d.push_back({s, kWhite});
+  return d;
 }
 
 RoundedPolygon line(Point a, Point b, double radius) { return {{a, b}, radius}; }
 
-Image circle() {
-  Image image(256, 256);
-  fill(image, RoundedPolygon{{{128, 128}}, 124}, kWhite);
-  return image;
-}
+Drawing circle() { return {{RoundedPolygon{{{128, 128}}, 124}, kWhite}}; }
 
-// A band around the edge, for the ring that fills as a gated control is held; its soft edges are
-// the band's coverage at each pixel, sampled four by four.
-Image ring() {
-  Image image(256, 256);
-  constexpr double kOuter = 124, kInner = 104;
-  for (int y = 0; y < image.height; ++y)
-    for (int x = 0; x < image.width; ++x) {
-      int inside = 0;
-      for (int sy = 0; sy < 4; ++sy)
-        for (int sx = 0; sx < 4; ++sx) {
-          const double d = std::hypot(x + (sx + 0.5) / 4 - 128, y + (sy + 0.5) / 4 - 128);
-          inside += d <= kOuter && d >= kInner;
-        }
-      if (inside) blendOver(image.at(x, y), kWhite, inside / 16.0);
-    }
-  return image;
-}
+// A band around the edge, for the ring that fills as a gated control is held.
+Drawing ring() { return {{Ellipse{{128, 128}, 124, 124, 0, 20}, kWhite}}; }
 
-Image roundedSquare() {
-  Image image(256, 256);
-  fill(image, roundedRect(4, 4, 248, 248, 48), kWhite);
-  return image;
-}
+Drawing roundedSquare() { return {{roundedRect(4, 4, 248, 248, 48), kWhite}}; }
 
 // A framed card with a soft drop shadow; `inset` adds a grey picture area at the top.
-Image framed(int w, int h, double radius, bool inset) {
-  Image image(w, h);
-  fill(image, roundedRect(4, 10, w - 8, h - 14, radius), kShadow);
-  fill(image, roundedRect(4, 4, w - 8, h - 12, radius), kRim);
-  fill(image, roundedRect(12, 12, w - 24, h - 28, radius - 8), kWhite);
-  if (inset) fill(image, roundedRect(28, 28, w - 56, (h - 28) * 0.6, radius - 12), kInset);
-  return image;
+Drawing framed(double w, double h, double radius, bool inset) {
+  Drawing d{{roundedRect(4, 10, w - 8, h - 14, radius), kShadow},
+            {roundedRect(4, 4, w - 8, h - 12, radius), kRim},
+            {roundedRect(12, 12, w - 24, h - 28, radius - 8), kWhite}};
+  if (inset) d.push_back({roundedRect(28, 28, w - 56, (h - 28) * 0.6, radius - 12), kInset});
+  return d;
 }
 
-Image tile() { return framed(256, 256, 40, false); }
-Image panel() { return framed(512, 384, 40, false); }
-Image card() { return framed(384, 512, 32, true); }
+Drawing tile() { return framed(256, 256, 40, false); }
+Drawing panel() { return framed(512, 384, 40, false); }
+Drawing card() { return framed(384, 512, 32, true); }
 
-Image next() {
+Drawing next() {
   return icon({line({64, 128}, {184, 128}, 14), line({184, 128}, {132, 76}, 14),
                line({184, 128}, {132, 180}, 14)});
 }
 
-Image back() {
+Drawing back() {
   return icon({line({192, 128}, {72, 128}, 14), line({72, 128}, {124, 76}, 14),
                line({72, 128}, {124, 180}, 14)});
 }
 
-Image close() { return icon({line({80, 80}, {176, 176}, 16), line({176, 80}, {80, 176}, 16)}); }
+Drawing close() { return icon({line({80, 80}, {176, 176}, 16), line({176, 80}, {80, 176}, 16)}); }
 
-Image play() { return icon({RoundedPolygon{{{96, 68}, {192, 128}, {96, 188}}, 12}}); }
+Drawing play() { return icon({RoundedPolygon{{{96, 68}, {192, 128}, {96, 188}}, 12}}); }
 
-Image home() {
-  Image image = icon({RoundedPolygon{
+// A tick for what is done: white on a dark rim, like the other icons.
+Drawing tick() { return icon({line({62, 134}, {106, 178}, 16), line({106, 178}, {194, 82}, 16)}); }
+
+Drawing home() {
+  Drawing d = icon({RoundedPolygon{
       {{128, 50}, {214, 126}, {190, 126}, {190, 204}, {66, 204}, {66, 126}, {42, 126}}, 8}});
-  fill(image, roundedRect(108, 146, 40, 66, 8), kInk);
-  return image;
+  d.push_back({roundedRect(108, 146, 40, 66, 8), kInk});
+  return d;
 }
 
 // The brush lies along a diagonal from the image centre up to the right, with the painting point
@@ -107,46 +88,44 @@ RoundedPolygon brushPiece(double from, double to, double widthFrom, double width
           radius};
 }
 
-Image brush() {
-  Image image(256, 256);
+Drawing brush() {
   const Shape ferrule = brushPiece(58, 84, 15, 13, 3);
   const Shape handle = brushPiece(86, 146, 9, 12, 9);
-  for (const Shape& s : {ferrule, handle}) fill(image, grown(s, 3), kInk);
-  fill(image, handle, kWood);
-  fill(image, ferrule, kMetal);
-  fill(image, brushPiece(68, 71, 15, 15, 0.5), kInk);
-  return image;
+  return {{grown(ferrule, 3), kInk}, {grown(handle, 3), kInk}, {handle, kWood},
+          {ferrule, kMetal},         {brushPiece(68, 71, 15, 15, 0.5), kInk}};
 }
 
-Image brushTip() {
-  Image image(256, 256);
+Drawing brushTip() {
   const RoundedPolygon tip{{along(6), across(along(36), 15), across(along(60), 15),
                             across(along(60), -15), across(along(36), -15)},
                            4};
-  fill(image, grown(tip, 3), kInk);
-  fill(image, tip, kWhite);
-  return image;
+  return {{grown(tip, 3), kInk}, {tip, kWhite}};
 }
 
 struct UiRow {
   std::string_view name;
-  Image (*draw)();
+  Drawing (*draw)();
+  int width, height;  // of the drawing, in its own units
+  // Pixel widths to make it in, largest first: one for each use of very different size, so each
+  // use takes the smallest that is not drawn larger than it is.
+  std::vector<int> widths;
 };
 
-constexpr UiRow kUi[] = {
-    {"circle", circle},
-    {"ring", ring},
-    {"rounded_square", roundedSquare},
-    {"tile", tile},
-    {"panel", panel},
-    {"card", card},
-    {"next", next},
-    {"back", back},
-    {"home", home},
-    {"close", close},
-    {"play", play},
-    {"brush", brush},
-    {"brush_tip", brushTip},
+const UiRow kUi[] = {
+    {"circle", circle, 256, 256, {256}},
+    {"ring", ring, 256, 256, {256}},
+    {"rounded_square", roundedSquare, 256, 256, {256}},
+    {"tile", tile, 256, 256, {256}},
+    {"panel", panel, 512, 384, {512}},
+    {"card", card, 384, 512, {384}},
+    {"next", next, 256, 256, {256}},
+    {"back", back, 256, 256, {256}},
+    {"home", home, 256, 256, {256}},
+    {"close", close, 256, 256, {256}},
+    {"play", play, 256, 256, {256}},
+    {"tick", tick, 256, 256, {256}},
+    {"brush", brush, 256, 256, {256}},
+    {"brush_tip", brushTip, 256, 256, {256}},
 };
 
 }  // namespace
@@ -154,9 +133,18 @@ constexpr UiRow kUi[] = {
 nlohmann::ordered_json writeUi(const AssetWriter& writer) {
   nlohmann::ordered_json entries = nlohmann::ordered_json::array();
   for (const UiRow& row : kUi) {
-    const Image image = row.draw();
-    const std::string file = writer.png("ui/" + std::string(row.name) + ".png", image);
-    entries.push_back({{"name", row.name}, {"file", file}, {"size", {image.width, image.height}}});
+    const Drawing drawing = row.draw();
+    const Box view{0, 0, static_cast<double>(row.width), static_cast<double>(row.height)};
+    nlohmann::ordered_json variants = nlohmann::ordered_json::array();
+    for (int width : row.widths) {
+      const int height = static_cast<int>(std::lround(double(width) * row.height / row.width));
+      const std::string folder = width == row.widths.front() ? "ui/" : "ui/" + std::to_string(width) + "/";
+      const std::string file =
+          writer.png(folder + std::string(row.name) + ".png", drawingImage(drawing, view, width, height));
+      variants.push_back({{"file", file}, {"size", {width, height}}});
+    }
+    entries.push_back({{"name", row.name}, {"file", variants[0]["file"]}, {"size", variants[0]["size"]},
+                       {"variants", variants}});
   }
   return entries;
 }

@@ -8,7 +8,7 @@ namespace playtree::content {
 
 namespace {
 
-constexpr int kColliderCell = 4;          // pixels: fine enough that every part keeps its own taps
+constexpr int kColliderCell = 8;          // pixels of a 1024-pixel page: fine enough that every part keeps its own taps
 constexpr double kPictureSize = 7.25;     // the picture's larger side, world units
 constexpr Point kPictureCentre{-1.7, -0.72};
 constexpr Area kPalette{3.45, -4.72, 7.95, 2.95};

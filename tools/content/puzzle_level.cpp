@@ -21,34 +21,36 @@ constexpr double kTrayFill = 0.8;       // of a tray slot, leaving a gap between
 constexpr double kTrayJitter = 0.4;     // of the room a piece has in its slot
 constexpr double kBackingGrow = 1.1;    // the card behind a piece reaches past its edges, rim and all
 
-constexpr double kEmptyCell = 0.03;     // a cell with less of the picture than this is left out
+constexpr std::uint8_t kVisible = 32;  // alpha of a pixel that shows
 
-struct Cell {
-  int number;       // 1.. row by row from the top left, over the cells kept
-  int x, y, w, h;   // in the picture's pixels from its top-left corner
-};
+using Cell = PuzzleCell;
 
-double opaqueShare(const AlphaImage& image, int x0, int y0, int w, int h) {
-  int opaque = 0;
+bool showsAnything(const AlphaImage& image, int x0, int y0, int w, int h) {
   for (int y = y0; y < y0 + h; ++y)
-    for (int x = x0; x < x0 + w; ++x) opaque += image.at(x, y) >= 128 ? 1 : 0;
-  return w * h > 0 ? double(opaque) / (w * h) : 0;
+    for (int x = x0; x < x0 + w; ++x)
+      if (image.at(x, y) >= kVisible) return true;
+  return false;
 }
 
-// The grid's cells, without those the picture hardly reaches (a corner beyond a round face would
-// be a piece with nothing on it).
-std::vector<Cell> cut(const AlphaImage& image, int columns, int rows) {
+}  // namespace
+
+// The grid's cells, without those that show nothing (a corner beyond a round face would be a piece
+// with nothing on it). Every cell that shows a little of the picture stays, so the assembled
+// puzzle is the whole picture, rotor tips and all.
+std::vector<PuzzleCell> cutPuzzle(const AlphaImage& image, int columns, int rows) {
   std::vector<Cell> cells;
   auto edge = [](int size, int i, int parts) { return static_cast<int>(std::lround(double(size) * i / parts)); };
   for (int r = 0; r < rows; ++r)
     for (int c = 0; c < columns; ++c) {
       const int x0 = edge(image.width, c, columns), x1 = edge(image.width, c + 1, columns);
       const int y0 = edge(image.height, r, rows), y1 = edge(image.height, r + 1, rows);
-      if (opaqueShare(image, x0, y0, x1 - x0, y1 - y0) < kEmptyCell) continue;
+      if (!showsAnything(image, x0, y0, x1 - x0, y1 - y0)) continue;
       cells.push_back({static_cast<int>(cells.size()) + 1, x0, y0, x1 - x0, y1 - y0});
     }
   return cells;
 }
+
+namespace {
 
 Json pieceSprite(const std::string& file, const Cell& c) {
   return Json{{"path", file}, {"rect", Json::array({c.x, c.y, c.w, c.h})}};
@@ -142,7 +144,7 @@ void addPuzzle(SceneDoc& scene, const BuildContext& ctx, const PuzzleRecipe& rec
   if (alpha == ctx.puzzleAlpha.end()) throw ContentError("the picture \"" + recipe.picture + "\" was not read");
   if (alpha->second.width != picture.width || alpha->second.height != picture.height)
     throw ContentError(picture.file + ": its size differs from the manifest's");
-  const std::vector<Cell> cells = cut(alpha->second, recipe.columns, recipe.rows);
+  const std::vector<Cell> cells = cutPuzzle(alpha->second, recipe.columns, recipe.rows);
   if (cells.size() < 2) throw ContentError(picture.file + ": fewer than two pieces of it show anything");
 
   const double scale = kBoardSize * kPixelsPerUnit / std::max(picture.width, picture.height);

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <utility>
+#include <vector>
 
+#include "tools/content/alpha_boxes.h"
 #include "tools/content/build_context.h"
 #include "tools/content/scene_doc.h"
 
@@ -13,6 +15,14 @@ enum class BoardSide { Left, Right };
 
 // `backing` tints the card behind each piece, so white parts of a picture still show on it.
 void addPuzzle(SceneDoc& scene, const BuildContext& ctx, const PuzzleRecipe& recipe, BoardSide side, const Json& backing);
+
+struct PuzzleCell {
+  int number;      // 1.. row by row from the top left, over the cells kept
+  int x, y, w, h;  // in the picture's pixels from its top-left corner
+};
+
+// The pieces of a picture cut into columns x rows: every cell of the grid that shows any of it.
+std::vector<PuzzleCell> cutPuzzle(const AlphaImage& image, int columns, int rows);
 
 // The win prize shared by the matching activities: popped in and pulsing at `at` on the win.
 void addPrize(SceneDoc& scene, const BuildContext& ctx, Point at, double size);

@@ -10,6 +10,7 @@
 
 #include "tests/tools/assetgen/test_support.h"
 #include "tools/assetgen/cli.h"
+#include "tools/assetgen/pictures.h"
 
 namespace assetgen {
 namespace {
@@ -57,33 +58,14 @@ CliResult runGenerator(const std::vector<std::string>& args) {
   return {status, err.str()};
 }
 
-// One full run shared by the tests below; generating takes a moment.
+// The tests below read the assets the build generated; one of them runs the generator again.
 class Generated : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    dir_ = new test::TempDir("assetgen-run");
-    // Left by an earlier version: stale files in the generator's folders go, other files stay.
-    for (const char* stale : {"assets/pictures/dodo.png", "assets/colouring/dodo/part1.png"}) {
-      fs::create_directories((dir_->path() / stale).parent_path());
-      std::ofstream(dir_->path() / stale) << "stale";
-    }
-    std::ofstream(dir_->path() / "keep.txt") << "not ours";
-    const CliResult run = runGenerator(
-        {"--out", dir_->path().string(), "--manifest", (dir_->path() / "copy.json").string()});
-    ASSERT_EQ(run.status, 0) << run.err;
-    manifest_ = nlohmann::json::parse(readFile(assets() / "manifest.json"));
-  }
-  static void TearDownTestSuite() {
-    delete dir_;
-    dir_ = nullptr;
-  }
-  static fs::path assets() { return dir_->path() / "assets"; }
-
-  static test::TempDir* dir_;
+  static void SetUpTestSuite() { manifest_ = nlohmann::json::parse(readFile(assets() / "manifest.json")); }
+  static fs::path assets() { return fs::path(ASSETGEN_BUILT_DIR) / "assets"; }
   static nlohmann::json manifest_;
 };
 
-test::TempDir* Generated::dir_ = nullptr;
 nlohmann::json Generated::manifest_;
 
 TEST_F(Generated, ManifestListsExactlyTheFilesWritten) {
@@ -92,16 +74,14 @@ TEST_F(Generated, ManifestListsExactlyTheFilesWritten) {
   std::set<std::string> present = filesUnder(assets());
   present.erase("manifest.json");
   EXPECT_EQ(listed, present);
-  EXPECT_EQ(readFile(dir_->path() / "copy.json"), readFile(assets() / "manifest.json"));
-  EXPECT_EQ(readFile(dir_->path() / "keep.txt"), "not ours");
 }
 
 TEST_F(Generated, CategoriesHoldWhatTheGameNeeds) {
   EXPECT_GE(manifest_["pictures"].size(), 150u);
   EXPECT_GE(manifest_["colouring"].size(), 20u);
   for (const auto& set : manifest_["colouring"]) {
-    EXPECT_GE(set["parts"].get<int>(), 5) << set["name"];
-    EXPECT_LE(set["parts"].get<int>(), 8) << set["name"];
+    EXPECT_GE(set["parts"].get<int>(), 4) << set["name"];
+    EXPECT_LE(set["parts"].get<int>(), 12) << set["name"];
     EXPECT_EQ(set["files"].size(), set["parts"].get<std::size_t>());
   }
   std::set<std::string> duck, ui, sounds;
@@ -110,7 +90,7 @@ TEST_F(Generated, CategoriesHoldWhatTheGameNeeds) {
   for (const auto& p : manifest_["sounds"]) sounds.insert(p["name"]);
   EXPECT_EQ(duck, (std::set<std::string>{"glava", "chovka", "tqlo", "opaska", "krak", "krak2"}));
   for (const char* name : {"circle", "rounded_square", "tile", "panel", "card", "next", "back",
-                           "home", "close", "play", "brush", "brush_tip"})
+                           "home", "close", "play", "tick", "brush", "brush_tip"})
     EXPECT_TRUE(ui.count(name)) << name;
   EXPECT_EQ(sounds, (std::set<std::string>{"pick", "drop", "miss", "fill", "click", "win",
                                            "correct1", "correct2", "correct3"}));
@@ -118,13 +98,24 @@ TEST_F(Generated, CategoriesHoldWhatTheGameNeeds) {
   EXPECT_EQ(manifest_["music"][0]["file"], "music/loop.wav");
 }
 
-TEST_F(Generated, PicturesAreSquareAndVisible) {
+// Every size of every picture is square, shows something and keeps clear of its edges, so a
+// puzzle cut from it or a sticker of it shows all of it.
+TEST_F(Generated, PicturesAreWholeAtEverySize) {
   for (const auto& entry : manifest_["pictures"]) {
-    const Image image = test::readPng(assets() / entry["file"].get<std::string>());
-    EXPECT_EQ(image.width, 256);
-    EXPECT_EQ(image.height, 256);
-    EXPECT_EQ(image.at(0, 0).a, 0) << entry["name"];
-    EXPECT_FALSE(opaqueBounds(image).empty()) << entry["name"];
+    SCOPED_TRACE(entry["name"].get<std::string>());
+    ASSERT_EQ(entry["variants"].size(), std::size(kPictureSizes));
+    EXPECT_EQ(entry["file"], entry["variants"][0]["file"]);
+    for (std::size_t i = 0; i < std::size(kPictureSizes); ++i) {
+      const auto& variant = entry["variants"][i];
+      const Image image = test::readPng(assets() / variant["file"].get<std::string>());
+      ASSERT_EQ(image.width, kPictureSizes[i]);
+      ASSERT_EQ(image.height, kPictureSizes[i]);
+      const PixelBox box = opaqueBounds(image);
+      ASSERT_FALSE(box.empty());
+      const int clear = static_cast<int>(kPictureSizes[i] * kPictureMargin / 2);
+      EXPECT_GE(std::min(box.minX, box.minY), clear) << variant["file"];
+      EXPECT_LT(std::max(box.maxX, box.maxY), kPictureSizes[i] - clear) << variant["file"];
+    }
   }
 }
 
@@ -173,13 +164,24 @@ TEST_F(Generated, DuckSilhouettesMatchTheirParts) {
   }
 }
 
+// A second run writes the same bytes, removes what an earlier version left in its own folders and
+// nothing else, and copies the manifest where asked.
 TEST_F(Generated, SecondRunWritesTheSameBytes) {
   test::TempDir again("assetgen-again");
-  ASSERT_EQ(runGenerator({"--out", again.path().string()}).status, 0);
+  for (const char* stale : {"assets/pictures/dodo.png", "assets/colouring/dodo/part1.png"}) {
+    fs::create_directories((again.path() / stale).parent_path());
+    std::ofstream(again.path() / stale) << "stale";
+  }
+  std::ofstream(again.path() / "keep.txt") << "not ours";
+  const CliResult run = runGenerator({"--out", again.path().string(), "--art", ASSETGEN_ART_DIR, "--manifest",
+                                      (again.path() / "copy.json").string()});
+  ASSERT_EQ(run.status, 0) << run.err;
   const auto files = filesUnder(assets());
   ASSERT_EQ(filesUnder(again.path() / "assets"), files);
   for (const std::string& file : files)
     ASSERT_EQ(readFile(assets() / file), readFile(again.path() / "assets" / file)) << file;
+  EXPECT_EQ(readFile(again.path() / "copy.json"), readFile(assets() / "manifest.json"));
+  EXPECT_EQ(readFile(again.path() / "keep.txt"), "not ours");
 }
 
 TEST(AssetgenCommandLine, RejectsBadArgumentsWithAReason) {
@@ -194,7 +196,8 @@ TEST(AssetgenCommandLine, RejectsBadArgumentsWithAReason) {
       {{"--out", ""}, 2, "--out needs a value"},
       {{"--out", "x", "--verbose"}, 2, "unknown option \"--verbose\""},
       {{"--manifest", "m.json"}, 2, "--out DIR is required"},
-      {{"--out", "x", "--emoji-font"}, 2, "--emoji-font needs a value"},
+      {{"--out", "x"}, 2, "--art DIR is required"},
+      {{"--out", "x", "--art"}, 2, "--art needs a value"},
   };
   for (const Case& c : cases) {
     const CliResult run = runGenerator(c.args);
@@ -204,20 +207,20 @@ TEST(AssetgenCommandLine, RejectsBadArgumentsWithAReason) {
   EXPECT_EQ(runGenerator({"--help"}).status, 0);
 }
 
-TEST(AssetgenCommandLine, ReportsAMissingFontAndWritesNothing) {
-  test::TempDir dir("assetgen-nofont");
-  const std::string font = (dir.path() / "none.ttf").string();
-  const CliResult run =
-      runGenerator({"--out", (dir.path() / "out").string(), "--emoji-font", font});
+TEST(AssetgenCommandLine, ReportsMissingArtAndWritesNothing) {
+  test::TempDir dir("assetgen-noart");
+  const std::string art = (dir.path() / "none").string();
+  const CliResult run = runGenerator({"--out", (dir.path() / "out").string(), "--art", art});
   EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.err.find("cannot open emoji font " + font), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find(art + "/icons.json: cannot be opened"), std::string::npos) << run.err;
   EXPECT_FALSE(fs::exists(dir.path() / "out"));
 }
 
 TEST(AssetgenCommandLine, ReportsAnOutputFolderItCannotCreate) {
   test::TempDir dir("assetgen-blocked");
   std::ofstream(dir.path() / "file") << "in the way";
-  const CliResult run = runGenerator({"--out", (dir.path() / "file").string()});
+  const CliResult run =
+      runGenerator({"--out", (dir.path() / "file").string(), "--art", ASSETGEN_ART_DIR});
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find((dir.path() / "file").string()), std::string::npos) << run.err;
 }

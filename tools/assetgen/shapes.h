@@ -1,5 +1,5 @@
-// Anti-aliased filling of simple shapes, for the procedurally drawn duck and interface images.
-// Coordinates are pixels with y growing downwards, as in the image rows.
+// Simple shapes for the generator's own drawings (the duck, the interface images), drawn through
+// SVG (see drawing_image.h). Coordinates are pixels with y growing downwards, as in image rows.
 #pragma once
 
 #include <variant>
@@ -17,6 +17,7 @@ struct Ellipse {
   Point centre;
   double radiusX = 0, radiusY = 0;
   double angleDegrees = 0;  // clockwise on screen
+  double band = 0;          // above zero, only a band this wide inside the outline is painted
 };
 
 // The polygon grown by `radius` in every direction: radius 0 is the plain polygon, one point with
@@ -37,9 +38,6 @@ struct Paint {
 struct Box {
   double left = 0, top = 0, right = 0, bottom = 0;
 };
-
-void fill(Image& image, const Shape& shape, Rgba colour);
-void paint(Image& image, const std::vector<Paint>& drawing);
 
 // The same shape grown by `amount` pixels in every direction, or moved.
 Shape grown(const Shape& shape, double amount);

@@ -1,4 +1,4 @@
-#include "tools/assetgen/raster.h"
+#include "tools/assetgen/shapes.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ double coveredArea(const Image& image) {
   return sum;
 }
 
-TEST(Raster, ShapesCoverTheirArea) {
+TEST(DrawnShapes, ShapesCoverTheirArea) {
   struct Case {
     const char* name;
     Shape shape;
@@ -32,8 +32,7 @@ TEST(Raster, ShapesCoverTheirArea) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Image image(100, 100);
-    fill(image, c.shape, {255, 255, 255, 255});
+    const Image image = drawingImage({{c.shape, {255, 255, 255, 255}}}, {0, 0, 100, 100}, 100, 100);
     EXPECT_NEAR(coveredArea(image), c.area, c.area * 0.01);
     const Box b = bounds(c.shape);
     for (int y = 0; y < 100; ++y)
@@ -44,9 +43,9 @@ TEST(Raster, ShapesCoverTheirArea) {
   }
 }
 
-TEST(Raster, EdgesAreAntiAliased) {
-  Image image(100, 100);
-  fill(image, RoundedPolygon{{{50, 50}}, 30.5}, {255, 255, 255, 255});
+TEST(DrawnShapes, EdgesAreAntiAliased) {
+  const Image image =
+      drawingImage({{RoundedPolygon{{{50, 50}}, 30.5}, {255, 255, 255, 255}}}, {0, 0, 100, 100}, 100, 100);
   int partial = 0;
   for (const Rgba& p : image.pixels) partial += p.a > 0 && p.a < 255 ? 1 : 0;
   EXPECT_GT(partial, 100);
@@ -54,7 +53,7 @@ TEST(Raster, EdgesAreAntiAliased) {
   EXPECT_EQ(image.at(5, 5).a, 0);
 }
 
-TEST(Raster, GrownAndMovedShapes) {
+TEST(DrawnShapes, GrownAndMovedShapes) {
   const Shape disc = RoundedPolygon{{{0, 0}}, 10};
   const Box grownBox = bounds(grown(disc, 5));
   EXPECT_DOUBLE_EQ(grownBox.right, 15);
@@ -63,7 +62,7 @@ TEST(Raster, GrownAndMovedShapes) {
   EXPECT_DOUBLE_EQ(movedBox.bottom, 38);
 }
 
-TEST(Raster, RenderDrawingFitsTheImageToTheDrawing) {
+TEST(DrawnShapes, RenderDrawingFitsTheImageToTheDrawing) {
   const std::vector<Paint> drawing{{RoundedPolygon{{{100, -50}}, 20}, {255, 200, 0, 255}}};
   const PlacedImage placed = renderDrawing(drawing, 2);
   EXPECT_EQ(placed.image.width, 44);
@@ -74,7 +73,24 @@ TEST(Raster, RenderDrawingFitsTheImageToTheDrawing) {
   EXPECT_EQ(placed.image.at(0, 0).a, 0);
 }
 
-TEST(Raster, RecolouredKeepsAlpha) {
+// A translucent capsule is one shape: where its stroke and fill overlap it is no darker.
+TEST(DrawnShapes, TranslucentShapesAreLaidOnOnce) {
+  const Image image =
+      drawingImage({{RoundedPolygon{{{20, 50}, {80, 50}}, 10}, {0, 0, 0, 70}}}, {0, 0, 100, 100}, 100, 100);
+  EXPECT_NEAR(image.at(50, 50).a, 70, 1);
+  EXPECT_NEAR(image.at(50, 44).a, 70, 1);
+}
+
+TEST(DrawnShapes, ScaledDrawingsKeepTheirPlace) {
+  const std::vector<Paint> drawing{{RoundedPolygon{{{100, -50}}, 20}, {255, 200, 0, 255}}};
+  const PlacedImage placed = renderDrawing(drawing, 2, 3);
+  EXPECT_EQ(placed.image.width, 124);
+  EXPECT_NEAR(placed.centre.x, 100, 1.0 / 3);
+  EXPECT_NEAR(placed.centre.y, -50, 1.0 / 3);
+  EXPECT_EQ(placed.image.at(62, 62), (Rgba{255, 200, 0, 255}));
+}
+
+TEST(DrawnShapes, RecolouredKeepsAlpha) {
   Image image(2, 1);
   image.at(0, 0) = {255, 200, 0, 255};
   image.at(1, 0) = {255, 200, 0, 90};
