@@ -122,7 +122,7 @@ TEST(PackActivities, PicturePuzzlesPairUpAndGrowAlongTheirChains) {
         EXPECT_EQ(sprite, component(*m.destinations.at(id), "SpriteRenderer")->at("sprite"));
         bool labelled = false;
         for (const Json& child : m.destinations.at(id)->value("children", Json::array()))
-          if (const Json* text = component(child, "Text")) labelled = text->value("text", "") == std::to_string(id);
+          if (const Json* text = component(child, "Text")) labelled = text->value("text", "") == writtenNumber(level->edition, id);
         EXPECT_TRUE(labelled) << "place " << id << " shows no number";
       }
     }

@@ -89,7 +89,7 @@ TEST(PackNavigation, CategorySceneTilesOpenEachLevelOfTheirCategoryOnce) {
         EXPECT_EQ(clicks(*o.object), std::vector<std::string>{std::string(cls.className) + ".selectScene"});
         bool numbered = false;
         for (const Json& child : o.object->value("children", Json::array()))
-          if (const Json* text = component(child, "Text")) numbered = text->value("text", "") == std::to_string(level->level);
+          if (const Json* text = component(child, "Text")) numbered = text->value("text", "") == writtenNumber(cat.edition, level->level);
         EXPECT_TRUE(numbered) << name;
         levels.insert(level->level);
       }

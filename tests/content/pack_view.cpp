@@ -78,6 +78,15 @@ std::vector<std::string> clicks(const Json& object) {
   return out;
 }
 
+std::string writtenNumber(navigation::Edition edition, int n) {
+  static const char* const kArabicIndic[] = {"٠", "١", "٢", "٣", "٤", "٥", "٦", "٧", "٨", "٩"};
+  std::string out = std::to_string(n);
+  if (edition != navigation::Edition::Arabic) return out;
+  std::string arabic;
+  for (char c : out) arabic += kArabicIndic[c - '0'];
+  return arabic;
+}
+
 const navigation::CatalogueScene* sceneOpenedBy(std::string_view text) {
   for (const auto& s : navigation::catalogue())
     if (s.path == text) return &s;

@@ -42,6 +42,9 @@ std::vector<const Json*> components(const Json& object, const std::string& type)
 // The operations the object's Control binds on the object itself, as "Class.operation".
 std::vector<std::string> clicks(const Json& object);
 
+// How the edition writes a number: the Arabic edition in Arabic-Indic digits, the rest in Western ones.
+std::string writtenNumber(navigation::Edition edition, int n);
+
 // Which catalogue scene a scene text opens (a path or a bare name), or null.
 const navigation::CatalogueScene* sceneOpenedBy(std::string_view text);
 // The scene a route class's operation opens, or "" when the class has no such operation.

@@ -35,13 +35,13 @@ PartBoxes colouringBoxes(const AssetManifest& assets, const std::string& picture
   return out;
 }
 
-void addColouring(SceneDoc& scene, const BuildContext& ctx, const std::string& picture) {
+void addColouring(SceneDoc& scene, const BuildContext& ctx, const EditionRecipe& edition, const std::string& picture) {
   const ColouringAsset& set = ctx.assets.colouring(picture);
   const auto found = ctx.colouringBoxes.find(picture);
   if (found == ctx.colouringBoxes.end()) throw ContentError("no collider boxes were read for \"" + picture + "\"");
   const PartBoxes& boxes = found->second;
   const double scale = kPictureSize * kPixelsPerUnit / std::max(set.width, set.height);
-  const Json at = xyz(kPictureCentre.x, kPictureCentre.y);
+  const Json at = xyz(edition.along(kPictureCentre.x), kPictureCentre.y);
 
   for (std::size_t k = 0; k < set.parts.size(); ++k) {
     const std::string n = std::to_string(k + 1);
@@ -59,18 +59,20 @@ void addColouring(SceneDoc& scene, const BuildContext& ctx, const std::string& p
                                            {"sprite", set.outline},
                                            {"order", kFirstPartOrder + static_cast<int>(set.parts.size()) + 1}}));
 
-  addBackdrop(scene, ctx, "Palette", "panel", kPalette, Json::array({1, 1, 1, 0.6}));
-  const auto& palette = ctx.recipes.palette;
-  const int rows = (static_cast<int>(palette.size()) + kPaletteColumns - 1) / kPaletteColumns;
+  // The palette on the reading's far side, its colours in reading order from the top.
+  const Area palette = edition.rightToLeft ? mirrored(kPalette) : kPalette;
+  addBackdrop(scene, ctx, "Palette", "panel", palette, Json::array({1, 1, 1, 0.6}));
+  const auto& colours = ctx.recipes.palette;
+  const int rows = (static_cast<int>(colours.size()) + kPaletteColumns - 1) / kPaletteColumns;
   const auto centres = cellCentres(kPaletteColumns, rows, inflated(kPalette, -0.2));
-  for (std::size_t i = 0; i < palette.size(); ++i) {
+  for (std::size_t i = 0; i < colours.size(); ++i) {
     const std::string n = std::to_string(i + 1);
     scene.add(ctx.templates.make("swatch", {{"id", "swatch" + n},
                                             {"name", "Colour" + n},
-                                            {"position", xyz(centres[i].x, centres[i].y)},
-                                            {"colour", colour(palette[i], 1)}}));
+                                            {"position", xyz(edition.along(centres[i].x), centres[i].y)},
+                                            {"colour", colour(colours[i], 1)}}));
   }
-  scene.add(ctx.templates.make("brush", {{"colour", colour(palette.front(), 1)}}));
+  scene.add(ctx.templates.make("brush", {{"colour", colour(colours.front(), 1)}}));
   scene.add(ctx.templates.make("filling_handler", {}));
 }
 

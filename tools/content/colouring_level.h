@@ -12,7 +12,7 @@
 
 namespace playtree::content {
 
-void addColouring(SceneDoc& scene, const BuildContext& ctx, const std::string& picture);
+void addColouring(SceneDoc& scene, const BuildContext& ctx, const EditionRecipe& edition, const std::string& picture);
 
 // Reads every part image of a colouring picture and finds its collider boxes.
 PartBoxes colouringBoxes(const AssetManifest& assets, const std::string& picture);

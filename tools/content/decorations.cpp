@@ -1,6 +1,8 @@
 #include "tools/content/decorations.h"
 
 #include <cctype>
+#include <string_view>
+#include <utility>
 
 namespace playtree::content {
 
@@ -14,6 +16,19 @@ constexpr CornerPlace kTopLeft{0.06, 0.9}, kTopRight{0.94, 0.9};
 
 Point worldAt(CornerPlace c) { return {(c.xfrac * 2 - 1) * kHalfWidth, (c.yfrac * 2 - 1) * kHalfHeight}; }
 
+// Arrows drawn pointing left or right, and the one that points the other way.
+constexpr std::pair<std::string_view, std::string_view> kMirroredIcons[] = {
+    {"back", "next"},
+    {"next", "back"},
+};
+
+std::string iconFor(const std::string& icon, const EditionRecipe& edition) {
+  if (edition.rightToLeft)
+    for (auto [drawn, mirrored] : kMirroredIcons)
+      if (icon == drawn) return std::string(mirrored);
+  return icon;
+}
+
 }  // namespace
 
 void addCameraAndMusic(SceneDoc& scene, const BuildContext& ctx, const Json& background) {
@@ -21,16 +36,16 @@ void addCameraAndMusic(SceneDoc& scene, const BuildContext& ctx, const Json& bac
   scene.add(ctx.templates.make("music", {}));
 }
 
-void addCornerControl(SceneDoc& scene, const BuildContext& ctx, const std::string& id, const std::string& icon,
-                      const ControlRoute& route, Corner corner) {
+void addCornerControl(SceneDoc& scene, const BuildContext& ctx, const EditionRecipe& edition, const std::string& id,
+                      const std::string& icon, const ControlRoute& route, Corner corner) {
   std::string name = id;
   name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
-  const CornerPlace place = corner == Corner::TopLeft ? kTopLeft : kTopRight;
+  const CornerPlace place = (corner == Corner::TopStart) != edition.rightToLeft ? kTopLeft : kTopRight;
   const Point at = worldAt(place);
   scene.add(ctx.templates.make("corner_control", {{"id", id},
                                                   {"name", name},
                                                   {"position", xyz(at.x, at.y)},
-                                                  {"icon", icon},
+                                                  {"icon", iconFor(icon, edition)},
                                                   {"class", route.className},
                                                   {"operation", route.operation},
                                                   {"xfrac", place.xfrac},

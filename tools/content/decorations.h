@@ -16,12 +16,14 @@ inline constexpr double kHalfHeight = 5.0;
 // which survives scene loads so the music runs on wherever the game started.
 void addCameraAndMusic(SceneDoc& scene, const BuildContext& ctx, const Json& background);
 
-enum class Corner { TopLeft, TopRight };
+// The top corner where the edition's reading starts (back sits there) or ends (next, home): the
+// left and the right one, or the other way round for an edition that reads from the right.
+enum class Corner { TopStart, TopEnd };
 
 // A control in a screen corner, kept there on any screen shape, bound to `route`; its object is
-// named after its id, capitalised ("back": "Back").
-void addCornerControl(SceneDoc& scene, const BuildContext& ctx, const std::string& id, const std::string& icon,
-                      const ControlRoute& route, Corner corner);
+// named after its id, capitalised ("back": "Back"). An arrow icon points the way the edition reads.
+void addCornerControl(SceneDoc& scene, const BuildContext& ctx, const EditionRecipe& edition, const std::string& id,
+                      const std::string& icon, const ControlRoute& route, Corner corner);
 
 // Makes the control of type `component` ("Control" or "Button") on `object` a grown-up gate: it
 // acts only when held `seconds`, with a ring that fills around it and a "hold" hint.

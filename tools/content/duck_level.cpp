@@ -38,7 +38,7 @@ Point startOf(const std::string& part) {
 
 }  // namespace
 
-void addDuck(SceneDoc& scene, const BuildContext& ctx) {
+void addDuck(SceneDoc& scene, const BuildContext& ctx, const EditionRecipe& edition) {
   Json layer = ctx.templates.make("duck_layer", {});
   Json& children = layer["children"];
   for (const DuckPartAsset& p : ctx.assets.duckParts())
@@ -49,7 +49,7 @@ void addDuck(SceneDoc& scene, const BuildContext& ctx) {
                                            {"sprite", p.silhouette},
                                            {"order", p.order}}));
   for (const DuckPartAsset& p : ctx.assets.duckParts()) {
-    const Point at = startOf(p.name);
+    const Point at{edition.along(startOf(p.name).x, kDuckCentre.x), startOf(p.name).y};
     children.push_back(ctx.templates.make("duck_part", {{"id", p.name},
                                                         {"name", capitalised(p.name)},
                                                         {"position", xyz(at.x, at.y)},

@@ -8,6 +8,6 @@
 
 namespace playtree::content {
 
-void addDuck(SceneDoc& scene, const BuildContext& ctx);
+void addDuck(SceneDoc& scene, const BuildContext& ctx, const EditionRecipe& edition);
 
 }  // namespace playtree::content

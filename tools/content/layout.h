@@ -23,6 +23,7 @@ struct Area {
 };
 
 inline Area inflated(const Area& a, double by) { return {a.left - by, a.bottom - by, a.right + by, a.top + by}; }
+inline Area mirrored(const Area& a) { return {-a.right, a.bottom, -a.left, a.top}; }  // across x = 0
 
 // A small generator (splitmix64) seeded from a text, so each scene's layout is its own and the
 // same on every build.

@@ -44,24 +44,25 @@ PictureAsset levelPicture(const BuildContext& ctx, const CatalogueScene& level) 
 
 SceneDoc levelScene(const BuildContext& ctx, const CatalogueScene& level) {
   const CategoryRecipe& category = ctx.recipes.category(level.category);
+  const EditionRecipe& edition = ctx.recipes.edition(level.edition);
   SceneDoc doc{std::string(level.path)};
   addCameraAndMusic(doc, ctx, category.background);
-  addCornerControl(doc, ctx, "back", "back", ctx.routes.backFor(level), Corner::TopLeft);
-  if (auto next = ctx.routes.nextFor(level)) addCornerControl(doc, ctx, "next", "next", *next, Corner::TopRight);
-  addLabel(doc, ctx, "LevelNumber", std::to_string(level.level), {0, 4.05}, {72, colour(category.accent, 1), ""});
+  addCornerControl(doc, ctx, edition, "back", "back", ctx.routes.backFor(level), Corner::TopStart);
+  if (auto next = ctx.routes.nextFor(level)) addCornerControl(doc, ctx, edition, "next", "next", *next, Corner::TopEnd);
+  addLabel(doc, ctx, "LevelNumber", edition.number(level.level), {0, 4.05}, {72, colour(category.accent, 1), ""});
 
   // Menu1 puts its board on the right and Menu3 on the left, so the two kinds of puzzle differ.
   const Json backing = colour(category.tile, 1);
   switch (level.category) {
-    case 1: addPuzzle(doc, ctx, recipeFor(ctx.recipes.levels, level, "level.json"), BoardSide::Right, backing); break;
-    case 2: addStickers(doc, ctx, recipeFor(ctx.recipes.stickers, level, "stickers.json")); break;
+    case 1: addPuzzle(doc, ctx, edition, recipeFor(ctx.recipes.levels, level, "level.json"), BoardSide::Right, backing); break;
+    case 2: addStickers(doc, ctx, edition, recipeFor(ctx.recipes.stickers, level, "stickers.json")); break;
     case 3: {
       const PuzzleRecipe& r = recipeFor(ctx.recipes.puzzles, level, "puzzle.json");
-      if (r.duck) addDuck(doc, ctx);
-      else addPuzzle(doc, ctx, r, BoardSide::Left, backing);
+      if (r.duck) addDuck(doc, ctx, edition);
+      else addPuzzle(doc, ctx, edition, r, BoardSide::Left, backing);
       break;
     }
-    default: addColouring(doc, ctx, recipeFor(ctx.recipes.drawings, level, "draw.json")); break;
+    default: addColouring(doc, ctx, edition, recipeFor(ctx.recipes.drawings, level, "draw.json")); break;
   }
   return doc;
 }

@@ -49,8 +49,8 @@ LabelStyle titleStyle(const EditionRecipe& edition, const Json& accent, double s
 
 // One card's objects: the first alone on the upper row, the rest side by side below it; each
 // object's collider covers its share of the card, so a tap anywhere on the card opens it.
-void addCardObjects(SceneDoc& scene, const BuildContext& ctx, const ControlRoute& menu, double cx,
-                    const std::vector<std::string>& names, int category) {
+void addCardObjects(SceneDoc& scene, const BuildContext& ctx, const EditionRecipe& edition, const ControlRoute& menu,
+                    double cx, const std::vector<std::string>& names, int category) {
   const CategoryRecipe& recipe = ctx.recipes.category(category);
   const double top = kCardCentreY + kCardHeight / 2 - kCardPictureTop, bottom = kCardCentreY - kCardHeight / 2 + 0.15;
   const double rowHeight = (top - bottom) / (names.size() > 1 ? 2 : 1);
@@ -62,7 +62,7 @@ void addCardObjects(SceneDoc& scene, const BuildContext& ctx, const ControlRoute
                          names[i] + "\"");
     const std::size_t row = i == 0 ? 0 : 1, inRow = i == 0 ? 1 : names.size() - 1, column = i == 0 ? 0 : i - 1;
     const double cellWidth = kCardWidth / static_cast<double>(inRow);
-    const double x = cx - kCardWidth / 2 + cellWidth * (static_cast<double>(column) + 0.5);
+    const double x = edition.along(cx - kCardWidth / 2 + cellWidth * (static_cast<double>(column) + 0.5), cx);
     const double y = top - rowHeight * (static_cast<double>(row) + 0.5);
     const PictureAsset& picture = ctx.assets.picture(found->picture);
     const double size = std::min(cellWidth, rowHeight) * 0.84;
@@ -91,14 +91,14 @@ SceneDoc mainMenuScene(const BuildContext& ctx, const CatalogueScene& scene) {
   const EditionRecipe& edition = ctx.recipes.edition(scene.edition);
   SceneDoc doc{std::string(scene.path)};
   addCameraAndMusic(doc, ctx, edition.background);
-  addCornerControl(doc, ctx, "back", "back", ctx.routes.entryRoute("Languages", "Languages"), Corner::TopLeft);
-  addCornerControl(doc, ctx, "home", "home", ctx.routes.entryRoute("BackButtonScript", "MainMenu"), Corner::TopRight);
+  addCornerControl(doc, ctx, edition, "back", "back", ctx.routes.entryRoute("Languages", "Languages"), Corner::TopStart);
+  addCornerControl(doc, ctx, edition, "home", "home", ctx.routes.entryRoute("BackButtonScript", "MainMenu"), Corner::TopEnd);
   addLabel(doc, ctx, "Title", edition.title, {0, kTitleY}, titleStyle(edition, Json::array({0.12, 0.18, 0.32}), 84));
 
   const ControlRoute menu = ctx.routes.categoryMenuClass(scene.edition);
   const auto objects = ctx.routes.categoryMenuObjects(scene.edition);
   for (int category = 1; category <= 4; ++category) {
-    const double cx = (category - 2.5) * (kCardWidth + kCardGap);
+    const double cx = edition.along((category - 2.5) * (kCardWidth + kCardGap));
     const CategoryRecipe& recipe = ctx.recipes.category(category);
     const std::string card = "card" + std::to_string(category);
     addBackdrop(doc, ctx, card, "card",
@@ -110,7 +110,7 @@ SceneDoc mainMenuScene(const BuildContext& ctx, const CatalogueScene& scene) {
     std::vector<std::string> names;
     for (const auto& [name, target] : objects)
       if (target == category) names.push_back(name);
-    addCardObjects(doc, ctx, menu, cx, names, category);
+    addCardObjects(doc, ctx, edition, menu, cx, names, category);
   }
   return doc;
 }
@@ -120,7 +120,7 @@ SceneDoc categoryScene(const BuildContext& ctx, const CatalogueScene& scene) {
   const CategoryRecipe& recipe = ctx.recipes.category(scene.category);
   SceneDoc doc{std::string(scene.path)};
   addCameraAndMusic(doc, ctx, recipe.background);
-  addCornerControl(doc, ctx, "back", "back", ctx.routes.backFor(scene), Corner::TopLeft);
+  addCornerControl(doc, ctx, edition, "back", "back", ctx.routes.backFor(scene), Corner::TopStart);
   addLabel(doc, ctx, "Title", edition.categories[static_cast<std::size_t>(scene.category - 1)], {0, kTitleY},
            titleStyle(edition, recipe.accent, 80));
   doc.add(ctx.templates.make("advert_host", {}));
@@ -136,7 +136,8 @@ SceneDoc categoryScene(const BuildContext& ctx, const CatalogueScene& scene) {
     const auto tile = ctx.routes.tileFor(level);
     if (!tile) throw ContentError(std::string(scene.path) + ": no level-select table leads to " + std::string(level.path));
     const PictureAsset picture = levelPicture(ctx, level);
-    const Point at = grid.centres[static_cast<std::size_t>(i)];
+    const Point at{edition.along(grid.centres[static_cast<std::size_t>(i)].x, kTileArea.centre().x),
+                   grid.centres[static_cast<std::size_t>(i)].y};
     doc.add(ctx.templates.make(
         "level_tile", {{"id", "tile" + twoDigits(level.level)},
                        {"name", tile->key},
@@ -148,7 +149,7 @@ SceneDoc categoryScene(const BuildContext& ctx, const CatalogueScene& scene) {
                        {"operation", tile->operation},
                        {"picture", picture.file},
                        {"pictureScale", uniformScale(kTilePictureSize * tileImage.width / std::max(picture.width, picture.height))},
-                       {"number", std::to_string(level.level)}}));
+                       {"number", edition.number(level.level)}}));
   }
   return doc;
 }

@@ -37,11 +37,12 @@ bool showsAnything(const AlphaImage& image, int x0, int y0, int w, int h) {
 // The grid's cells, without those that show nothing (a corner beyond a round face would be a piece
 // with nothing on it). Every cell that shows a little of the picture stays, so the assembled
 // puzzle is the whole picture, rotor tips and all.
-std::vector<PuzzleCell> cutPuzzle(const AlphaImage& image, int columns, int rows) {
+std::vector<PuzzleCell> cutPuzzle(const AlphaImage& image, int columns, int rows, bool fromRight) {
   std::vector<Cell> cells;
   auto edge = [](int size, int i, int parts) { return static_cast<int>(std::lround(double(size) * i / parts)); };
   for (int r = 0; r < rows; ++r)
-    for (int c = 0; c < columns; ++c) {
+    for (int k = 0; k < columns; ++k) {
+      const int c = fromRight ? columns - 1 - k : k;
       const int x0 = edge(image.width, c, columns), x1 = edge(image.width, c + 1, columns);
       const int y0 = edge(image.height, r, rows), y1 = edge(image.height, r + 1, rows);
       if (!showsAnything(image, x0, y0, x1 - x0, y1 - y0)) continue;
@@ -65,7 +66,8 @@ void addPrize(SceneDoc& scene, const BuildContext& ctx, Point at, double size) {
                                          {"picture", prize.file}}));
 }
 
-std::pair<Area, Area> playHalves(BoardSide side) {
+std::pair<Area, Area> playHalves(BoardSide side, const EditionRecipe& edition) {
+  if (edition.rightToLeft) side = side == BoardSide::Right ? BoardSide::Left : BoardSide::Right;
   const double mid = kPlayArea.centre().x;
   const Area left{kPlayArea.left, kPlayArea.bottom, mid - kSideGap, kPlayArea.top};
   const Area right{mid + kSideGap, kPlayArea.bottom, kPlayArea.right, kPlayArea.top};
@@ -75,8 +77,8 @@ std::pair<Area, Area> playHalves(BoardSide side) {
 namespace {
 
 // The numbered places, laid out as the whole picture over `board` at `scale`.
-void addPlaces(SceneDoc& scene, const BuildContext& ctx, const std::string& file, const std::vector<Cell>& cells,
-               const Area& board, double scale) {
+void addPlaces(SceneDoc& scene, const BuildContext& ctx, const EditionRecipe& edition, const std::string& file,
+               const std::vector<Cell>& cells, const Area& board, double scale) {
   for (const Cell& c : cells) {
     const double x = board.left + (c.x + c.w / 2.0) * scale / kPixelsPerUnit;
     const double y = board.top - (c.y + c.h / 2.0) * scale / kPixelsPerUnit;
@@ -89,15 +91,15 @@ void addPlaces(SceneDoc& scene, const BuildContext& ctx, const std::string& file
                                            {"sprite", pieceSprite(file, c)},
                                            {"size", xy(c.w / kPixelsPerUnit, c.h / kPixelsPerUnit)},
                                            {"number", c.number},
-                                           {"label", n},
+                                           {"label", edition.number(c.number)},
                                            {"textSize", static_cast<int>(std::lround(number * kPixelsPerUnit / scale))}}));
   }
 }
 
 // The pieces on their resting places in the tray, shrunk to fit it; a snap gives them the
 // places' scale.
-void addPieces(SceneDoc& scene, const BuildContext& ctx, const std::string& file, const std::vector<Cell>& cells,
-               const Area& tray, double scale, const Json& backingColour) {
+void addPieces(SceneDoc& scene, const BuildContext& ctx, const EditionRecipe& edition, const std::string& file,
+               const std::vector<Cell>& cells, const Area& tray, double scale, const Json& backingColour) {
   double pieceW = 0, pieceH = 0;
   for (const Cell& c : cells) {
     pieceW = std::max(pieceW, c.w * scale / kPixelsPerUnit);
@@ -126,7 +128,7 @@ void addPieces(SceneDoc& scene, const BuildContext& ctx, const std::string& file
                   {"size", xy(localW, localH)},
                   {"number", c.number},
                   {"home", "home" + n},
-                  {"label", n},
+                  {"label", edition.number(c.number)},
                   {"badgePosition", xyz(-localW / 2 + badge * 0.62, localH / 2 - badge * 0.62)},
                   {"badgeScale", uniformScale(badge * kPixelsPerUnit / circle.width)},
                   {"numberSize", static_cast<int>(std::lround(badge * kBadgeNumber * kPixelsPerUnit))},
@@ -137,25 +139,25 @@ void addPieces(SceneDoc& scene, const BuildContext& ctx, const std::string& file
 
 }  // namespace
 
-void addPuzzle(SceneDoc& scene, const BuildContext& ctx, const PuzzleRecipe& recipe, BoardSide side,
-               const Json& backingColour) {
+void addPuzzle(SceneDoc& scene, const BuildContext& ctx, const EditionRecipe& edition, const PuzzleRecipe& recipe,
+               BoardSide side, const Json& backingColour) {
   const PictureAsset& picture = ctx.assets.picture(recipe.picture);
   const auto alpha = ctx.puzzleAlpha.find(recipe.picture);
   if (alpha == ctx.puzzleAlpha.end()) throw ContentError("the picture \"" + recipe.picture + "\" was not read");
   if (alpha->second.width != picture.width || alpha->second.height != picture.height)
     throw ContentError(picture.file + ": its size differs from the manifest's");
-  const std::vector<Cell> cells = cutPuzzle(alpha->second, recipe.columns, recipe.rows);
+  const std::vector<Cell> cells = cutPuzzle(alpha->second, recipe.columns, recipe.rows, edition.rightToLeft);
   if (cells.size() < 2) throw ContentError(picture.file + ": fewer than two pieces of it show anything");
 
   const double scale = kBoardSize * kPixelsPerUnit / std::max(picture.width, picture.height);
   const double boardW = picture.width * scale / kPixelsPerUnit, boardH = picture.height * scale / kPixelsPerUnit;
-  const auto [boardHalf, tray] = playHalves(side);
+  const auto [boardHalf, tray] = playHalves(side, edition);
   const Point centre = boardHalf.centre();
   const Area board{centre.x - boardW / 2, centre.y - boardH / 2, centre.x + boardW / 2, centre.y + boardH / 2};
   addBackdrop(scene, ctx, "Board", "rounded_square", inflated(board, kBoardMargin), Json::array({1, 1, 1, 0.55}));
   addBackdrop(scene, ctx, "Tray", "rounded_square", tray, Json::array({1, 1, 1, 0.22}));
-  addPlaces(scene, ctx, picture.file, cells, board, scale);
-  addPieces(scene, ctx, picture.file, cells, tray, scale, backingColour);
+  addPlaces(scene, ctx, edition, picture.file, cells, board, scale);
+  addPieces(scene, ctx, edition, picture.file, cells, tray, scale, backingColour);
   addPrize(scene, ctx, board.centre(), std::min(boardW, boardH) * 0.62);
   scene.add(ctx.templates.make("matching_controller", {{"controller", "DragDropMatchingItem"}}));
 }

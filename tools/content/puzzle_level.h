@@ -14,15 +14,17 @@ namespace playtree::content {
 enum class BoardSide { Left, Right };
 
 // `backing` tints the card behind each piece, so white parts of a picture still show on it.
-void addPuzzle(SceneDoc& scene, const BuildContext& ctx, const PuzzleRecipe& recipe, BoardSide side, const Json& backing);
+void addPuzzle(SceneDoc& scene, const BuildContext& ctx, const EditionRecipe& edition, const PuzzleRecipe& recipe,
+               BoardSide side, const Json& backing);
 
 struct PuzzleCell {
-  int number;      // 1.. row by row from the top left, over the cells kept
+  int number;      // 1.. in reading order from the top, over the cells kept
   int x, y, w, h;  // in the picture's pixels from its top-left corner
 };
 
-// The pieces of a picture cut into columns x rows: every cell of the grid that shows any of it.
-std::vector<PuzzleCell> cutPuzzle(const AlphaImage& image, int columns, int rows);
+// The pieces of a picture cut into columns x rows: every cell of the grid that shows any of it,
+// each row numbered from its left end, or `fromRight` from its right end.
+std::vector<PuzzleCell> cutPuzzle(const AlphaImage& image, int columns, int rows, bool fromRight = false);
 
 // The win prize shared by the matching activities: popped in and pulsing at `at` on the win.
 void addPrize(SceneDoc& scene, const BuildContext& ctx, Point at, double size);
@@ -30,7 +32,8 @@ void addPrize(SceneDoc& scene, const BuildContext& ctx, Point at, double size);
 // Where the playing field lies: below the corner controls, across the whole width.
 inline constexpr Area kPlayArea{-8.6, -4.78, 8.6, 3.3};
 
-// The play area's two halves: the board's (on `side`) and the tray's.
-std::pair<Area, Area> playHalves(BoardSide side);
+// The play area's two halves: the board's (on `side`, as a left-to-right edition sees it; an
+// edition that reads from the right has it on the other side) and the tray's.
+std::pair<Area, Area> playHalves(BoardSide side, const EditionRecipe& edition);
 
 }  // namespace playtree::content

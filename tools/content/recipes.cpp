@@ -41,6 +41,22 @@ Json colourMember(const Json& object, const std::string& key, const std::string&
 }
 
 
+// An edition's "digits": ten characters, zero to nine; each may take several bytes of UTF-8.
+std::array<std::string, 10> digitsMember(const Json& edition, const std::string& where) {
+  std::array<std::string, 10> out{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+  if (!edition.contains("digits")) return out;
+  const std::string text = textMember(edition, "digits", where);
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < text.size(); ++count) {
+    const unsigned char lead = static_cast<unsigned char>(text[i]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    if (count < out.size()) out[count] = text.substr(i, length);
+    i += length;
+  }
+  if (count != out.size()) throw ContentError(where + ": \"digits\" must be the ten digits from zero to nine");
+  return out;
+}
+
 void checkPicture(const AssetManifest& assets, const std::string& name, const std::string& where) {
   try {
     assets.picture(name);
@@ -67,6 +83,11 @@ std::vector<EditionRecipe> readEditions(const std::filesystem::path& folder) {
     if (names.size() != 4) throw ContentError(where + ": \"categories\" must name the four categories");
     for (std::size_t i = 0; i < 4; ++i) r.categories[i] = textItem(names[i], where + " categories");
     r.background = colourMember(e, "background", where);
+    if (e.contains("rightToLeft")) {
+      if (!e["rightToLeft"].is_boolean()) throw ContentError(where + ": \"rightToLeft\" must be true or false");
+      r.rightToLeft = e["rightToLeft"].get<bool>();
+    }
+    r.digits = digitsMember(e, where);
     out.push_back(std::move(r));
   }
   for (auto [text, edition] : kEditionNames) {
@@ -226,6 +247,12 @@ Recipes Recipes::read(const std::filesystem::path& folder, const AssetManifest& 
   checkDistinct(r.puzzles, "recipes/puzzle.json", [](const PuzzleRecipe& p) { return p.picture; });
   checkDistinct(r.drawings, "recipes/draw.json", [](const std::string& p) { return p; });
   return r;
+}
+
+std::string EditionRecipe::number(int n) const {
+  std::string out;
+  for (char c : std::to_string(n)) out += c == '-' ? "-" : digits[static_cast<std::size_t>(c - '0')];
+  return out;
 }
 
 const EditionRecipe& Recipes::edition(navigation::Edition e) const {

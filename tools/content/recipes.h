@@ -20,6 +20,12 @@ struct EditionRecipe {
   std::string title;                     // main-menu title
   std::array<std::string, 4> categories;  // the four category names, Menu1 to Menu4
   Json background;                       // main-menu background
+  bool rightToLeft = false;              // the edition reads, and is laid out, from the right
+  std::array<std::string, 10> digits{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};  // how it writes numbers
+
+  // The edition's x for a layout made left to right about x = `centre`.
+  double along(double x, double centre = 0) const { return rightToLeft ? 2 * centre - x : x; }
+  std::string number(int n) const;  // in the edition's digits
 };
 
 struct MenuObjectRecipe {

@@ -22,8 +22,8 @@ constexpr double kShadowZForKeptCollider = -1;
 
 }  // namespace
 
-void addStickers(SceneDoc& scene, const BuildContext& ctx, const StickerRecipe& recipe) {
-  const auto [board, tray] = playHalves(BoardSide::Right);
+void addStickers(SceneDoc& scene, const BuildContext& ctx, const EditionRecipe& edition, const StickerRecipe& recipe) {
+  const auto [board, tray] = playHalves(BoardSide::Right, edition);
   addBackdrop(scene, ctx, "Board", "panel", board, Json::array({1, 1, 1, 0.5}));
   addBackdrop(scene, ctx, "Tray", "rounded_square", tray, Json::array({1, 1, 1, 0.22}));
   const int count = static_cast<int>(recipe.stickers.size());

@@ -6,6 +6,6 @@
 
 namespace playtree::content {
 
-void addStickers(SceneDoc& scene, const BuildContext& ctx, const StickerRecipe& recipe);
+void addStickers(SceneDoc& scene, const BuildContext& ctx, const EditionRecipe& edition, const StickerRecipe& recipe);
 
 }  // namespace playtree::content
