@@ -37,7 +37,7 @@ WindowPlayer::~WindowPlayer() = default;
 
 std::optional<int> WindowPlayer::open() {
   std::string error;
-  screen_ = Screen::open({options_.width, options_.height, options_.fullscreen}, error);
+  screen_ = Screen::open({options_.width, options_.height, options_.fullscreen, isPhone(options_.platform)}, error);
   if (!screen_) {
     std::fprintf(stderr, "playtree: %s\n", error.c_str());
     return 1;

@@ -14,6 +14,7 @@ namespace playtree::app {
 struct ScreenSettings {
   int width = 1280, height = 720;  // in window points
   bool fullscreen = false;
+  bool landscapeOnly = false;  // a phone holds the game sideways however it is turned
 };
 
 class Screen {

@@ -1,4 +1,5 @@
-// The playtree program in a real window: where sprites land on screens of several shapes, a
+// The playtree program in a real window: where sprites land on screens of several shapes (with a
+// design shape and a fitted layer too), a
 // tinted sprite's colour, a missing picture's placeholder, scripted input, exit statuses and a
 // machine without a sound device. Every check reads the screenshot the window itself drew.
 // Labels have their own checks in window_text_test.cpp.
@@ -65,6 +66,42 @@ TEST_P(WindowSprites, LandWhereTheCameraPutsThem) {
 INSTANTIATE_TEST_SUITE_P(Shapes, WindowSprites, ::testing::Values(Size{1280, 720}, Size{800, 600}, Size{600, 900}),
                          [](const auto& info) {
                            return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+// Shapes.json is laid out for 16:9: a white sprite at the design's right edge (x = 8.6), an
+// orange one near its top (y = 4.7), and a red one on a fitted 1280 x 720 layer at (1240, 40).
+struct ShapeCase {
+  Size size;
+  ScreenPoint edge, top, fitted;  // where each lands
+  ScreenPoint outside;            // beyond the design area: the background, not black
+};
+void PrintTo(const ShapeCase& c, std::ostream* out) { PrintTo(c.size, out); }
+
+class WindowShapes : public WindowTest, public ::testing::WithParamInterface<ShapeCase> {};
+
+TEST_P(WindowShapes, KeepTheDesignInViewAndFillTheRestWithTheBackground) {
+  const ShapeCase& c = GetParam();
+  std::string shot = tempFile("shapes.png");
+  auto run = runPlaytree({"--content", kPack, "--scene", "Shapes", "--size",
+                          std::to_string(c.size.width) + "x" + std::to_string(c.size.height), "--frames", "3",
+                          "--screenshot", shot});
+  ASSERT_EQ(run.status, 0) << run.errors;
+  auto picture = Picture::load(shot);
+  ASSERT_TRUE(picture) << shot;
+  EXPECT_TRUE(looksLike(picture->at(c.edge.x, c.edge.y), kWhite)) << "the design's right edge";
+  EXPECT_TRUE(looksLike(picture->at(c.top.x, c.top.y), kOrange)) << "the design's top";
+  EXPECT_TRUE(looksLike(picture->at(c.fitted.x, c.fitted.y), {255, 0, 0})) << "the fitted layer";
+  EXPECT_TRUE(looksLike(picture->at(c.outside.x, c.outside.y), kBackground)) << "outside the design";
+}
+
+// 4:3: 57.6 pixels a unit (half-height 6.67), the layer scaled by 0.8 and lifted by 96. 20:9 (at
+// 1800 x 810, which the test display holds): 81 pixels a unit, the layer scaled by 1.125 and moved
+// right by 180.
+INSTANTIATE_TEST_SUITE_P(Shapes, WindowShapes,
+                         ::testing::Values(ShapeCase{{1024, 768}, {1007, 384}, {512, 655}, {992, 128}, {512, 740}},
+                                           ShapeCase{{1800, 810}, {1597, 405}, {900, 786}, {1575, 45}, {1790, 10}}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.size.width) + "x" + std::to_string(info.param.size.height);
                          });
 
 TEST_F(WindowTest, AMissingPictureIsDrawnAsThePlaceholderWithOneWarning) {
