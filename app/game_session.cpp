@@ -4,7 +4,10 @@
 #include <fstream>
 
 #include "app/game_types.h"
+#include "app/profile_folder.h"
 #include "engine/scene/scene_dump.h"
+#include "profile/player_settings.h"
+#include "profile/progress_store.h"
 #include "services/local_providers.h"
 
 namespace playtree::app {
@@ -33,6 +36,7 @@ std::optional<int> GameSession::start() {
       trace_.writeTo(stream);
     }
   }
+  if (!openProfile()) return 1;
   if (!options_.inputFile.empty()) {
     InputScript::ParseError error;
     script_ = InputScript::load(options_.inputFile, error);
@@ -47,6 +51,25 @@ std::optional<int> GameSession::start() {
     return 1;
   }
   return std::nullopt;
+}
+
+// After the trace, so that a damaged profile file's warning is in it.
+bool GameSession::openProfile() {
+  ProfileChoice choice = chooseProfileFolder(options_);
+  if (!choice.error.empty()) {
+    std::fprintf(stderr, "playtree: %s\n", choice.error.c_str());
+    return false;
+  }
+  if (!choice.warning.empty()) engine_->log().warning(choice.warning);
+  progress_ = std::make_unique<profile::ProgressStore>(choice.folder, engine_->log());
+  settings_ = std::make_unique<profile::PlayerSettings>(*engine_, choice.folder);
+  progress_->load();
+  settings_->load();
+  engine_->provide<LevelWins>(*progress_);
+  engine_->provide<profile::ProgressStore>(*progress_);
+  engine_->provide<SoundLevels>(*settings_);
+  engine_->provide<profile::PlayerSettings>(*settings_);
+  return true;
 }
 
 void GameSession::step(const RawInput& live, float dt) {

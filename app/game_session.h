@@ -13,6 +13,10 @@
 namespace playtree::services {
 class LocalProviders;
 }
+namespace playtree::profile {
+class PlayerSettings;
+class ProgressStore;
+}
 
 namespace playtree::app {
 
@@ -20,8 +24,8 @@ class GameSession {
  public:
   GameSession(const Options& options, AudioBackend& audio);
   ~GameSession();
-  // Opens the trace, reads the input script and opens the start scene. On failure returns the
-  // exit status (2 for a bad input script, 1 otherwise) with the reason on stderr.
+  // Opens the trace, reads the profile and the input script and opens the start scene. On failure
+  // returns the exit status (2 for a bad input script, 1 otherwise) with the reason on stderr.
   std::optional<int> start();
   void step(const RawInput& live, float dt);
   bool finished() const;
@@ -36,9 +40,13 @@ class GameSession {
   Trace trace_;
   std::unique_ptr<Engine> engine_;
   std::unique_ptr<services::LocalProviders> services_;  // after the engine: destroyed before it
+  std::unique_ptr<profile::ProgressStore> progress_;    // so are these
+  std::unique_ptr<profile::PlayerSettings> settings_;
   std::optional<InputScript> script_;
   TextRasterizer text_;
   long lastFrame_ = 0;
+
+  bool openProfile();
 };
 
 RawInput merge(const RawInput& a, const RawInput& b);

@@ -4,6 +4,7 @@
 #include "engine/register_engine_types.h"
 #include "input/register_types.h"
 #include "navigation/register_types.h"
+#include "profile/register_types.h"
 #include "services/register_types.h"
 
 namespace playtree::app {
@@ -14,6 +15,7 @@ void registerAllTypes(TypeRegistry& registry) {
   input::registerInputTypes(registry);
   activities::registerActivityTypes(registry);
   services::registerServiceTypes(registry);
+  profile::registerProfileTypes(registry);
 }
 
 const TypeRegistry& gameTypes() {

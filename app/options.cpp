@@ -43,6 +43,11 @@ const std::map<std::string, Setter>& valued() {
       {"--dump", [](Options& o, const std::string& v) { o.dumpFile = v; return std::string(); }},
       {"--screenshot", [](Options& o, const std::string& v) { o.screenshotFile = v; return std::string(); }},
       {"--content", [](Options& o, const std::string& v) { o.content = v; return std::string(); }},
+      {"--profile", [](Options& o, const std::string& v) {
+         if (v.empty()) return std::string("--profile wants a folder");
+         o.profile = v;
+         return std::string();
+       }},
       {"--scene", [](Options& o, const std::string& v) { o.scene = v; return std::string(); }},
       {"--size", [](Options& o, const std::string& v) {
          return parseSize(v, o.width, o.height) ? std::string() : std::string("--size wants WxH, such as 1280x720");
@@ -85,6 +90,8 @@ const char* usage() {
          "  --platform NAME      android, ios, windows, windows-editor, linux or macos\n"
          "  --seed N             seed of the random generator (default: 1)\n"
          "  --fullscreen         open the window full-screen\n"
+         "  --profile DIR        keep progress and settings in DIR (default: the user's\n"
+         "                       preference folder; headless: none, nothing is kept)\n"
          "  --adverts WHEN       local adverts ready at once, after two seconds or never:\n"
          "                       ready, slow (default) or none\n"
          "  --headless           run without a window or sound device\n"

@@ -17,6 +17,7 @@ struct Options {
   bool dtGiven = false;  // the window then runs at the fixed interval too, rather than the real one
   std::string inputFile, traceFile, dumpFile, screenshotFile;
   std::string content;  // empty: the bundled pack
+  std::string profile;  // empty: the preference folder in the window, none headless
   std::string scene = "MainMenu";
   int width = 1280, height = 720;
   Platform platform = Platform::Linux;

@@ -3,6 +3,7 @@
 #include "navigation/events.h"
 #include "navigation/inert_behaviour.h"
 #include "navigation/keyed_scene_select.h"
+#include "navigation/level_marks.h"
 #include "navigation/route_button.h"
 #include "navigation/route_tables.h"
 
@@ -30,6 +31,8 @@ void registerNavigationTypes(TypeRegistry& registry) {
     addKeyedClasses(registry, levelSelectClasses());
     addRouteClasses(registry, nextButtonClasses());
     addRouteClasses(registry, backButtonClasses());
+    registry.add(LevelTick::describe());
+    registry.add(LevelsDone::describe());
 }
 
 }  // namespace playtree::navigation

@@ -21,6 +21,7 @@ class AudioBackend {
   virtual void stop(const void* player) = 0;
   virtual void oneShot(const std::string& clipPath, Vec3 at, float volume) = 0;
   virtual void forget(const void* player) { stop(player); }  // the player is being destroyed
+  virtual void setVolume(const void* /*player*/, float /*volume*/) {}  // of what it plays now
 };
 
 class SilentAudio final : public AudioBackend {

@@ -12,6 +12,8 @@ namespace {
 constexpr int kFirstChannels = 16;
 constexpr int kMostChannels = 256;  // past this, a new one-shot cuts off an older one
 
+int mixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+
 }  // namespace
 
 SdlMixerAudio::~SdlMixerAudio() {
@@ -69,6 +71,10 @@ void SdlMixerAudio::forget(const void* player) {
   players_.erase(found);
 }
 
+void SdlMixerAudio::setVolume(const void* player, float volume) {
+  if (auto channel = channelOf(player)) Mix_Volume(*channel, mixerVolume(volume));
+}
+
 std::optional<int> SdlMixerAudio::channelOf(const void* player) const {
   auto found = players_.find(player);
   if (found == players_.end()) return std::nullopt;
@@ -113,7 +119,7 @@ int SdlMixerAudio::channelFor(const void* player) {
 }
 
 void SdlMixerAudio::start(int channel, Mix_Chunk* clip, bool loop, float volume) {
-  Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+  Mix_Volume(channel, mixerVolume(volume));
   Mix_PlayChannel(channel, clip, loop ? -1 : 0);
 }
 

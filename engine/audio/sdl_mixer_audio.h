@@ -34,6 +34,7 @@ class SdlMixerAudio final : public AudioBackend {
   void stop(const void* player) override;
   void oneShot(const std::string& clipPath, Vec3 at, float volume) override;
   void forget(const void* player) override;
+  void setVolume(const void* player, float volume) override;
 
   std::optional<int> channelOf(const void* player) const;
   bool isPlaying(const void* player) const;

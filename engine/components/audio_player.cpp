@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/audio/sound_levels.h"
 #include "engine/runtime/engine.h"
 
 namespace playtree {
@@ -23,6 +24,11 @@ std::string clipFile(Engine& engine, const AssetPath& clip) {
   return file;
 }
 
+SoundLevel levelOf(const Engine& engine, const Object& source) {
+  const SoundLevels* levels = engine.service<SoundLevels>();
+  return levels ? levels->levelFor(source) : SoundLevel{};
+}
+
 }  // namespace
 
 AudioPlayer::~AudioPlayer() { engine().audio().forget(this); }
@@ -32,6 +38,8 @@ void AudioPlayer::onCreate() {
 }
 
 void AudioPlayer::play() {
+  const SoundLevel level = levelOf(engine(), object());
+  if (!level.on) return engine().audio().stop(this);
   traceSound(engine(), object(), clip, "play");
   if (clip.empty()) {
     engine().audio().stop(this);
@@ -39,7 +47,7 @@ void AudioPlayer::play() {
   }
   std::string file = clipFile(engine(), clip);
   if (file.empty()) return engine().audio().stop(this);
-  engine().audio().play({this, file, loop, volume});
+  engine().audio().play({this, file, loop, volume * level.volume});
 }
 
 void AudioPlayer::stop() {
@@ -48,10 +56,12 @@ void AudioPlayer::stop() {
 }
 
 void playOneShot(Engine& engine, const AssetPath& clip, Vec3 at, float volume, const Object& source) {
+  const SoundLevel level = levelOf(engine, source);
+  if (!level.on) return;
   traceSound(engine, source, clip, "oneshot");
   if (clip.empty()) return;
   std::string file = clipFile(engine, clip);
-  if (!file.empty()) engine.audio().oneShot(file, at, volume);
+  if (!file.empty()) engine.audio().oneShot(file, at, volume * level.volume);
 }
 
 TypeInfo AudioPlayer::describe() {

@@ -89,7 +89,7 @@ TEST(NavigationTypes, TheInertMenuClassIsRegisteredWithoutOperations) {
 }
 
 TEST(NavigationTypes, NoOtherTypeIsRegistered) {
-    std::vector<std::string> expected = {"Events", "FrNewLevelBehaviourScript"};
+    std::vector<std::string> expected = {"Events", "FrNewLevelBehaviourScript", "LevelTick", "LevelsDone"};
     for (const Family& family : kFamilies) {
         for (const std::string& name : classNames(family.table())) expected.push_back(name);
     }

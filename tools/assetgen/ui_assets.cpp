@@ -77,6 +77,35 @@ Drawing home() {
   return d;
 }
 
+// The grown-ups' corner: music, sounds, start again, and a lock on the door to it.
+Drawing note() {
+  return icon({RoundedPolygon{{{92, 188}}, 30}, RoundedPolygon{{{170, 168}}, 30}, line({116, 184}, {116, 70}, 10),
+               line({194, 164}, {194, 50}, 10), RoundedPolygon{{{116, 62}, {194, 42}, {194, 78}, {116, 98}}, 6}});
+}
+
+Drawing speaker() {
+  return icon({RoundedPolygon{{{46, 102}, {92, 102}, {140, 58}, {140, 198}, {92, 154}, {46, 154}}, 8},
+               line({168, 104}, {176, 128}, 8), line({176, 128}, {168, 152}, 8), line({190, 78}, {206, 128}, 8),
+               line({206, 128}, {190, 178}, 8)});
+}
+
+// A circular arrow: eleven short strokes round most of a circle, and its head.
+Drawing restart() {
+  std::vector<Shape> strokes;
+  constexpr double kPi = 3.14159265358979;
+  auto at = [](double a) { return Point{128 + 72 * std::cos(a), 128 - 72 * std::sin(a)}; };
+  for (int i = 0; i < 11; ++i) strokes.push_back(line(at(kPi * (0.5 + i * 0.15)), at(kPi * (0.5 + (i + 1) * 0.15)), 14));
+  strokes.push_back(RoundedPolygon{{{128, 22}, {128, 90}, {176, 56}}, 6});
+  return icon(strokes);
+}
+
+Drawing lock() {
+  Drawing d = icon({roundedRect(62, 116, 132, 104, 16), line({92, 116}, {92, 82}, 12), line({164, 116}, {164, 82}, 12),
+                    line({92, 82}, {128, 50}, 12), line({128, 50}, {164, 82}, 12)});
+  d.push_back({RoundedPolygon{{{128, 158}, {128, 184}}, 10}, kInk});
+  return d;
+}
+
 // The brush lies along a diagonal from the image centre up to the right, with the painting point
 // of its tip on the centre, so a brush object placed at the pointer paints right under it.
 Point along(double s) { return {128 + s / std::sqrt(2.0), 128 - s / std::sqrt(2.0)}; }
@@ -124,6 +153,10 @@ const UiRow kUi[] = {
     {"close", close, 256, 256, {256}},
     {"play", play, 256, 256, {256}},
     {"tick", tick, 256, 256, {256}},
+    {"note", note, 256, 256, {256}},
+    {"speaker", speaker, 256, 256, {256}},
+    {"restart", restart, 256, 256, {256}},
+    {"lock", lock, 256, 256, {256}},
     {"brush", brush, 256, 256, {256}},
     {"brush_tip", brushTip, 256, 256, {256}},
 };

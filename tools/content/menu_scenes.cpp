@@ -15,6 +15,7 @@ constexpr double kCardWidth = 3.75, kCardHeight = 7.3, kCardGap = 0.35, kCardCen
 constexpr double kCardLabelDrop = 0.62;   // from the card's top edge to its label
 constexpr double kCardPictureTop = 1.25;  // from the card's top edge to where its pictures start
 constexpr double kCardLabelSize = 42;
+constexpr double kDoneCountDrop = 0.3;  // from the card's bottom edge to its done-count
 
 // Category scenes: the tile grid below the title.
 constexpr Area kTileArea{-7.9, -4.8, 7.9, 3.35};
@@ -85,6 +86,18 @@ void addCardObjects(SceneDoc& scene, const BuildContext& ctx, const EditionRecip
                          "\" is no object of this category in the category-menu table");
 }
 
+// Under a card: a tick and how many of the category's levels are finished.
+void addDoneCount(SceneDoc& scene, const BuildContext& ctx, const EditionRecipe& edition, const std::string& card,
+                  double cx, std::string_view category) {
+  std::string digits;
+  for (const std::string& digit : edition.digits) digits += digit;
+  scene.add(ctx.templates.make("done_count", {{"id", card + "Done"},
+                                              {"name", card + "Done"},
+                                              {"position", xyz(cx + 0.2, kCardCentreY - kCardHeight / 2 - kDoneCountDrop)},
+                                              {"category", std::string(category)},
+                                              {"digits", digits}}));
+}
+
 }  // namespace
 
 SceneDoc mainMenuScene(const BuildContext& ctx, const CatalogueScene& scene) {
@@ -111,6 +124,7 @@ SceneDoc mainMenuScene(const BuildContext& ctx, const CatalogueScene& scene) {
     for (const auto& [name, target] : objects)
       if (target == category) names.push_back(name);
     addCardObjects(doc, ctx, edition, menu, cx, names, category);
+    addDoneCount(doc, ctx, edition, card, cx, ctx.routes.categoryScene(scene.edition, category).path);
   }
   return doc;
 }
@@ -149,7 +163,8 @@ SceneDoc categoryScene(const BuildContext& ctx, const CatalogueScene& scene) {
                        {"operation", tile->operation},
                        {"picture", picture.file},
                        {"pictureScale", uniformScale(kTilePictureSize * tileImage.width / std::max(picture.width, picture.height))},
-                       {"number", edition.number(level.level)}}));
+                       {"number", edition.number(level.level)},
+                       {"level", std::string(level.path)}}));
   }
   return doc;
 }

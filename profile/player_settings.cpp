@@ -1,0 +1,67 @@
+#include "profile/player_settings.h"
+
+#include <algorithm>
+
+#include "engine/components/audio_player.h"
+#include "engine/runtime/engine.h"
+#include "services/background_audio.h"
+
+namespace playtree::profile {
+namespace {
+
+bool isMusic(const Object& source) { return source.get<services::BackgroundAudio>() != nullptr; }
+
+// Settings or const Settings: the switch and the volume of one kind of sound.
+template <class S>
+auto& switchOf(S& s, SoundKind kind) {
+  return kind == SoundKind::MUSIC ? s.music : s.sounds;
+}
+template <class S>
+auto& volumeOf(S& s, SoundKind kind) {
+  return kind == SoundKind::MUSIC ? s.musicVolume : s.soundVolume;
+}
+
+}  // namespace
+
+PlayerSettings::PlayerSettings(Engine& engine, const std::optional<std::filesystem::path>& folder)
+    : engine_(engine), store_(folder, engine.log()) {}
+
+void PlayerSettings::change(const Settings& wanted) {
+  if (wanted == settings()) return;
+  const Settings before = settings();
+  store_.change(wanted);
+  applyToMusic(before);
+}
+
+bool PlayerSettings::isOn(SoundKind kind) const { return switchOf(settings(), kind); }
+
+float PlayerSettings::volume(SoundKind kind) const { return volumeOf(settings(), kind); }
+
+void PlayerSettings::setOn(SoundKind kind, bool on) {
+  Settings wanted = settings();
+  switchOf(wanted, kind) = on;
+  change(wanted);
+}
+
+void PlayerSettings::setVolume(SoundKind kind, float volume) {
+  Settings wanted = settings();
+  volumeOf(wanted, kind) = std::clamp(volume, 0.0f, 1.0f);
+  change(wanted);
+}
+
+SoundLevel PlayerSettings::levelFor(const Object& source) const {
+  const Settings& s = settings();
+  return isMusic(source) ? SoundLevel{s.music, s.musicVolume} : SoundLevel{s.sounds, s.soundVolume};
+}
+
+void PlayerSettings::applyToMusic(const Settings& before) {
+  const Settings& now = settings();
+  engine_.forEachActive<AudioPlayer>([&](AudioPlayer& player) {
+    if (!isMusic(player.object())) return;
+    if (before.music && !now.music) player.stop();
+    else if (!before.music && now.music) player.play();
+    else if (now.music && before.musicVolume != now.musicVolume) engine_.audio().setVolume(&player, player.volume * now.musicVolume);
+  });
+}
+
+}  // namespace playtree::profile

@@ -1,0 +1,41 @@
+#pragma once
+// The grown-ups' settings as the game hears them: the engine asks it how loud each sound plays
+// (the music is what the object carrying BackgroundAudio plays; every other sound is an effect),
+// and a change is kept in the profile and heard at once: music switched off stops, switched on
+// starts again, and its volume follows while it plays. Effects take a change from their next play.
+#include <cstdint>
+
+#include "engine/audio/sound_levels.h"
+#include "profile/settings.h"
+
+namespace playtree {
+class Engine;
+}
+
+namespace playtree::profile {
+
+// Which sound a grown-ups' corner control sets, as scene files name it.
+enum class SoundKind : std::int32_t { MUSIC, SOUNDS };
+
+class PlayerSettings final : public SoundLevels {
+ public:
+  PlayerSettings(Engine& engine, const std::optional<std::filesystem::path>& folder);
+  void load() { store_.load(); }
+  const Settings& settings() const { return store_.settings(); }
+  void change(const Settings& wanted);
+
+  bool isOn(SoundKind kind) const;
+  float volume(SoundKind kind) const;
+  void setOn(SoundKind kind, bool on);
+  void setVolume(SoundKind kind, float volume);
+
+  SoundLevel levelFor(const Object& source) const override;
+
+ private:
+  void applyToMusic(const Settings& before);
+
+  Engine& engine_;
+  SettingsStore store_;
+};
+
+}  // namespace playtree::profile

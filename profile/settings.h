@@ -1,0 +1,32 @@
+#pragma once
+// What the grown-ups chose, kept in `settings.json` in the profile:
+// `{"version": 1, "music": true, "musicVolume": 0.5, "sounds": true, "soundVolume": 1.0}`.
+// A field the file lacks keeps its default.
+#include <filesystem>
+#include <optional>
+
+#include "profile/profile_file.h"
+
+namespace playtree::profile {
+
+struct Settings {
+  bool music = true;
+  float musicVolume = 0.5f;
+  bool sounds = true;
+  float soundVolume = 1.0f;
+  friend bool operator==(const Settings&, const Settings&) = default;
+};
+
+class SettingsStore {
+ public:
+  SettingsStore(const std::optional<std::filesystem::path>& folder, Log& log);
+  void load();
+  const Settings& settings() const { return settings_; }
+  void change(const Settings& settings);  // kept at once
+
+ private:
+  ProfileFile file_;
+  Settings settings_;
+};
+
+}  // namespace playtree::profile

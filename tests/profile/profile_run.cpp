@@ -1,0 +1,87 @@
+#include "tests/profile/profile_run.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <fstream>
+#include <sstream>
+
+namespace playtree::profile_test {
+namespace fs = std::filesystem;
+
+TempProfile::TempProfile() {
+  static std::atomic<int> counter{0};
+  folder_ = fs::temp_directory_path() / ("playtree-profile-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+  fs::remove_all(folder_);
+  fs::create_directories(folder_);
+}
+
+TempProfile::~TempProfile() {
+  std::error_code ec;
+  fs::remove_all(folder_, ec);
+}
+
+void TempProfile::write(const std::string& name, const std::string& text) const {
+  std::ofstream(file(name), std::ios::binary) << text;
+}
+
+std::optional<std::string> TempProfile::read(const std::string& name) const {
+  std::ifstream in(file(name), std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+nlohmann::json TempProfile::readJson(const std::string& name) const {
+  auto text = read(name);
+  return text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+}
+
+testing::RunResult runCorner(const TempProfile& profile, const std::string& inputScript, int frames) {
+  return testing::runHeadless({"--content", std::string(PLAYTREE_FIXTURES) + "/profile_corner", "--scene", "Corner",
+                               "--profile", profile.folder().string(), "--frames", std::to_string(frames)},
+                              inputScript);
+}
+
+namespace {
+
+const nlohmann::json* search(const nlohmann::json& objects, const std::string& name) {
+  for (const auto& o : objects) {
+    if (o.value("name", "") == name) return &o;
+    if (o.contains("children"))
+      if (const nlohmann::json* found = search(o["children"], name)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+nlohmann::json dumped(const nlohmann::json& dump, const std::string& name) {
+  const nlohmann::json* found = dump.contains("objects") ? search(dump["objects"], name) : nullptr;
+  return found ? *found : nlohmann::json();
+}
+
+bool dumpedActive(const nlohmann::json& dump, const std::string& name) { return dumped(dump, name).value("active", false); }
+
+nlohmann::json dumpedComponent(const nlohmann::json& dump, const std::string& name, const std::string& type) {
+  for (const auto& c : dumped(dump, name).value("components", nlohmann::json::array()))
+    if (c.value("type", "") == type) return c;
+  return {};
+}
+
+std::vector<std::string> soundsOf(const std::vector<nlohmann::json>& trace, const std::string& object) {
+  std::vector<std::string> actions;
+  for (const auto& line : testing::select(trace, "sound"))
+    if (line["object"] == object) actions.push_back(line["action"]);
+  return actions;
+}
+
+std::vector<nlohmann::json> warnings(const std::vector<nlohmann::json>& trace) {
+  std::vector<nlohmann::json> out;
+  for (const auto& line : testing::select(trace, "log"))
+    if (line["level"] == "warning") out.push_back(line);
+  return out;
+}
+
+}  // namespace playtree::profile_test
