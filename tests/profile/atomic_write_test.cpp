@@ -2,7 +2,6 @@
 // that reads whole: the old one until the rename, the new one from it on.
 #include <gtest/gtest.h>
 
-#include "engine/core/log.h"
 #include "profile/atomic_file.h"
 #include "profile/progress_store.h"
 #include "tests/profile/profile_run.h"
@@ -35,14 +34,10 @@ TEST(InterruptedSave, EveryStepLeavesAReadableFile) {
     profile.write("progress.json", kOld);
     EXPECT_EQ(profile::writeAtomically(profile.file("progress.json"), kNew, cut.last), "");
 
-    Trace trace;
-    std::vector<nlohmann::json> lines;
-    trace.addSink([&](const nlohmann::json& line) { lines.push_back(line); });
-    Log log(trace);
-    log.setQuiet(true);
-    profile::ProgressStore store(profile.folder(), log);
+    RecordedLog log;
+    profile::ProgressStore store(profile.folder(), log.log);
     store.load();
-    EXPECT_TRUE(lines.empty());
+    EXPECT_TRUE(log.lines.empty());
     EXPECT_EQ(store.isWon("New/Level"), cut.newFileRead);
     EXPECT_EQ(store.isWon("Old/Level"), !cut.newFileRead);
 
@@ -71,17 +66,13 @@ TEST(InterruptedSave, AFailedSaveLeavesTheOldFileAndSaysWhy) {
   EXPECT_NE(profile::writeAtomically(profile.file("progress.json"), kNew), "");
   EXPECT_EQ(profile.read("progress.json"), kOld);
 
-  Trace trace;
-  std::vector<nlohmann::json> lines;
-  trace.addSink([&](const nlohmann::json& line) { lines.push_back(line); });
-  Log log(trace);
-  log.setQuiet(true);
-  profile::ProgressStore store(profile.folder(), log);
+  RecordedLog log;
+  profile::ProgressStore store(profile.folder(), log.log);
   store.load();
   store.levelWon("A/Level");
   store.levelWon("B/Level");
-  ASSERT_EQ(lines.size(), 1u);  // said once, not at every win
-  EXPECT_NE(lines[0]["text"].get<std::string>().find("progress.json.tmp"), std::string::npos);
+  ASSERT_EQ(log.lines.size(), 1u);  // said once, not at every win
+  EXPECT_NE(log.lines[0]["text"].get<std::string>().find("progress.json.tmp"), std::string::npos);
   EXPECT_TRUE(store.isWon("B/Level"));  // still remembered for this run
   EXPECT_EQ(profile.read("progress.json"), kOld);
 }

@@ -2,7 +2,6 @@
 // with defaults, and the file is kept as <name>.bad, never overwritten by the next save.
 #include <gtest/gtest.h>
 
-#include "engine/core/log.h"
 #include "profile/progress_store.h"
 #include "profile/settings.h"
 #include "tests/profile/profile_run.h"
@@ -73,10 +72,8 @@ TEST(DamagedProfileFiles, TheNextSaveWritesAFreshFileBesideTheBadOne) {
   const std::string bad = R"({"version": 1, "won": [)";
   TempProfile profile;
   profile.write("progress.json", bad);
-  Trace trace;
-  Log log(trace);
-  log.setQuiet(true);
-  profile::ProgressStore store(profile.folder(), log);
+  RecordedLog log;
+  profile::ProgressStore store(profile.folder(), log.log);
   store.load();
   store.levelWon("Ch/Menu1/Level/ChLevel05");
   EXPECT_EQ(profile.read("progress.json.bad"), bad);
@@ -84,7 +81,7 @@ TEST(DamagedProfileFiles, TheNextSaveWritesAFreshFileBesideTheBadOne) {
 
   // Damaged again: the newer bad file replaces the older one.
   profile.write("progress.json", "{");
-  profile::ProgressStore again(profile.folder(), log);
+  profile::ProgressStore again(profile.folder(), log.log);
   again.load();
   EXPECT_EQ(profile.read("progress.json.bad"), "{");
 }

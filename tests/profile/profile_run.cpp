@@ -38,6 +38,11 @@ nlohmann::json TempProfile::readJson(const std::string& name) const {
   return text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
 }
 
+RecordedLog::RecordedLog() {
+  trace.addSink([this](const nlohmann::json& line) { lines.push_back(line); });
+  log.setQuiet(true);
+}
+
 testing::RunResult runCorner(const TempProfile& profile, const std::string& inputScript, int frames) {
   return testing::runHeadless({"--content", std::string(PLAYTREE_FIXTURES) + "/profile_corner", "--scene", "Corner",
                                "--profile", profile.folder().string(), "--frames", std::to_string(frames)},

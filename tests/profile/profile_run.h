@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/log.h"
 #include "tests/support/harness.h"
 
 namespace playtree::profile_test {
@@ -24,6 +25,14 @@ class TempProfile {
 
  private:
   std::filesystem::path folder_;
+};
+
+// A log for a store on its own: quiet on stderr, every line kept.
+struct RecordedLog {
+  RecordedLog();
+  Trace trace;
+  std::vector<nlohmann::json> lines;
+  Log log{trace};
 };
 
 // The headless runner on the fixture scene "Corner" with this profile.

@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 
-#include "engine/core/log.h"
 #include "profile/progress_store.h"
 #include "tests/profile/profile_run.h"
 
@@ -13,10 +12,9 @@ namespace {
 
 TEST(Progress, SurvivesARestartInTheDocumentedForm) {
   TempProfile profile;
-  Trace trace;
-  Log log(trace);
+  RecordedLog log;
   {
-    profile::ProgressStore first(profile.folder(), log);
+    profile::ProgressStore first(profile.folder(), log.log);
     first.load();
     first.levelWon("Ch/Menu1/Level/ChLevel02");
     first.levelWon("Stickers 2d/Scenes/Stickers21");
@@ -24,7 +22,7 @@ TEST(Progress, SurvivesARestartInTheDocumentedForm) {
   }
   EXPECT_EQ(profile.readJson("progress.json"),
             nlohmann::json::parse(R"({"version": 1, "won": ["Ch/Menu1/Level/ChLevel02", "Stickers 2d/Scenes/Stickers21"]})"));
-  profile::ProgressStore second(profile.folder(), log);
+  profile::ProgressStore second(profile.folder(), log.log);
   second.load();
   EXPECT_TRUE(second.isWon("Ch/Menu1/Level/ChLevel02"));
   EXPECT_TRUE(second.isWon("Stickers 2d/Scenes/Stickers21"));
