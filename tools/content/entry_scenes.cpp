@@ -1,6 +1,7 @@
 #include "tools/content/entry_scenes.h"
 
 #include "tools/content/decorations.h"
+#include "tools/content/grown_ups_corner.h"
 
 namespace playtree::content {
 
@@ -61,6 +62,7 @@ SceneDoc entryScene(const BuildContext& ctx, const CatalogueScene& scene, const 
     buttons.push_back(id);
   }
   doc.add(ctx.templates.make("input_handler", {{"buttons", buttons}}));
+  if (ctx.recipes.grownUps && ctx.recipes.grownUps->scene == scene.path) addGrownUpsCorner(doc, ctx, *ctx.recipes.grownUps);
   const auto escape = ctx.recipes.entryEscape.find(std::string(scene.path));
   if (escape == ctx.recipes.entryEscape.end())
     throw ContentError("recipes/entry.json: no \"escape\" binding for " + std::string(scene.path));

@@ -188,6 +188,19 @@ void readDrawings(const std::filesystem::path& folder, const AssetManifest& asse
   }
 }
 
+GrownUpsRecipe readGrownUps(const Json& g, const std::string& where) {
+  GrownUpsRecipe recipe{textMember(g, "scene", where)};
+  const Json& hold = member(g, "holdSeconds", where);
+  if (!hold.is_number() || hold.get<double>() <= 0) throw ContentError(where + ": \"holdSeconds\" must be seconds above 0");
+  recipe.holdSeconds = hold.get<double>();
+  const Json& at = member(g, "screen", where);
+  if (!at.is_array() || at.size() != 2 || !at[0].is_number() || !at[1].is_number())
+    throw ContentError(where + ": \"screen\" must be [x fraction, y fraction]");
+  recipe.xfrac = at[0].get<double>();
+  recipe.yfrac = at[1].get<double>();
+  return recipe;
+}
+
 void readEntry(const std::filesystem::path& folder, Recipes& r) {
   const std::string file = "recipes/entry.json";
   const Json doc = readJsonFile(folder / "entry.json");
@@ -216,6 +229,7 @@ void readEntry(const std::filesystem::path& folder, Recipes& r) {
     }
     r.entryButtons.push_back(std::move(e));
   }
+  if (doc.contains("grownUps")) r.grownUps = readGrownUps(doc["grownUps"], file + " grownUps");
 }
 
 // Each level of a chain shows a picture of its own.

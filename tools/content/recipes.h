@@ -4,6 +4,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -57,6 +58,13 @@ struct EntryButtonRecipe {
   double holdSeconds = 0;  // above 0: a grown-up gate, the button acts only when held that long
 };
 
+// Where the grown-ups' corner opens from: a held control in one entry scene.
+struct GrownUpsRecipe {
+  std::string scene;
+  double holdSeconds = 0;
+  double xfrac = 0, yfrac = 0;  // of the screen
+};
+
 struct Recipes {
   std::vector<EditionRecipe> editions;
   std::array<CategoryRecipe, 4> categories;
@@ -67,6 +75,7 @@ struct Recipes {
   std::vector<Json> palette;           // swatch colours, the first loads the brush
   std::vector<EntryButtonRecipe> entryButtons;
   std::map<std::string, Json> entryEscape;  // by entry scene: the binding the Escape key calls
+  std::optional<GrownUpsRecipe> grownUps;
   std::string prize;                   // the picture shown at a matching win
 
   // Reads every recipe file in the folder and checks each picture against the manifest.

@@ -69,6 +69,14 @@ std::vector<ControlSpot> controlsOf(Engine& engine) {
   return spots;
 }
 
+// A control that opens a panel in place (the grown-ups' corner) leads somewhere too: the controls
+// that can be tapped are no longer the same.
+std::vector<std::string> tappableNames(Engine& engine) {
+  std::vector<std::string> names;
+  for (const ControlSpot& spot : controlsOf(engine)) names.push_back(spot.name);
+  return names;
+}
+
 Object* findSpot(Engine& engine, const ControlSpot& spot) {
   Object* found = nullptr;
   int nth = 0;
@@ -97,6 +105,7 @@ WalkReport walkPack(const TypeRegistry& types, const std::filesystem::path& pack
     for (const ControlSpot& spot : controlsOf(driver.engine())) {
       driver.open(scene);
       std::string where = scene + ": \"" + spot.name + "\"";
+      std::vector<std::string> tappableBefore;
       if (spot.kind == ControlKind::EscapeKey) {
         driver.escape();
       } else {
@@ -112,6 +121,7 @@ WalkReport walkPack(const TypeRegistry& types, const std::filesystem::path& pack
           report.problems.push_back(where + " cannot be tapped: " + (hit ? "\"" + hit->name + "\" lies over it" : "nothing is there"));
           continue;
         }
+        tappableBefore = tappableNames(driver.engine());
         if (spot.holdSeconds > 0) {
           // A gate holds against a tap: only a held press gets through.
           driver.tap(*at);
@@ -130,7 +140,8 @@ WalkReport walkPack(const TypeRegistry& types, const std::filesystem::path& pack
         continue;
       }
       if (!loaded) {
-        report.problems.push_back(where + " leads nowhere");
+        if (spot.kind == ControlKind::EscapeKey || tappableNames(driver.engine()) == tappableBefore)
+          report.problems.push_back(where + " leads nowhere");
         continue;
       }
       report.leadsTo[scene].insert(*loaded);

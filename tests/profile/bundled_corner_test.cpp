@@ -1,0 +1,51 @@
+// The grown-ups' corner of the bundled main menu, as a parent uses it: a held lock opens it, the
+// music goes off and louder, "start again" is held twice, and the next start is quiet.
+#include <gtest/gtest.h>
+
+#include "tests/profile/profile_run.h"
+
+namespace playtree::profile_test {
+namespace {
+
+testing::RunResult runMainMenu(const TempProfile& profile, const std::string& script, int frames) {
+  return testing::runHeadless({"--content", PLAYTREE_PACK_DIR, "--profile", profile.folder().string(), "--frames",
+                               std::to_string(frames)},
+                              script);
+}
+
+TEST(BundledCorner, MusicOffAndStartAgainAreKeptForTheNextStart) {
+  TempProfile profile;
+  profile.write("progress.json", R"({"version": 1, "won": ["Scenes/Levels/Level01"]})");
+  // Pixels on the 1280x720 screen: the lock in the top right corner, then the panel's controls.
+  const std::string script =
+      "1 mouse down 1216 655\n"
+      "140 mouse up 1216 655\n"
+      "142 tap MusicSwitch\n"
+      "145 tap MusicVolume5\n"
+      "148 mouse down 323 162\n"  // start again, held
+      "280 mouse up 323 162\n"
+      "282 mouse down 716 126\n"  // the tick, held again
+      "420 mouse up 716 126\n";
+  auto run = runMainMenu(profile, script, 425);
+  ASSERT_EQ(run.status, 0);
+  EXPECT_TRUE(dumpedActive(run.dump, "GrownUpsPanel"));
+  EXPECT_EQ(soundsOf(run.trace, "Music"), (std::vector<std::string>{"play", "stop"}));
+  EXPECT_TRUE(dumpedActive(run.dump, "StartAgainCleared"));
+  EXPECT_EQ(profile.readJson("progress.json"), nlohmann::json::parse(R"({"version": 1, "won": []})"));
+  auto settings = profile.readJson("settings.json");
+  EXPECT_EQ(settings["music"], false);
+  EXPECT_EQ(settings["musicVolume"], 1.0);
+
+  auto next = runMainMenu(profile, "", 3);
+  EXPECT_TRUE(soundsOf(next.trace, "Music").empty());
+  EXPECT_TRUE(warnings(next.trace).empty());
+}
+
+TEST(BundledCorner, ATapOnTheLockOpensNothing) {
+  TempProfile profile;
+  auto run = runMainMenu(profile, "1 tap GrownUps\n", 5);
+  EXPECT_FALSE(dumpedActive(run.dump, "GrownUpsPanel"));
+}
+
+}  // namespace
+}  // namespace playtree::profile_test
