@@ -3,14 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "app/bundled_pack.h"
 #include "app/headless.h"
 #include "app/options.h"
 #include "app/validate.h"
 #include "app/window_player.h"
-
-#ifndef PLAYTREE_CONTENT_DIR
-#error "PLAYTREE_CONTENT_DIR names the bundled content pack"
-#endif
 
 int main(int argc, char** argv) {
   using namespace playtree::app;
@@ -25,7 +22,7 @@ int main(int argc, char** argv) {
     std::fputs(usage(), stdout);
     return 0;
   }
-  if (options->content.empty()) options->content = PLAYTREE_CONTENT_DIR;
+  if (options->content.empty()) options->content = bundledPack();
   if (options->validate) return runValidate(*options);
   return options->headless ? runHeadless(*options) : runWindow(*options);
 }
