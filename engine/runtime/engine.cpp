@@ -35,6 +35,7 @@ Engine::~Engine() {
 
 bool Engine::openStartScene(std::string_view request) {
   for (const std::string& problem : catalog_.problems()) log_.error(problem);
+  repeatGuard_.reset();
   return openScene(std::string(request));
 }
 
@@ -89,7 +90,7 @@ void Engine::applyPendingLoad() {
   if (!pendingLoad_) return;
   std::string request = std::move(*pendingLoad_);
   pendingLoad_.reset();
-  openScene(request);
+  if (openScene(request)) repeatGuard_.sceneChanged(time_.elapsed(), input_, sampled_);
 }
 
 // --- frame ------------------------------------------------------------------------------------
@@ -106,7 +107,7 @@ void Engine::frame(float dt, const RawInput& raw) {
 }
 
 void Engine::sampleInput(const RawInput& raw) {
-  InputState& in = input_;
+  InputState& in = sampled_;
   in.pointerDown = in.pointerUp = in.pointerMoved = false;
   in.escapeDown = raw.escape;
   Vec2 before = in.pointer;
@@ -135,14 +136,15 @@ void Engine::sampleInput(const RawInput& raw) {
     in.pointerHeld = false;
   }
   in.pointerMoved = before.x != in.pointer.x || before.y != in.pointer.y;
+  input_ = repeatGuard_.filter(in, time_.elapsed());
 
   // An open overlay takes the pointer: the game sees no presses while it is up.
   for (Overlay* overlay : overlays_) {
     if (!overlay->isOpen()) continue;
-    if (in.pointerUp) overlay->tap();
-    in.pointerDown = in.pointerUp = false;
-    in.touchPhase = TouchPhase::Stationary;
-    in.escapeDown = false;
+    if (input_.pointerUp) overlay->tap();
+    input_.pointerDown = input_.pointerUp = false;
+    input_.touchPhase = TouchPhase::Stationary;
+    input_.escapeDown = false;
     break;
   }
 }

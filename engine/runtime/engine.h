@@ -20,6 +20,7 @@
 #include "engine/core/random.h"
 #include "engine/core/trace.h"
 #include "engine/input/input_state.h"
+#include "engine/input/repeat_guard.h"
 #include "engine/objects/object.h"
 #include "engine/objects/object_table.h"
 #include "engine/physics/physics.h"
@@ -159,7 +160,9 @@ class Engine {
   ObjectTable table_;
   Physics physics_;
   FrameTime time_;
+  InputState sampled_;  // the devices' state; input_ is what the scene sees of it
   InputState input_;
+  RepeatGuard repeatGuard_;
   std::vector<ObjectRef> roots_;
   std::vector<Component*> live_;       // creation order
   std::vector<Component*> framed_;     // those of live_ with a frame step, in the same order

@@ -216,3 +216,39 @@ TEST(PackNavigation, CornerControlsFollowTheScreenCorners) {
 
 }  // namespace
 }  // namespace playtree::content::test
+
+namespace playtree::content::test {
+namespace {
+
+// The one binding of the scene's Escape key (the phone's back key), as "object component.operation".
+std::string escapeBinding(const SceneView& scene) {
+  const auto keys = scene.withComponent("EscapeKey");
+  if (keys.size() != 1) return "";
+  const Json& bindings = component(*keys[0], "EscapeKey")->at("onEscape");
+  if (bindings.size() != 1) return "";
+  const Json& b = bindings[0];
+  return b.value("object", "") + " " + b.value("component", "") + "." + b.value("operation", "");
+}
+
+// Escape is "one screen back": in every scene it taps the back control (or the close control of
+// the language screen); on the main menu, whose only way out is quitting, it shows the hold hint.
+TEST(PackNavigation, EscapeTapsTheBackControlEverywhereAndOnlyHintsOnTheMainMenu) {
+  for (const auto& s : catalogue()) {
+    const SceneView scene(s.path);
+    const std::string path(s.path);
+    if (path == "MainMenu") {
+      EXPECT_EQ(escapeBinding(scene), "buttonButtonQuit Button.showHoldHint");
+      const Json* quit = component(*scene.byId("buttonButtonQuit"), "Button");
+      EXPECT_EQ(quit->value("holdSeconds", 0.0), 2.0);
+    } else if (path == "Languages") {
+      EXPECT_EQ(escapeBinding(scene), "close Control.click");
+      EXPECT_EQ(opens(*scene.byId("close")), "MainMenu");
+    } else {
+      ASSERT_EQ(escapeBinding(scene), "back Control.click") << path;
+      EXPECT_FALSE(opens(*scene.byId("back")).empty()) << path;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace playtree::content::test

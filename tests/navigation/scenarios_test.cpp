@@ -37,14 +37,14 @@ const Language kLanguages[] = {
     {"Russian", "Ruski/RuGlavno/RuSelectLevel"},
 };
 
-// Taps, each three frames after the last: a tap presses in its frame and releases in the next,
-// and the load it asks for is applied at the end of the release frame.
+// Taps, each half a second after the last (past the repeat guard's window): a tap presses in its
+// frame and releases in the next, and the load it asks for is applied at the end of the release frame.
 std::string tapScript(const Texts& objects) {
     std::string script;
     int frame = 1;
     for (const std::string& name : objects) {
         script += std::to_string(frame) + " tap " + name + "\n";
-        frame += 3;
+        frame += 30;
     }
     return script;
 }
@@ -160,22 +160,22 @@ std::vector<long> advertShows(const std::vector<nlohmann::json>& trace) {
 const Texts kDeStickersWalk = {"Stickers 2d/Scenes/DeStikerc/DeStickers02", "Stickers 2d/Scenes/DeStikerc/DeStickers03",
                                "Stickers 2d/Scenes/DeStikerc/DeStickers04", "Scenes/Menu2/DeSampleScene2"};
 
-// Next with an advert first, a tap on an empty spot (it closes an advert card if one is up), next
+// Half a second between taps, past the repeat guard. Next with an advert first, a tap on an empty spot (it closes an advert card if one is up), next
 // without an advert, back with an advert first, and a tap that closes the last card.
 TEST(AdvertScenario, AnAdvertIsShownBeforeTheLoadOnlyWhenOneIsReady) {
     const std::string script =
         "1 tap Next\n"
-        "4 mouse down 640 100\n"
-        "5 mouse up 640 100\n"
-        "7 tap Next\n"
-        "10 tap Back\n"
-        "13 mouse down 640 100\n"
-        "14 mouse up 640 100\n";
+        "31 mouse down 640 100\n"
+        "32 mouse up 640 100\n"
+        "61 tap Next\n"
+        "91 tap Back\n"
+        "121 mouse down 640 100\n"
+        "122 mouse up 640 100\n";
     const struct {
         const char* adverts;
         std::vector<long> shownAt;
     } kModes[] = {
-        {"ready", {2, 11}},
+        {"ready", {2, 92}},
         {"none", {}},
     };
     for (const auto& mode : kModes) {
@@ -194,13 +194,13 @@ TEST(AdvertScenario, ASlowAdvertIsShownOnlyOnceItIsReady) {
     const std::string script =
         "1 tap Next\n"
         "130 tap Next\n"
-        "133 tap Back\n";
+        "163 tap Back\n";
     const auto run = runHeadless({"--content", kAdverts, "--scene", "Stickers 2d/Scenes/DeStikerc/DeStickers02",
                                   "--adverts", "slow"},
                                  script);
     ASSERT_EQ(run.status, 0);
     EXPECT_EQ(texts(run.trace, "load", "scene"), kDeStickersWalk);
-    EXPECT_EQ(advertShows(run.trace), std::vector<long>{134});
+    EXPECT_EQ(advertShows(run.trace), std::vector<long>{164});
 }
 
 }  // namespace

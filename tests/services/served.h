@@ -20,7 +20,8 @@ struct Served {
   services::LocalProviders services;  // declared after the harness: gone before its engine
 };
 
-// A mouse press on the object's screen point, and the release in the next frame.
+// A mouse press on the object's screen point, the release in the next frame, and a pause as long
+// as the repeat guard's, so the next tap counts whatever this one opened.
 inline void tap(Harness& h, const std::string& name) {
   Object* o = h.find(name);
   ASSERT_NE(o, nullptr) << name;
@@ -28,6 +29,7 @@ inline void tap(Harness& h, const std::string& name) {
   ASSERT_TRUE(at) << name;
   h.mouseDown(at->x, at->y);
   h.mouseUp(at->x, at->y);
+  h.frames(static_cast<int>(RepeatGuard::kWindowSeconds * 60) + 1);
 }
 
 // Frames until that much game time has passed since the engine started.

@@ -52,6 +52,11 @@ void addCornerControl(SceneDoc& scene, const BuildContext& ctx, const EditionRec
                                                   {"yfrac", place.yfrac}}));
 }
 
+void addBackControl(SceneDoc& scene, const BuildContext& ctx, const EditionRecipe& edition, const ControlRoute& route) {
+  addCornerControl(scene, ctx, edition, "back", "back", route, Corner::TopStart);
+  addEscapeKey(scene, ctx, Json{{"object", "back"}, {"component", "Control"}, {"operation", "click"}});
+}
+
 void addHoldGate(Json& object, const BuildContext& ctx, const std::string& component, double seconds) {
   const std::string id = object.at("id").get<std::string>(), name = object.at("name").get<std::string>();
   bool found = false;

@@ -32,6 +32,9 @@ void addHoldGate(Json& object, const BuildContext& ctx, const std::string& compo
 // The scene's Escape key (and the phone's back key): calls `binding` (object, component, operation).
 void addEscapeKey(SceneDoc& scene, const BuildContext& ctx, const Json& binding);
 
+// The scene's back control in the top corner where reading starts; Escape (and the phone's back key) taps it.
+void addBackControl(SceneDoc& scene, const BuildContext& ctx, const EditionRecipe& edition, const ControlRoute& route);
+
 struct LabelStyle {
   double size = 60;  // hundredths of a world unit
   Json colour = Json::array({0.15, 0.2, 0.3, 1});

@@ -47,7 +47,7 @@ SceneDoc levelScene(const BuildContext& ctx, const CatalogueScene& level) {
   const EditionRecipe& edition = ctx.recipes.edition(level.edition);
   SceneDoc doc{std::string(level.path)};
   addCameraAndMusic(doc, ctx, category.background);
-  addCornerControl(doc, ctx, edition, "back", "back", ctx.routes.backFor(level), Corner::TopStart);
+  addBackControl(doc, ctx, edition, ctx.routes.backFor(level));
   if (auto next = ctx.routes.nextFor(level)) addCornerControl(doc, ctx, edition, "next", "next", *next, Corner::TopEnd);
   addLabel(doc, ctx, "LevelNumber", edition.number(level.level), {0, 4.05}, {72, colour(category.accent, 1), ""});
 

@@ -104,7 +104,7 @@ SceneDoc mainMenuScene(const BuildContext& ctx, const CatalogueScene& scene) {
   const EditionRecipe& edition = ctx.recipes.edition(scene.edition);
   SceneDoc doc{std::string(scene.path)};
   addCameraAndMusic(doc, ctx, edition.background);
-  addCornerControl(doc, ctx, edition, "back", "back", ctx.routes.entryRoute("Languages", "Languages"), Corner::TopStart);
+  addBackControl(doc, ctx, edition, ctx.routes.entryRoute("Languages", "Languages"));
   addCornerControl(doc, ctx, edition, "home", "home", ctx.routes.entryRoute("BackButtonScript", "MainMenu"), Corner::TopEnd);
   addLabel(doc, ctx, "Title", edition.title, {0, kTitleY}, titleStyle(edition, Json::array({0.12, 0.18, 0.32}), 84));
 
@@ -134,7 +134,7 @@ SceneDoc categoryScene(const BuildContext& ctx, const CatalogueScene& scene) {
   const CategoryRecipe& recipe = ctx.recipes.category(scene.category);
   SceneDoc doc{std::string(scene.path)};
   addCameraAndMusic(doc, ctx, recipe.background);
-  addCornerControl(doc, ctx, edition, "back", "back", ctx.routes.backFor(scene), Corner::TopStart);
+  addBackControl(doc, ctx, edition, ctx.routes.backFor(scene));
   addLabel(doc, ctx, "Title", edition.categories[static_cast<std::size_t>(scene.category - 1)], {0, kTitleY},
            titleStyle(edition, recipe.accent, 80));
   doc.add(ctx.templates.make("advert_host", {}));
