@@ -105,6 +105,10 @@ TEST(PackReading, ActivitiesAreMirroredButTheirPicturesAreNot) {
       const Json& o = named(scene, c.object);
       const bool screen = std::string(c.object) == "Glava";
       EXPECT_EQ((screen ? x(o) - 640 : x(o)) < 0, fromRight(level.edition));
+      // A piece's number badge sits in its top corner on the reading's starting side.
+      if (const Json* badge = scene.byId("piece1Badge")) {
+        EXPECT_EQ(x(*badge) > 0, fromRight(level.edition));
+      }
       for (const SceneObject& each : scene.objects()) {
         const bool drawn = component(*each.object, "SpriteRenderer") != nullptr;
         if (drawn && each.object->contains("scale")) {

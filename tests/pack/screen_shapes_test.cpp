@@ -1,6 +1,7 @@
 // The bundled pack on every checked screen shape, scene kind by scene kind, in the English and
 // the Arabic edition: every tappable object lies wholly on the screen, a press at its middle
-// reaches it, no two of different purpose overlap, and each activity still plays to its end.
+// reaches it, no two of different purpose overlap, and each activity still plays to its end; then
+// every level of the pack, played to its end on each shape.
 #include <gtest/gtest.h>
 
 #include "app/game_types.h"
@@ -72,6 +73,18 @@ TEST_P(ScreenShapes, EverySceneKindShowsAndAnswersEveryTappableThing) {
         const tools::LevelResult result = tools::solveLevel(driver, path);
         EXPECT_TRUE(result.solved) << result.activity << ": " << result.problem;
       }
+}
+
+TEST_P(ScreenShapes, EveryLevelPlaysToItsEnd) {
+  if (GetParam().width == 1280 && GetParam().height == 720) GTEST_SKIP() << "BundledPack plays them at 1280x720";
+  int levels = 0;
+  for (const CatalogueScene& s : navigation::catalogue()) {
+    if (s.layer != Layer::Level) continue;
+    ++levels;
+    const tools::LevelResult result = tools::solveLevel(driver, std::string(s.path));
+    EXPECT_TRUE(result.solved) << s.path << " (" << result.activity << "): " << result.problem;
+  }
+  EXPECT_EQ(levels, 910);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pack, ScreenShapes, ::testing::ValuesIn(tools::checkedScreenShapes()),

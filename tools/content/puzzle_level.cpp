@@ -129,7 +129,7 @@ void addPieces(SceneDoc& scene, const BuildContext& ctx, const EditionRecipe& ed
                   {"number", c.number},
                   {"home", "home" + n},
                   {"label", edition.number(c.number)},
-                  {"badgePosition", xyz(-localW / 2 + badge * 0.62, localH / 2 - badge * 0.62)},
+                  {"badgePosition", xyz(edition.along(-localW / 2 + badge * 0.62), localH / 2 - badge * 0.62)},  // the reading corner
                   {"badgeScale", uniformScale(badge * kPixelsPerUnit / circle.width)},
                   {"numberSize", static_cast<int>(std::lround(badge * kBadgeNumber * kPixelsPerUnit))},
                   {"backingScale", backingScale},
