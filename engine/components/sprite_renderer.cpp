@@ -9,6 +9,9 @@ TypeInfo SpriteRenderer::describe() {
       .field("order", &SpriteRenderer::order)
       .field("pixelsPerUnit", &SpriteRenderer::pixelsPerUnit)
       .field("radialFill", &SpriteRenderer::radialFill)
+      .field("drawMode", &SpriteRenderer::drawMode, {"simple", "sliced"})
+      .field("size", &SpriteRenderer::size)
+      .field("sliceBorder", &SpriteRenderer::sliceBorder)
       .build();
 }
 

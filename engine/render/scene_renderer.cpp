@@ -11,7 +11,7 @@
 #include "engine/components/camera.h"
 #include "engine/components/sprite_renderer.h"
 #include "engine/components/text.h"
-#include "engine/objects/screen_fit.h"
+#include "engine/render/sprite_placement.h"
 #include "engine/render/texture_cache.h"
 #include "engine/runtime/engine.h"
 
@@ -56,24 +56,6 @@ struct SceneRenderer::Impl {
       if (cached.texture) SDL_DestroyTexture(cached.texture);
   }
 
-  // World units to pixels for the main camera (1 for screen-space objects).
-  float pixelsPerWorldUnit(const Camera* cam) const {
-    return cam ? static_cast<float>(engine.screenHeight()) / (2 * cam->halfHeight()) : 1;
-  }
-
-  bool toScreen(const Object& o, const Camera* cam, float& x, float& y, float& unit) const {
-    Vec3 p = o.worldPosition();
-    if (o.inScreenSpace()) {
-      const ScreenFit fit = screenFitOf(o, engine.screenWidth(), engine.screenHeight());
-      const Vec2 s = fit.toScreen(p);
-      x = s.x, y = s.y, unit = fit.scale;  // pixels per layer pixel
-      return true;
-    }
-    if (!cam) return false;
-    Vec2 s = cam->worldToScreen(p);
-    x = s.x, y = s.y, unit = pixelsPerWorldUnit(cam);
-    return true;
-  }
 
   void blit(SDL_Texture* texture, const SDL_Rect* source, float cx, float cy, float w, float h, Color tint) {
     SDL_SetTextureColorMod(texture, channel(tint.r), channel(tint.g), channel(tint.b));
@@ -124,30 +106,50 @@ struct SceneRenderer::Impl {
     SDL_RenderGeometry(renderer, texture, fan.data(), static_cast<int>(fan.size()), nullptr, 0);
   }
 
-  void drawSprite(const Drawable& d, const Camera* cam, TextureCache& cache) {
+  // Nine pieces on whole pixels, so neighbours share their edges exactly: no seam of background
+  // between them nor a doubled line, in the window and the software screenshot alike.
+  void blitSliced(SDL_Texture* texture, const SDL_Rect& source, const SpritePlacement& at, float border, Color tint) {
+    SDL_SetTextureColorMod(texture, channel(tint.r), channel(tint.g), channel(tint.b));
+    SDL_SetTextureAlphaMod(texture, channel(tint.a));
+    const float w = std::abs(at.w), h = std::abs(at.h);
+    const int b = static_cast<int>(std::clamp(border, 0.0f, static_cast<float>(std::min(source.w, source.h)) / 2));
+    const float screenB = std::min({static_cast<float>(b) * at.borderScale, w / 2, h / 2});
+    const float left = at.x - w / 2, top = static_cast<float>(engine.screenHeight()) - at.y - h / 2;
+    auto pixel = [](float v) { return static_cast<int>(std::lround(v)); };
+    const int xs[4] = {pixel(left), pixel(left + screenB), pixel(left + w - screenB), pixel(left + w)};
+    const int ys[4] = {pixel(top), pixel(top + screenB), pixel(top + h - screenB), pixel(top + h)};
+    const int us[4] = {source.x, source.x + b, source.x + source.w - b, source.x + source.w};
+    const int vs[4] = {source.y, source.y + b, source.y + source.h - b, source.y + source.h};
+    for (int j = 0; j < 3; ++j)
+      for (int i = 0; i < 3; ++i) {
+        const SDL_Rect from{us[i], vs[j], us[i + 1] - us[i], vs[j + 1] - vs[j]};
+        const SDL_Rect to{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
+        if (from.w > 0 && from.h > 0 && to.w > 0 && to.h > 0) SDL_RenderCopy(renderer, texture, &from, &to);
+      }
+  }
+
+  void drawSprite(const Drawable& d, TextureCache& cache) {
     const SpriteRenderer& s = *d.sprite;
     if (s.sprite.empty() || s.radialFill <= 0) return;
-    float x, y, unit;
-    if (!toScreen(*d.object, cam, x, y, unit)) return;
     SDL_Texture* texture = cache.get(s.sprite.path);
     if (!texture) return;
     int tw = 0, th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     SDL_Rect source{0, 0, tw, th};
     if (s.sprite.rect) source = {s.sprite.rect->x, s.sprite.rect->y, s.sprite.rect->w, s.sprite.rect->h};
-    Vec3 scale = d.object->worldScale();
-    float ppu = d.object->inScreenSpace() || s.pixelsPerUnit <= 0 ? 1 : s.pixelsPerUnit;
-    float perPixel = unit / ppu;
-    const float w = static_cast<float>(source.w) * perPixel * scale.x, h = static_cast<float>(source.h) * perPixel * scale.y;
-    if (s.radialFill < 1) blitWedge(texture, source, x, y, w, h, s.color, s.radialFill);
-    else blit(texture, &source, x, y, w, h, s.color);
+    const std::optional<SpritePlacement> at = placeSprite(engine, *d.object, s, source.w, source.h);
+    if (!at) return;
+    if (s.drawMode == SpriteRenderer::DrawMode::Sliced) blitSliced(texture, source, *at, s.sliceBorder, s.color);
+    else if (s.radialFill < 1) blitWedge(texture, source, at->x, at->y, at->w, at->h, s.color, s.radialFill);
+    else blit(texture, &source, at->x, at->y, at->w, at->h, s.color);
   }
 
-  void drawText(const Drawable& d, const Camera* cam) {
+  void drawText(const Drawable& d) {
     const Text& t = *d.text;
     if (!rasterize || t.text.empty()) return;
-    float x, y, unit;
-    if (!toScreen(*d.object, cam, x, y, unit)) return;
+    const std::optional<ScreenPoint> point = screenPointOf(engine, *d.object);
+    if (!point) return;
+    const float x = point->x, y = point->y, unit = point->unit;
     Vec3 scale = d.object->worldScale();
     float perUnit = d.object->inScreenSpace() ? unit : unit / 100;
     int pixelHeight = std::max(1, static_cast<int>(std::lround(t.size * perUnit * std::abs(scale.y))));
@@ -216,8 +218,8 @@ void SceneRenderer::draw() {
   SDL_RenderClear(r.renderer);
   r.collect();
   for (const Drawable& d : r.drawables) {
-    if (d.sprite) r.drawSprite(d, cam, *textures_);
-    else r.drawText(d, cam);
+    if (d.sprite) r.drawSprite(d, *textures_);
+    else r.drawText(d);
   }
   r.dropStaleTexts();
   for (Overlay* overlay : r.engine.overlays())

@@ -106,7 +106,8 @@ TEST(Runner, TheDumpNestsObjectsWithEveryRegisteredField) {
   const auto& components = go["components"];
   ASSERT_EQ(components.size(), 3u);
   EXPECT_EQ(components[0], (nlohmann::json{{"type", "SpriteRenderer"}, {"sprite", "pictures/missing.png"},
-                                           {"color", {1, 1, 1, 1}}, {"order", 1}, {"pixelsPerUnit", 100}, {"radialFill", 1}}));
+                                           {"color", {1, 1, 1, 1}}, {"order", 1}, {"pixelsPerUnit", 100}, {"radialFill", 1},
+                                           {"drawMode", "simple"}, {"size", {1, 1}}, {"sliceBorder", 0}}));
   EXPECT_EQ(components[1], (nlohmann::json{{"type", "Collider2D"}, {"shape", "box"}, {"size", {2, 2}}, {"radius", 0.5},
                                            {"offset", {0, 0}}, {"enabled", true}}));
   EXPECT_EQ(components[2]["onClick"], nlohmann::json::parse(R"([{"object": "cam", "component": "AudioPlayer", "operation": "play"}])"));
@@ -177,6 +178,65 @@ TEST(Runner, TheScreenshotDrawsSpritesWhereTheCameraPutsThemTintedAndPlaceholder
   auto logs = select(run.trace, "log");
   ASSERT_EQ(logs.size(), 1u);
   EXPECT_EQ(logs[0]["text"], "picture not found: \"nope.png\"");
+}
+
+// A 100x100 white picture with a red frame `frame` pixels wide.
+void writeFramedPicture(const std::filesystem::path& file, int frame) {
+  std::filesystem::create_directories(file.parent_path());
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+  const SDL_Rect inside{frame, frame, 100 - 2 * frame, 100 - 2 * frame};
+  SDL_FillRect(s, &inside, SDL_MapRGBA(s->format, 255, 255, 255, 255));
+  IMG_SavePNG(s, file.string().c_str());
+  SDL_FreeSurface(s);
+}
+
+// A sliced sprite is drawn its size large with its border at its own scale: a bar 432x144 pixels
+// from a 100-pixel framed square keeps a frame 7 pixels wide (72 pixels a unit, 100 picture pixels
+// a unit), where stretching would have made it 43 wide; a translucent one shows no seam between its
+// nine pieces.
+TEST(Runner, SlicedSpritesKeepTheirBorderAndShowNoSeams) {
+  TempContent content{{{"scenes/S.json", R"({"objects": [
+    {"name": "Main Camera", "position": [0, 0, -10], "components": [{"type": "Camera", "size": 5, "background": [0, 0, 1, 1]}]},
+    {"name": "Bar", "components": [{"type": "SpriteRenderer", "sprite": "framed.png", "drawMode": "sliced",
+      "size": [6, 2], "sliceBorder": 20}]},
+    {"name": "Glass", "position": [0, 3, 0], "components": [{"type": "SpriteRenderer", "sprite": "white.png",
+      "drawMode": "sliced", "size": [6, 1.5], "sliceBorder": 20, "color": [1, 1, 1, 0.5]}]}
+  ]})"}}};
+  writeFramedPicture(content.root() / "assets/framed.png", 10);
+  writePicture(content.root() / "assets/white.png", 255, 255, 255);
+  const std::string shot = (content.root() / "shot.png").string();
+  auto run = runHeadless({"--content", content.root().string(), "--scene", "S", "--frames", "1", "--size", "1280x720",
+                          "--screenshot", shot});
+  ASSERT_EQ(run.status, 0);
+  struct Probe {
+    const char* what;
+    int x, y;
+    Pixel expected;
+  };
+  const Pixel red{255, 0, 0}, white{255, 255, 255}, blue{0, 0, 255};
+  for (Probe p : {Probe{"middle", 640, 360, white}, Probe{"left frame", 424 + 3, 360, red},
+                  Probe{"inside the left frame", 424 + 12, 360, white}, Probe{"bottom frame", 640, 288 + 3, red},
+                  Probe{"inside the bottom frame", 640, 288 + 12, white}, Probe{"right frame", 856 - 3, 400, red},
+                  Probe{"outside", 420, 360, blue}}) {
+    Pixel got = pixelAt(shot, p.x, p.y);
+    EXPECT_NEAR(got.r, p.expected.r, 8) << p.what;
+    EXPECT_NEAR(got.g, p.expected.g, 8) << p.what;
+    EXPECT_NEAR(got.b, p.expected.b, 8) << p.what;
+  }
+  // Across the glass, through both vertical seams, and down it, through both horizontal ones.
+  SDL_Surface* loaded = IMG_Load(shot.c_str());
+  ASSERT_NE(loaded, nullptr);
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  auto redAt = [&](int x, int yFromBottom) {
+    return static_cast<Uint8*>(rgba->pixels)[(rgba->h - 1 - yFromBottom) * rgba->pitch + x * 4];
+  };
+  const int glass = redAt(640, 576);
+  EXPECT_NEAR(glass, 128, 2);
+  for (int x = 430; x < 850; ++x) EXPECT_EQ(redAt(x, 576), glass) << x;
+  for (int y = 528; y < 624; ++y) EXPECT_EQ(redAt(640, y), glass) << y;
+  SDL_FreeSurface(rgba);
 }
 
 }  // namespace

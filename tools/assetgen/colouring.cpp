@@ -85,12 +85,19 @@ nlohmann::ordered_json writeSet(const AssetWriter& writer, std::string_view name
     files.push_back(writer.png(folder + names.back(), set.parts[k].image));
   }
   const std::string outline = writer.png(folder + "outline.png", set.outline);
+  nlohmann::ordered_json outlineSizes = nlohmann::ordered_json::array();
+  outlineSizes.push_back({{"file", outline}, {"size", {set.width, set.height}}});
+  for (int size : kThumbnailSizes)
+    outlineSizes.push_back({{"file", writer.png(folder + std::to_string(size) + "/outline.png",
+                                                resize(set.outline, size, size * set.height / set.width))},
+                            {"size", {size, size * set.height / set.width}}});
   const std::string layout =
       writer.text(folder + "parts.json", describe(set, names).dump(2) + "\n");
   return {{"name", name},
           {"parts", set.parts.size()},
           {"layout", layout},
           {"outline", outline},
+          {"outlineSizes", outlineSizes},
           {"files", files}};
 }
 

@@ -15,8 +15,11 @@ inline constexpr int kColouringSize = 1024;
 // this is some 1,000 square pixels, more than a fingertip covers.
 inline constexpr long kMinPartPixels = 4000;
 
-// Writes colouring/<name>/part<k>.png, outline.png and parts.json for every colouring picture;
-// returns the manifest entries.
+// The outline is also made this small, for the pages' thumbnails on level tiles.
+inline constexpr int kThumbnailSizes[] = {256, 128};
+
+// Writes colouring/<name>/part<k>.png, outline.png (and <size>/outline.png for each thumbnail
+// size) and parts.json for every colouring picture; returns the manifest entries.
 nlohmann::ordered_json writeColouring(const AssetWriter& writer, const SvgArt& art);
 
 }  // namespace assetgen

@@ -63,6 +63,9 @@ std::vector<DuckPart> duckParts() {
 }
 
 constexpr int kPadding = 3;
+// Picture pixels per duck-space pixel: the duck is laid out on a 1280x720 reference screen and
+// drawn 1.5 times that on a 1920x1080 one, which this covers without magnifying.
+constexpr double kResolution = 2;
 
 }  // namespace
 
@@ -76,7 +79,7 @@ nlohmann::ordered_json writeDuck(const AssetWriter& writer) {
   nlohmann::ordered_json layout = nlohmann::ordered_json::array();
   nlohmann::ordered_json entries = nlohmann::ordered_json::array();
   for (const DuckPart& p : parts) {
-    const PlacedImage placed = renderDrawing(p.drawing, kPadding);
+    const PlacedImage placed = renderDrawing(p.drawing, kPadding, kResolution);
     const std::string name(p.name);
     const std::string file = writer.png("duck/" + name + ".png", placed.image);
     const std::string black =
@@ -93,6 +96,7 @@ nlohmann::ordered_json writeDuck(const AssetWriter& writer) {
   const nlohmann::ordered_json doc{{"size",
                                     {static_cast<int>(std::ceil(all.right - all.left)),
                                      static_cast<int>(std::ceil(all.bottom - all.top))}},
+                                   {"resolution", kResolution},
                                    {"parts", layout}};
   const std::string layoutFile = writer.text("duck/layout.json", doc.dump(2) + "\n");
   return {{"layout", layoutFile}, {"parts", entries}};

@@ -35,6 +35,10 @@ struct PixelBox {
 // Smallest box holding every pixel whose alpha is above zero.
 PixelBox opaqueBounds(const Image& image);
 
+// Resamples with a Catmull-Rom filter on premultiplied colour, so transparent pixels do not bleed
+// dark fringes into the edges.
+Image resize(const Image& image, int width, int height);
+
 // Makes an image safe to draw with straight alpha and linear filtering, where a faint or empty pixel
 // lends its colour to its opaque neighbour: faint pixels (whose 8-bit colour is coarse) take the
 // alpha-weighted colour around them, and empty pixels next to drawn ones take that colour too, so

@@ -138,27 +138,31 @@ struct UiRow {
   // Pixel widths to make it in, largest first: one for each use of very different size, so each
   // use takes the smallest that is not drawn larger than it is.
   std::vector<int> widths;
+  int sliceBorder;  // of the first width, for a frame drawn sliced; 0 for a picture that is not
 };
 
+// The frames' corners reach this far in from each edge: the border a sliced sprite keeps whole.
+constexpr int kFrameBorder = 56;
+
 const UiRow kUi[] = {
-    {"circle", circle, 256, 256, {256}},
-    {"ring", ring, 256, 256, {256}},
-    {"rounded_square", roundedSquare, 256, 256, {256}},
-    {"tile", tile, 256, 256, {256}},
-    {"panel", panel, 512, 384, {512}},
-    {"card", card, 384, 512, {384}},
-    {"next", next, 256, 256, {256}},
-    {"back", back, 256, 256, {256}},
-    {"home", home, 256, 256, {256}},
-    {"close", close, 256, 256, {256}},
-    {"play", play, 256, 256, {256}},
-    {"tick", tick, 256, 256, {256}},
-    {"note", note, 256, 256, {256}},
-    {"speaker", speaker, 256, 256, {256}},
-    {"restart", restart, 256, 256, {256}},
-    {"lock", lock, 256, 256, {256}},
-    {"brush", brush, 256, 256, {256}},
-    {"brush_tip", brushTip, 256, 256, {256}},
+    {"circle", circle, 256, 256, {256, 128, 64}, 0},
+    {"ring", ring, 256, 256, {256}, 0},
+    {"rounded_square", roundedSquare, 256, 256, {256, 512}, kFrameBorder},
+    {"tile", tile, 256, 256, {256}, kFrameBorder},
+    {"panel", panel, 512, 384, {512}, kFrameBorder},
+    {"card", card, 384, 512, {384, 768}, 0},
+    {"next", next, 256, 256, {256}, 0},
+    {"back", back, 256, 256, {256}, 0},
+    {"home", home, 256, 256, {256}, 0},
+    {"close", close, 256, 256, {256, 128}, 0},
+    {"play", play, 256, 256, {256, 512}, 0},
+    {"tick", tick, 256, 256, {256, 128, 64}, 0},
+    {"note", note, 256, 256, {256}, 0},
+    {"speaker", speaker, 256, 256, {256}, 0},
+    {"restart", restart, 256, 256, {256}, 0},
+    {"lock", lock, 256, 256, {256}, 0},
+    {"brush", brush, 256, 256, {320}, 0},
+    {"brush_tip", brushTip, 256, 256, {320}, 0},
 };
 
 }  // namespace
@@ -176,8 +180,10 @@ nlohmann::ordered_json writeUi(const AssetWriter& writer) {
           writer.png(folder + std::string(row.name) + ".png", drawingImage(drawing, view, width, height));
       variants.push_back({{"file", file}, {"size", {width, height}}});
     }
-    entries.push_back({{"name", row.name}, {"file", variants[0]["file"]}, {"size", variants[0]["size"]},
-                       {"variants", variants}});
+    nlohmann::ordered_json entry{{"name", row.name}, {"file", variants[0]["file"]}, {"size", variants[0]["size"]}};
+    if (row.sliceBorder > 0) entry["sliceBorder"] = row.sliceBorder * row.widths.front() / row.width;
+    entry["variants"] = variants;
+    entries.push_back(entry);
   }
   return entries;
 }

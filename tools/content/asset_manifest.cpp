@@ -1,5 +1,7 @@
 #include "tools/content/asset_manifest.h"
 
+#include "tools/content/layout.h"
+
 namespace playtree::content {
 
 namespace {
@@ -34,9 +36,40 @@ std::map<std::string, PictureAsset> sizedFiles(const Json& manifest, const char*
   std::map<std::string, PictureAsset> files;
   for (const Json& entry : arrayMember(manifest, key, where)) {
     auto [w, h] = sizeOf(entry, where + " " + key);
-    files[textMember(entry, "name", where + " " + key)] = {textMember(entry, "file", where + " " + key), w, h};
+    const int border = entry.contains("sliceBorder") ? intMember(entry, "sliceBorder", where + " " + key) : 0;
+    files[textMember(entry, "name", where + " " + key)] = {textMember(entry, "file", where + " " + key), w, h, border};
   }
   return files;
+}
+
+// An entry's "variants" (each a file and a size, largest first), or the entry itself without them.
+std::vector<PictureAsset> variantsOf(const Json& entry, const std::string& where) {
+  std::vector<PictureAsset> out;
+  if (!entry.contains("variants")) {
+    auto [w, h] = sizeOf(entry, where);
+    return {{textMember(entry, "file", where), w, h}};
+  }
+  for (const Json& v : arrayMember(entry, "variants", where)) {
+    auto [w, h] = sizeOf(v, where);
+    out.push_back({textMember(v, "file", where), w, h});
+  }
+  if (out.empty()) throw ContentError(where + ": \"variants\" is empty");
+  return out;
+}
+
+std::map<std::string, std::vector<PictureAsset>> sizedVariants(const Json& manifest, const char* key,
+                                                               const std::string& where) {
+  std::map<std::string, std::vector<PictureAsset>> out;
+  for (const Json& entry : arrayMember(manifest, key, where))
+    out[textMember(entry, "name", where + " " + key)] = variantsOf(entry, where + " " + key);
+  return out;
+}
+
+const PictureAsset& sharpest(const std::vector<PictureAsset>& sizes, double width, double height) {
+  const PictureAsset* best = &sizes.front();
+  for (const PictureAsset& s : sizes)
+    if (s.width + 0.5 >= width * kSharpPixelsPerUnit && s.height + 0.5 >= height * kSharpPixelsPerUnit) best = &s;
+  return *best;
 }
 
 std::string folderOf(const std::string& file) {
@@ -53,18 +86,31 @@ AssetManifest AssetManifest::read(const std::filesystem::path& assetsDir) {
   const Json manifest = readJsonFile(assetsDir / kManifest);
 
   m.pictures_ = sizedFiles(manifest, "pictures", where);
+  m.pictureSizes_ = sizedVariants(manifest, "pictures", where);
   for (const Json& entry : arrayMember(manifest, "colouring", where)) {
     const std::string name = textMember(entry, "name", where + " colouring");
     const std::string layoutFile = textMember(entry, "layout", where + " colouring " + name);
     const Json layout = readJsonFile(assetsDir / layoutFile);
     auto [w, h] = sizeOf(layout, layoutFile);
-    ColouringAsset set{textMember(entry, "outline", where + " colouring " + name), {}, w, h};
+    ColouringAsset set{textMember(entry, "outline", where + " colouring " + name), {}, {}, w, h};
+    if (entry.contains("outlineSizes")) {
+      for (const Json& v : arrayMember(entry, "outlineSizes", where + " colouring " + name)) {
+        auto [vw, vh] = sizeOf(v, where + " colouring " + name);
+        set.outlineSizes.push_back({textMember(v, "file", where + " colouring " + name), vw, vh});
+      }
+    }
+    if (set.outlineSizes.empty()) set.outlineSizes.push_back({set.outline, w, h});
     for (const Json& file : arrayMember(entry, "files", where + " colouring " + name)) set.parts.push_back(textItem(file, where + " colouring " + name));
     m.colouring_[name] = std::move(set);
   }
   const Json& duck = member(manifest, "duck", where);
   const std::string duckLayoutFile = textMember(duck, "layout", where + " duck");
   const Json duckLayout = readJsonFile(assetsDir / duckLayoutFile);
+  if (duckLayout.contains("resolution")) {
+    const Json& resolution = member(duckLayout, "resolution", duckLayoutFile);
+    m.duckResolution_ = resolution.is_number() ? resolution.get<double>() : 0;
+    if (!(m.duckResolution_ > 0)) throw ContentError(duckLayoutFile + ": \"resolution\" must be a number above zero");
+  }
   for (const char* part : kDuckParts) {
     const Json* found = nullptr;
     for (const Json& entry : arrayMember(duckLayout, "parts", duckLayoutFile))
@@ -78,6 +124,7 @@ AssetManifest AssetManifest::read(const std::filesystem::path& assetsDir) {
                        numberItem(offset, 1, duckLayoutFile), w, h, intMember(*found, "order", duckLayoutFile)});
   }
   m.ui_ = sizedFiles(manifest, "ui", where);
+  m.uiSizes_ = sizedVariants(manifest, "ui", where);
   m.sounds_ = namedFiles(manifest, "sounds", where);
   m.music_ = namedFiles(manifest, "music", where);
   return m;
@@ -90,8 +137,31 @@ const ColouringAsset& AssetManifest::colouring(const std::string& name) const {
 const PictureAsset& AssetManifest::uiShape(const std::string& name) const {
   return lookup(ui_, name, "interface shape");
 }
+const PictureAsset& AssetManifest::picture(const std::string& name, double width, double height) const {
+  return sharpest(lookup(pictureSizes_, name, "picture"), width, height);
+}
+const PictureAsset& AssetManifest::uiShape(const std::string& name, double width, double height) const {
+  return sharpest(lookup(uiSizes_, name, "interface shape"), width, height);
+}
+const PictureAsset& AssetManifest::colouringOutline(const std::string& name, double width, double height) const {
+  return sharpest(colouring(name).outlineSizes, width, height);
+}
 const std::string& AssetManifest::sound(const std::string& name) const { return lookup(sounds_, name, "sound"); }
 const std::string& AssetManifest::music(const std::string& name) const { return lookup(music_, name, "music"); }
+
+const PictureAsset& AssetManifest::resolveSized(const std::string& reference, const std::string& where,
+                                               double width, double height) const {
+  const auto colon = reference.find(':');
+  const std::string kind = colon == std::string::npos ? "" : reference.substr(0, colon);
+  const std::string name = colon == std::string::npos ? "" : reference.substr(colon + 1);
+  try {
+    if (kind == "@picture") return picture(name, width, height);
+    if (kind == "@ui") return uiShape(name, width, height);
+  } catch (const ContentError& error) {
+    throw ContentError(where + ": " + error.what());
+  }
+  throw ContentError(where + ": \"" + reference + "\" is no picture reference (@picture:name or @ui:name)");
+}
 
 std::string AssetManifest::resolve(const std::string& reference, const std::string& where) const {
   const auto colon = reference.find(':');

@@ -14,10 +14,12 @@ namespace playtree::content {
 struct PictureAsset {
   std::string file;
   int width = 0, height = 0;
+  int sliceBorder = 0;  // an interface frame's corners, in pixels from each edge; 0 when it is no frame
 };
 
 struct ColouringAsset {
   std::string outline;
+  std::vector<PictureAsset> outlineSizes;  // the outline alone, largest first (thumbnails)
   std::vector<std::string> parts;  // part images, in drawing order (largest first)
   int width = 0, height = 0;       // every part image and the outline share this size
 };
@@ -36,13 +38,26 @@ class AssetManifest {
   static AssetManifest read(const std::filesystem::path& assetsDir);
 
   const std::filesystem::path& root() const { return root_; }
-  const PictureAsset& picture(const std::string& name) const;
+  const PictureAsset& picture(const std::string& name) const;  // its largest size
+  // The smallest size of a picture (or interface shape, or colouring outline) that is not drawn
+  // larger than it is when it shows `width` x `height` world units on a 1920x1080 screen; the
+  // largest when all are.
+  const PictureAsset& picture(const std::string& name, double width, double height) const;
+  const PictureAsset& uiShape(const std::string& name, double width, double height) const;
+  const PictureAsset& colouringOutline(const std::string& name, double width, double height) const;
   const ColouringAsset& colouring(const std::string& name) const;
   const std::vector<DuckPartAsset>& duckParts() const { return duck_; }
+  // The duck parts' picture pixels per layout pixel (their offsets are in layout pixels).
+  double duckResolution() const { return duckResolution_; }
   const std::string& ui(const std::string& name) const { return uiShape(name).file; }
   const PictureAsset& uiShape(const std::string& name) const;
   const std::string& sound(const std::string& name) const;
   const std::string& music(const std::string& name) const;
+
+  // "@picture:<name>" or "@ui:<name>" to the size of it that is sharp at width x height world
+  // units (see picture); `where` names the asker.
+  const PictureAsset& resolveSized(const std::string& reference, const std::string& where, double width,
+                                   double height) const;
 
   // "@<kind>:<name>" (kind: picture, ui, sound, music) to an asset path; `where` names the asker.
   std::string resolve(const std::string& reference, const std::string& where) const;
@@ -50,8 +65,10 @@ class AssetManifest {
  private:
   std::filesystem::path root_;
   std::map<std::string, PictureAsset> pictures_;
+  std::map<std::string, std::vector<PictureAsset>> pictureSizes_, uiSizes_;
   std::map<std::string, ColouringAsset> colouring_;
   std::vector<DuckPartAsset> duck_;
+  double duckResolution_ = 1;
   std::map<std::string, PictureAsset> ui_;
   std::map<std::string, std::string> sounds_, music_;
 };

@@ -93,15 +93,28 @@ void addLabel(SceneDoc& scene, const BuildContext& ctx, const std::string& id, c
 
 void addBackdrop(SceneDoc& scene, const BuildContext& ctx, const std::string& id, const std::string& shape,
                  const Area& area, const Json& colourValue) {
-  const PictureAsset& image = ctx.assets.uiShape(shape);
   const Point c = area.centre();
+  const PictureAsset& frame = ctx.assets.uiShape(shape);
+  if (frame.sliceBorder > 0) {
+    // A frame keeps its corners and stretches between them, however large the area.
+    scene.add(ctx.templates.make("sliced_backdrop", {{"id", id},
+                                                     {"name", id},
+                                                     {"position", xyz(c.x, c.y, 1)},
+                                                     {"sprite", frame.file},
+                                                     {"size", xy(area.width(), area.height())},
+                                                     {"border", frame.sliceBorder},
+                                                     {"pixelsPerUnit", kSlicedPixelsPerUnit},
+                                                     {"colour", colourValue}}));
+    return;
+  }
+  const PictureAsset& image = ctx.assets.uiShape(shape, area.width(), area.height());
   scene.add(ctx.templates.make(
       "backdrop", {{"id", id},
                    {"name", id},
                    {"position", xyz(c.x, c.y, 1)},
                    {"scale", Json::array({rounded(area.width() * kPixelsPerUnit / image.width),
                                           rounded(area.height() * kPixelsPerUnit / image.height), 1})},
-                   {"shape", shape},
+                   {"sprite", image.file},
                    {"colour", colourValue}}));
 }
 

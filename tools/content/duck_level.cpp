@@ -40,12 +40,15 @@ Point startOf(const std::string& part) {
 
 void addDuck(SceneDoc& scene, const BuildContext& ctx, const EditionRecipe& edition) {
   Json layer = ctx.templates.make("duck_layer", {});
+  // The pictures have more pixels than the layer's reference pixels they cover.
+  const Json scale = uniformScale(1 / ctx.assets.duckResolution());
   Json& children = layer["children"];
   for (const DuckPartAsset& p : ctx.assets.duckParts())
     children.push_back(ctx.templates.make("duck_silhouette",
                                           {{"id", p.name + "black"},
                                            {"name", capitalised(p.name) + "Black"},
                                            {"position", xyz(kDuckCentre.x + p.offsetX, kDuckCentre.y + p.offsetY)},
+                                           {"scale", scale},
                                            {"sprite", p.silhouette},
                                            {"order", p.order}}));
   for (const DuckPartAsset& p : ctx.assets.duckParts()) {
@@ -53,6 +56,7 @@ void addDuck(SceneDoc& scene, const BuildContext& ctx, const EditionRecipe& edit
     children.push_back(ctx.templates.make("duck_part", {{"id", p.name},
                                                         {"name", capitalised(p.name)},
                                                         {"position", xyz(at.x, at.y)},
+                                                        {"scale", scale},
                                                         {"sprite", p.file},
                                                         {"order", kPartOrderAbove + p.order},
                                                         {"size", xy(p.width, p.height)},

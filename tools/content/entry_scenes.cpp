@@ -7,6 +7,11 @@ namespace playtree::content {
 
 namespace {
 
+// An entry button's icon: the world size it is drawn at, and the scale of the button and the
+// icon in it (sprite_button.json).
+constexpr double kIconScale = 0.52 * 0.66;
+constexpr double kIconSize = 2.56 * kIconScale;
+
 bool hasComponent(const Json& object, const std::string& type) {
   if (!object.contains("components")) return false;
   for (const Json& c : object["components"])
@@ -48,13 +53,15 @@ SceneDoc entryScene(const BuildContext& ctx, const CatalogueScene& scene, const 
       throw ContentError("recipes/entry.json " + b.name + ": no place on the screen of " + std::string(scene.path));
     const auto [xfrac, yfrac] = place->second;
     const std::string id = "button" + b.name;
+    const PictureAsset& icon = ctx.assets.resolveSized(b.icon, "recipes/entry.json " + b.name, kIconSize, kIconSize);
     Json button = ctx.templates.make("sprite_button",
                                {{"id", id},
                                 {"name", b.name},
                                 {"position", xyz((xfrac * 2 - 1) * kHalfWidth, (yfrac * 2 - 1) * kHalfHeight)},
                                 {"colour", colour(b.colour, 1)},
                                 {"message", b.message},
-                                {"icon", ctx.assets.resolve(b.icon, "recipes/entry.json " + b.name)},
+                                {"icon", icon.file},
+                                {"iconPixelsPerUnit", rounded(icon.width * kIconScale / kIconSize)},
                                 {"xfrac", xfrac},
                                 {"yfrac", yfrac}});
     if (b.holdSeconds > 0) addHoldGate(button, ctx, "Button", b.holdSeconds);

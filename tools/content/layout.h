@@ -9,6 +9,12 @@
 namespace playtree::content {
 
 inline constexpr double kPixelsPerUnit = 100;  // a sprite's pixels per world unit at scale 1
+// Screen pixels per world unit on a 1920x1080 screen, whose camera shows 10 units of height: the
+// size every picture is made sharp for (no picture is drawn larger than its pixels there).
+inline constexpr double kSharpPixelsPerUnit = 108;
+// A sliced panel's picture pixels per world unit: its border is drawn at 0.9 of its pixels on a
+// 1920x1080 screen and 1.2 on a 2560x1440 one.
+inline constexpr double kSlicedPixelsPerUnit = 120;
 
 struct Point {
   double x = 0, y = 0;

@@ -30,15 +30,12 @@ int recipeLevels(const Recipes& recipes, int category) {
   }
 }
 
-PictureAsset levelPicture(const BuildContext& ctx, const CatalogueScene& level) {
+PictureAsset levelPicture(const BuildContext& ctx, const CatalogueScene& level, double size) {
   switch (level.category) {
-    case 1: return ctx.assets.picture(recipeFor(ctx.recipes.levels, level, "level.json").picture);
-    case 2: return ctx.assets.picture(recipeFor(ctx.recipes.stickers, level, "stickers.json").stickers.front());
-    case 3: return ctx.assets.picture(recipeFor(ctx.recipes.puzzles, level, "puzzle.json").picture);
-    default: {
-      const ColouringAsset& set = ctx.assets.colouring(recipeFor(ctx.recipes.drawings, level, "draw.json"));
-      return {set.outline, set.width, set.height};
-    }
+    case 1: return ctx.assets.picture(recipeFor(ctx.recipes.levels, level, "level.json").picture, size, size);
+    case 2: return ctx.assets.picture(recipeFor(ctx.recipes.stickers, level, "stickers.json").stickers.front(), size, size);
+    case 3: return ctx.assets.picture(recipeFor(ctx.recipes.puzzles, level, "puzzle.json").picture, size, size);
+    default: return ctx.assets.colouringOutline(recipeFor(ctx.recipes.drawings, level, "draw.json"), size, size);
   }
 }
 

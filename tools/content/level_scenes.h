@@ -9,8 +9,8 @@ namespace playtree::content {
 
 SceneDoc levelScene(const BuildContext& ctx, const CatalogueScene& level);
 
-// The picture that stands for a level on its tile.
-PictureAsset levelPicture(const BuildContext& ctx, const CatalogueScene& level);
+// The picture that stands for a level on its tile, in the size sharp at `size` world units.
+PictureAsset levelPicture(const BuildContext& ctx, const CatalogueScene& level, double size);
 
 // How many levels each category's recipes describe, to be checked against the catalogue.
 int recipeLevels(const Recipes& recipes, int category);

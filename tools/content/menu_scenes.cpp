@@ -65,8 +65,8 @@ void addCardObjects(SceneDoc& scene, const BuildContext& ctx, const EditionRecip
     const double cellWidth = kCardWidth / static_cast<double>(inRow);
     const double x = edition.along(cx - kCardWidth / 2 + cellWidth * (static_cast<double>(column) + 0.5), cx);
     const double y = top - rowHeight * (static_cast<double>(row) + 0.5);
-    const PictureAsset& picture = ctx.assets.picture(found->picture);
     const double size = std::min(cellWidth, rowHeight) * 0.84;
+    const PictureAsset& picture = ctx.assets.picture(found->picture, size, size);
     const double scale = size * kPixelsPerUnit / picture.width;
     const Json tint = found->shadow ? Json::array({0, 0, 0, 0.45}) : Json::array({1, 1, 1, 1});
     scene.add(ctx.templates.make("menu_object", {{"id", names[i]},
@@ -149,7 +149,7 @@ SceneDoc categoryScene(const BuildContext& ctx, const CatalogueScene& scene) {
     const CatalogueScene& level = *levels[static_cast<std::size_t>(i)];
     const auto tile = ctx.routes.tileFor(level);
     if (!tile) throw ContentError(std::string(scene.path) + ": no level-select table leads to " + std::string(level.path));
-    const PictureAsset picture = levelPicture(ctx, level);
+    const PictureAsset picture = levelPicture(ctx, level, kTilePictureSize * tileSize);
     const Point at{edition.along(grid.centres[static_cast<std::size_t>(i)].x, kTileArea.centre().x),
                    grid.centres[static_cast<std::size_t>(i)].y};
     doc.add(ctx.templates.make(

@@ -60,7 +60,7 @@ Json pieceSprite(const std::string& file, const Cell& c) {
 }  // namespace
 
 void addPrize(SceneDoc& scene, const BuildContext& ctx, Point at, double size) {
-  const PictureAsset& prize = ctx.assets.picture(ctx.recipes.prize);
+  const PictureAsset& prize = ctx.assets.picture(ctx.recipes.prize, size, size);
   scene.add(ctx.templates.make("prize", {{"position", xyz(at.x, at.y, -2)},
                                          {"scale", uniformScale(size * kPixelsPerUnit / prize.width)},
                                          {"picture", prize.file}}));
@@ -108,8 +108,9 @@ void addPieces(SceneDoc& scene, const BuildContext& ctx, const EditionRecipe& ed
   Shuffler shuffler(scene.path());
   const SlotGrid grid = slotGrid(static_cast<int>(cells.size()), pieceW, pieceH, tray, kTrayFill);
   const std::vector<Point> homes = scattered(grid, pieceW, pieceH, shuffler, kTrayJitter);
-  const PictureAsset& circle = ctx.assets.uiShape("circle");
   const PictureAsset& backing = ctx.assets.uiShape("tile");
+  // The backing's corners are drawn at this share of their pixels on a 1920x1080 screen, on the board.
+  constexpr double kBackingCorner = 0.75;
   for (std::size_t i = 0; i < cells.size(); ++i) {
     const Cell& c = cells[i];
     const std::string n = std::to_string(c.number);
@@ -117,8 +118,7 @@ void addPieces(SceneDoc& scene, const BuildContext& ctx, const EditionRecipe& ed
     scene.add(ctx.templates.make("home", {{"id", "home" + n}, {"name", "Home " + n}, {"position", home}}));
     const double localW = c.w / kPixelsPerUnit, localH = c.h / kPixelsPerUnit;
     const double badge = std::min(kBadgeShare * std::min(localW, localH), kBadgeMax * kPixelsPerUnit / scale);
-    const Json backingScale = Json::array(
-        {rounded(kBackingGrow * c.w / backing.width), rounded(kBackingGrow * c.h / backing.height), 1});
+    const PictureAsset& circle = ctx.assets.uiShape("circle", badge * scale, badge * scale);
     scene.add(ctx.templates.make(
         "piece", {{"id", "piece" + n},
                   {"name", "Piece" + n},
@@ -131,8 +131,11 @@ void addPieces(SceneDoc& scene, const BuildContext& ctx, const EditionRecipe& ed
                   {"label", edition.number(c.number)},
                   {"badgePosition", xyz(edition.along(-localW / 2 + badge * 0.62), localH / 2 - badge * 0.62)},  // the reading corner
                   {"badgeScale", uniformScale(badge * kPixelsPerUnit / circle.width)},
+                  {"badgeSprite", circle.file},
                   {"numberSize", static_cast<int>(std::lround(badge * kBadgeNumber * kPixelsPerUnit))},
-                  {"backingScale", backingScale},
+                  {"backingSize", xy(kBackingGrow * localW, kBackingGrow * localH)},
+                  {"backingBorder", backing.sliceBorder},
+                  {"backingPixelsPerUnit", rounded(kSharpPixelsPerUnit * scale / kBackingCorner)},
                   {"backingColour", backingColour}}));
   }
 }

@@ -29,7 +29,7 @@ void addStickers(SceneDoc& scene, const BuildContext& ctx, const EditionRecipe& 
   const int count = static_cast<int>(recipe.stickers.size());
   const bool keepsCollider = recipe.controller == "DragDropMatchingItem1";
 
-  // Every sticker picture is drawn at the same world size, from the largest of them.
+  // Every sticker picture is drawn at the same world size, laid out from the largest of them.
   double pictureSize = 0;
   for (const std::string& name : recipe.stickers) {
     const PictureAsset& p = ctx.assets.picture(name);
@@ -37,14 +37,15 @@ void addStickers(SceneDoc& scene, const BuildContext& ctx, const EditionRecipe& 
   }
   const SlotGrid shadows = slotGrid(count, pictureSize, pictureSize, board, kShadowFill);
   const double size = std::min(kStickerMax, pictureSize * shadows.fit);
-  const double scale = size / pictureSize;
   const SlotGrid trayGrid = slotGrid(count, size, size, tray);
 
   Shuffler shuffler(scene.path());
   const std::vector<Point> shadowAt = scattered(shadows, size / shadows.fit, size / shadows.fit, shuffler, kShadowJitter);
   const std::vector<Point> homeAt = scattered(trayGrid, size, size, shuffler, kTrayJitter);
   for (int i = 0; i < count; ++i) {
-    const PictureAsset& p = ctx.assets.picture(recipe.stickers[static_cast<std::size_t>(i)]);
+    // The picture's size that is sharp at the size it is drawn on its shadow.
+    const PictureAsset& p = ctx.assets.picture(recipe.stickers[static_cast<std::size_t>(i)], size, size);
+    const double scale = size * kPixelsPerUnit / std::max(p.width, p.height);
     const std::string n = std::to_string(i + 1);
     const Json collider = xy(p.width * kColliderShare / kPixelsPerUnit, p.height * kColliderShare / kPixelsPerUnit);
     const Point s = shadowAt[static_cast<std::size_t>(i)], h = homeAt[static_cast<std::size_t>(i)];

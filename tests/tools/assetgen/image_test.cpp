@@ -21,6 +21,23 @@ TEST(Image, OpaqueBounds) {
   EXPECT_TRUE(opaqueBounds(Image(4, 4)).empty());
 }
 
+TEST(Image, ResizingDoesNotDarkenEdges) {
+  // Transparent black around a red square must not bleed into the edge colour.
+  for (const int size : {33, 47, 12}) {
+    SCOPED_TRACE(size);
+    const Image scaled = resize(redSquareOnNothing(), size, size);
+    ASSERT_EQ(scaled.width, size);
+    bool sawEdge = false;
+    for (const Rgba& p : scaled.pixels) {
+      if (p.a < 8) continue;
+      sawEdge = sawEdge || p.a < 250;
+      EXPECT_GE(p.r, 250);
+      EXPECT_LE(p.g, 5);
+    }
+    EXPECT_TRUE(sawEdge);
+  }
+}
+
 // Linear filtering mixes a pixel's colour with its neighbours' whatever their alpha: empty pixels
 // beside the picture and faint ones on its rim must carry the picture's colour, not black.
 TEST(Image, EdgeColoursBleedIntoEmptyAndFaintPixels) {
