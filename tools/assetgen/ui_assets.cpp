@@ -160,7 +160,7 @@ const UiRow kUi[] = {
     {"note", note, 256, 256, {256}, 0},
     {"speaker", speaker, 256, 256, {256}, 0},
     {"restart", restart, 256, 256, {256}, 0},
-    {"lock", lock, 256, 256, {256}, 0},
+    {"lock", lock, 256, 256, {256, 128}, 0},
     {"brush", brush, 256, 256, {320}, 0},
     {"brush_tip", brushTip, 256, 256, {320}, 0},
 };

@@ -169,6 +169,15 @@ std::string AssetManifest::resolve(const std::string& reference, const std::stri
     throw ContentError(where + ": \"" + reference + "\" is no asset reference (@kind:name)");
   const std::string kind = reference.substr(1, colon - 1), name = reference.substr(colon + 1);
   try {
+    // "@ui:tick@64" names the 64-pixel-wide size of the shape, for a template that draws it small.
+    const auto at = name.find('@');
+    if (at != std::string::npos && (kind == "picture" || kind == "ui")) {
+      const std::string base = name.substr(0, at), width = name.substr(at + 1);
+      const auto& sizes = lookup(kind == "ui" ? uiSizes_ : pictureSizes_, base, kind == "ui" ? "interface shape" : "picture");
+      for (const PictureAsset& size : sizes)
+        if (std::to_string(size.width) == width) return size.file;
+      throw ContentError("the " + kind + " \"" + base + "\" is not made " + width + " pixels wide");
+    }
     if (kind == "picture") return picture(name).file;
     if (kind == "ui") return ui(name);
     if (kind == "sound") return sound(name);

@@ -60,6 +60,7 @@ class AssetManifest {
                                    double height) const;
 
   // "@<kind>:<name>" (kind: picture, ui, sound, music) to an asset path; `where` names the asker.
+  // A picture or interface shape may name one of its sizes by its width: "@ui:tick@64".
   std::string resolve(const std::string& reference, const std::string& where) const;
 
  private:
