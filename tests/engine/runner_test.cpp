@@ -145,6 +145,22 @@ Pixel pixelAt(const std::string& png, int x, int yFromBottom) {
   return out;
 }
 
+// A pixel the screenshot must show, within `tolerance` in each channel.
+struct Probe {
+  const char* what;
+  int x, y;
+  Pixel expected;
+};
+
+void expectPixels(const std::string& shot, std::initializer_list<Probe> probes, int tolerance) {
+  for (const Probe& p : probes) {
+    Pixel got = pixelAt(shot, p.x, p.y);
+    EXPECT_NEAR(got.r, p.expected.r, tolerance) << p.what;
+    EXPECT_NEAR(got.g, p.expected.g, tolerance) << p.what;
+    EXPECT_NEAR(got.b, p.expected.b, tolerance) << p.what;
+  }
+}
+
 TEST(Runner, TheScreenshotDrawsSpritesWhereTheCameraPutsThemTintedAndPlaceholdersForMissingOnes) {
   TempContent content{{{"scenes/S.json", R"({"objects": [
     {"name": "Main Camera", "position": [0, 0, -10], "components": [{"type": "Camera", "size": 5, "background": [0, 0, 1, 1]}]},
@@ -159,19 +175,11 @@ TEST(Runner, TheScreenshotDrawsSpritesWhereTheCameraPutsThemTintedAndPlaceholder
                           "--screenshot", shot});
   ASSERT_EQ(run.status, 0);
   // One world unit is 72 pixels: White is centred at (640 + 288, 360 + 144), 72 pixels wide.
-  struct Probe {
-    const char* what;
-    int x, y;
-    Pixel expected;
-  };
-  for (Probe p : {Probe{"tinted white", 928, 504, {255, 128, 0}}, Probe{"edge of white", 928 + 33, 504, {255, 128, 0}},
-                  Probe{"outside white", 928 + 40, 504, {0, 0, 255}}, Probe{"scaled red", 640 - 288 + 70, 360 - 144, {255, 0, 0}},
-                  Probe{"background", 640, 360, {0, 0, 255}}}) {
-    Pixel got = pixelAt(shot, p.x, p.y);
-    EXPECT_NEAR(got.r, p.expected.r, 2) << p.what;
-    EXPECT_NEAR(got.g, p.expected.g, 2) << p.what;
-    EXPECT_NEAR(got.b, p.expected.b, 2) << p.what;
-  }
+  expectPixels(shot,
+               {{"tinted white", 928, 504, {255, 128, 0}}, {"edge of white", 928 + 33, 504, {255, 128, 0}},
+                {"outside white", 928 + 40, 504, {0, 0, 255}}, {"scaled red", 640 - 288 + 70, 360 - 144, {255, 0, 0}},
+                {"background", 640, 360, {0, 0, 255}}},
+               2);
   // The missing picture: a magenta and black checkerboard, and one warning naming it.
   Pixel a = pixelAt(shot, 100 - 24, 600 + 24), b = pixelAt(shot, 100 - 8, 600 + 24);
   EXPECT_TRUE((a.r == 255 && a.g == 0 && a.b == 255) || (b.r == 255 && b.g == 0 && b.b == 255));
@@ -209,21 +217,12 @@ TEST(Runner, SlicedSpritesKeepTheirBorderAndShowNoSeams) {
   auto run = runHeadless({"--content", content.root().string(), "--scene", "S", "--frames", "1", "--size", "1280x720",
                           "--screenshot", shot});
   ASSERT_EQ(run.status, 0);
-  struct Probe {
-    const char* what;
-    int x, y;
-    Pixel expected;
-  };
   const Pixel red{255, 0, 0}, white{255, 255, 255}, blue{0, 0, 255};
-  for (Probe p : {Probe{"middle", 640, 360, white}, Probe{"left frame", 424 + 3, 360, red},
-                  Probe{"inside the left frame", 424 + 12, 360, white}, Probe{"bottom frame", 640, 288 + 3, red},
-                  Probe{"inside the bottom frame", 640, 288 + 12, white}, Probe{"right frame", 856 - 3, 400, red},
-                  Probe{"outside", 420, 360, blue}}) {
-    Pixel got = pixelAt(shot, p.x, p.y);
-    EXPECT_NEAR(got.r, p.expected.r, 8) << p.what;
-    EXPECT_NEAR(got.g, p.expected.g, 8) << p.what;
-    EXPECT_NEAR(got.b, p.expected.b, 8) << p.what;
-  }
+  expectPixels(shot,
+               {{"middle", 640, 360, white}, {"left frame", 424 + 3, 360, red}, {"inside the left frame", 424 + 12, 360, white},
+                {"bottom frame", 640, 288 + 3, red}, {"inside the bottom frame", 640, 288 + 12, white},
+                {"right frame", 856 - 3, 400, red}, {"outside", 420, 360, blue}},
+               8);
   // Across the glass, through both vertical seams, and down it, through both horizontal ones.
   SDL_Surface* loaded = IMG_Load(shot.c_str());
   ASSERT_NE(loaded, nullptr);
