@@ -18,13 +18,6 @@ void playClip(const ComponentRef<AudioPlayer>& player, const AssetPath& clip) {
   audio->play();
 }
 
-std::optional<Vec3> screenToWorld(Engine& engine, Vec2 screen, float depth) {
-  Camera* camera = engine.mainCamera();
-  if (!camera) return std::nullopt;
-  Vec3 w = camera->screenToWorld(screen.x, screen.y, 0);
-  return Vec3{w.x, w.y, depth};
-}
-
 void warnIncomplete(const Component& component, const std::string& problem) {
   Engine& engine = component.engine();
   engine.log().warningOnce("scene \"" + engine.scenePath() + "\": " + component.type().name + " on \"" +

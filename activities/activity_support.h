@@ -1,7 +1,6 @@
 #pragma once
 // Steps every activity shares: the audio player taken from the main camera's object, a clip put
-// on a player and played, the pointer's world point, and a warning about incomplete content.
-#include <optional>
+// on a player and played, and a warning about incomplete content.
 #include <string>
 
 #include "engine/components/audio_player.h"
@@ -16,10 +15,6 @@ ComponentRef<AudioPlayer> cameraAudioPlayer(Engine& engine);
 // Puts the clip on the player and plays it, cutting off what it played; an empty clip is silence.
 // Without a player nothing happens.
 void playClip(const ComponentRef<AudioPlayer>& player, const AssetPath& clip);
-
-// A screen position in pixels as a world point through the main camera, its z replaced by depth;
-// none without a main camera.
-std::optional<Vec3> screenToWorld(Engine& engine, Vec2 screen, float depth);
 
 // Names the scene, the component's object and type, and what the content lacks; once per text,
 // so a broken scene does not flood the log every frame.

@@ -23,7 +23,7 @@ void FillingHandler::onStart() {
 }
 
 void FillingHandler::onFrame() {
-  auto w = screenToWorld(engine(), engine().input().pointer, kBrushDepth);
+  auto w = engine().worldPointUnder(engine().input().pointer, kBrushDepth);
   if (!w) {
     warnIncomplete(*this, "no main camera; the pointer reaches nothing");
     return;

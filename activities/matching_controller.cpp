@@ -62,7 +62,7 @@ void MatchingController::release() {
 }
 
 void MatchingController::drag() {
-  auto w = screenToWorld(engine(), engine().input().pointer, kClickDepth);
+  auto w = engine().worldPointUnder(engine().input().pointer, kClickDepth);
   if (!w) return;
   clickPoint = *w;
   if (Object* piece = currentMatchingItem.get()) piece->setWorldPosition(clickPoint - offset);
@@ -70,7 +70,7 @@ void MatchingController::drag() {
 }
 
 void MatchingController::rayCast2D(Vec2 screen) {
-  auto w = screenToWorld(engine(), screen, 0);
+  auto w = engine().worldPointUnder(screen, 0);
   if (!w) {
     warnIncomplete(*this, "no main camera; the pointer reaches nothing");
     return;
@@ -95,7 +95,7 @@ void MatchingController::pickUp(Object& hit) {
   else warnIncomplete(*this, "piece \"" + hit.name + "\" has no FollowTarget; it will not glide home");
   setCollider(hit, false);
   startDraging = true;
-  auto w = screenToWorld(engine(), engine().input().pointer, kClickDepth);
+  auto w = engine().worldPointUnder(engine().input().pointer, kClickDepth);
   clickPoint = *w;  // the query above found the main camera
   offset = clickPoint - hit.worldPosition();
   playClip(audioSource, record->dragAudioClip);

@@ -15,9 +15,7 @@ TextRasterizer makeTextRasterizer(Engine& engine) {
     text::TextStyle style;
     style.pixelSize = pixelHeight;
     style.color = {255, 255, 255, 255};  // white, so the renderer's tint gives the text colour
-    style.alignment = t.alignment == Text::Alignment::Left    ? text::Alignment::Left
-                      : t.alignment == Text::Alignment::Right ? text::Alignment::Right
-                                                              : text::Alignment::Center;
+    style.alignment = t.alignment;
     style.hint = t.language == "ja" ? text::Hint::Japanese : text::Hint::Chinese;
     if (!t.font.empty()) style.font = engine.assetFile(t.font.path);
     return text::renderText(*fonts, t.text, style);

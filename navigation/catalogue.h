@@ -19,7 +19,4 @@ struct CatalogueScene {
 
 std::span<const CatalogueScene> catalogue();  // all 962, entry scenes "MainMenu" and "Languages" included
 
-// The last component of a scene path: the name that designates the same scene on its own.
-std::string_view bareName(std::string_view scenePath);
-
 }  // namespace playtree::navigation

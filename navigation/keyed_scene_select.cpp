@@ -1,10 +1,10 @@
 #include "navigation/keyed_scene_select.h"
 
-#include "engine/runtime/engine.h"
-
-#include <cassert>
 #include <memory>
 #include <string>
+
+#include "engine/core/check.h"
+#include "engine/runtime/engine.h"
 
 namespace playtree::navigation {
 
@@ -14,7 +14,7 @@ std::shared_ptr<const KeyedSceneSelect::Table> tableOf(const KeyedClass& keyedCl
     auto table = std::make_shared<KeyedSceneSelect::Table>();
     for (const KeyedRow& row : keyedClass.rows) {
         [[maybe_unused]] const bool fresh = table->emplace(row.key, row.scene).second;
-        assert(fresh && "a name-keyed table lists a key twice");
+        PLAYTREE_ASSERT(fresh, "a name-keyed table lists a key twice");
     }
     return table;
 }

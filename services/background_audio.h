@@ -11,7 +11,6 @@ namespace playtree::services {
 
 class BackgroundAudio : public Component {
  public:
-  ~BackgroundAudio() override;
   void onCreate() override;
   static TypeInfo describe();
 };

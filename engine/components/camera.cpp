@@ -1,6 +1,7 @@
 #include "engine/components/camera.h"
 
 #include "engine/objects/object.h"
+#include "engine/objects/screen_fit.h"
 #include "engine/runtime/engine.h"
 
 namespace playtree {
@@ -26,6 +27,13 @@ Vec2 Camera::worldToScreen(Vec3 world) const {
   float w = static_cast<float>(engine().screenWidth()), h = static_cast<float>(engine().screenHeight());
   float half = halfHeight();
   return {((world.x - cam.x) / (2 * half * aspect()) + 0.5f) * w, ((world.y - cam.y) / (2 * half) + 0.5f) * h};
+}
+
+std::optional<Vec2> screenPositionOf(const Camera* camera, const Object& space, Vec3 point, int screenWidth,
+                                     int screenHeight) {
+  if (space.inScreenSpace()) return screenFitOf(space, screenWidth, screenHeight).toScreen(point);
+  if (!camera) return std::nullopt;
+  return camera->worldToScreen(point);
 }
 
 TypeInfo Camera::describe() {

@@ -1,6 +1,8 @@
 #pragma once
 // An orthographic camera: size is the half-height of the view in world units. With a design
 // aspect set, a screen narrower than it shows the whole design width instead, taller than `size`.
+#include <optional>
+
 #include "engine/core/math.h"
 #include "engine/objects/component.h"
 #include "engine/reflect/type_info.h"
@@ -20,5 +22,10 @@ class Camera : public Component {
   Vec2 worldToScreen(Vec3 world) const;
   static TypeInfo describe();
 };
+
+// A point in the space of `space` as a screen position: through its layer's fit for a screen-space
+// object, through the camera otherwise (none when there is no camera).
+std::optional<Vec2> screenPositionOf(const Camera* camera, const Object& space, Vec3 point, int screenWidth,
+                                     int screenHeight);
 
 }  // namespace playtree

@@ -3,12 +3,13 @@
 // a screen-space object, and in hundredths of a world unit otherwise (like a sprite's pixels).
 #include "engine/objects/component.h"
 #include "engine/reflect/type_info.h"
+#include "engine/text/alignment.h"
 
 namespace playtree {
 
 class Text : public Component {
  public:
-  enum class Alignment : std::int32_t { Left, Center, Right };
+  using Alignment = text::Alignment;
   std::string text;
   AssetPath font;        // empty: chosen by the script of the text
   std::string language;  // "ja" draws Han characters in their Japanese forms; empty: Chinese forms

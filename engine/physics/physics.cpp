@@ -6,6 +6,7 @@
 #include "engine/components/collider2d.h"
 #include "engine/components/sprite_renderer.h"
 #include "engine/objects/screen_fit.h"
+#include "engine/render/draw_order.h"
 #include "engine/runtime/engine.h"
 
 namespace playtree {
@@ -86,14 +87,12 @@ class PointCollector final : public b2QueryCallback {
   std::vector<Collider2D*>& hits_;
 };
 
-// Drawn on top: higher sprite order, then nearer (lower z), then later in scene order.
 bool drawnAbove(Collider2D& a, Collider2D& b) {
-  auto order = [](Collider2D& c) {
+  auto key = [](Collider2D& c) {
     auto* s = c.object().get<SpriteRenderer>();
-    return s ? s->order : 0;
+    return DrawKey{s ? s->order : 0, c.object().worldPosition().z, c.engine().creationIndex(c.object())};
   };
-  if (order(a) != order(b)) return order(a) > order(b);
-  return a.engine().creationIndex(a.object()) > b.engine().creationIndex(b.object());
+  return drawnBefore(key(b), key(a));
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 #include "engine/reflect/type_registry.h"
 
-#include <cassert>
-#include <cstdio>
-#include <cstdlib>
+#include "engine/core/check.h"
 
 namespace playtree {
 
@@ -19,10 +17,7 @@ const OperationInfo* TypeInfo::operation(Name opName) const {
 }
 
 const TypeInfo& TypeRegistry::add(TypeInfo info) {
-  if (byName_.count(info.name)) {
-    std::fprintf(stderr, "playtree: component type \"%s\" registered twice\n", info.name.c_str());
-    std::abort();
-  }
+  PLAYTREE_ASSERT(!byName_.count(info.name), "a component type is registered twice");
   types_.push_back(std::move(info));
   const TypeInfo& added = types_.back();
   byName_.emplace(added.name, &added);

@@ -12,6 +12,7 @@
 #include "engine/components/sprite_renderer.h"
 #include "engine/components/text.h"
 #include "engine/render/sprite_placement.h"
+#include "engine/render/draw_order.h"
 #include "engine/render/texture_cache.h"
 #include "engine/runtime/engine.h"
 
@@ -22,9 +23,7 @@ struct Drawable {
   const Object* object;
   const SpriteRenderer* sprite;
   const Text* text;
-  int order;
-  float z;
-  std::uint64_t sequence;
+  DrawKey key;
 };
 
 Uint8 channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
@@ -177,15 +176,12 @@ struct SceneRenderer::Impl {
       for (auto& c : o.components()) {
         float z = o.worldPosition().z;
         std::uint64_t seq = engine.creationIndex(o);
-        if (auto* s = dynamic_cast<const SpriteRenderer*>(c.get())) drawables.push_back({&o, s, nullptr, s->order, z, seq});
-        else if (auto* t = dynamic_cast<const Text*>(c.get())) drawables.push_back({&o, nullptr, t, t->order, z, seq});
+        if (auto* s = dynamic_cast<const SpriteRenderer*>(c.get())) drawables.push_back({&o, s, nullptr, {s->order, z, seq}});
+        else if (auto* t = dynamic_cast<const Text*>(c.get())) drawables.push_back({&o, nullptr, t, {t->order, z, seq}});
       }
     });
-    std::stable_sort(drawables.begin(), drawables.end(), [](const Drawable& a, const Drawable& b) {
-      if (a.order != b.order) return a.order < b.order;
-      if (a.z != b.z) return a.z > b.z;  // further first
-      return a.sequence < b.sequence;
-    });
+    std::stable_sort(drawables.begin(), drawables.end(),
+                     [](const Drawable& a, const Drawable& b) { return drawnBefore(a.key, b.key); });
   }
 
   void dropStaleTexts() {

@@ -10,16 +10,13 @@
 namespace playtree {
 
 std::optional<ScreenPoint> screenPointOf(const Engine& engine, const Object& o) {
-  const Vec3 p = o.worldPosition();
-  if (o.inScreenSpace()) {
-    const ScreenFit fit = screenFitOf(o, engine.screenWidth(), engine.screenHeight());
-    const Vec2 s = fit.toScreen(p);
-    return ScreenPoint{s.x, s.y, fit.scale};  // pixels per layer pixel
-  }
   const Camera* cam = engine.mainCamera();
-  if (!cam) return std::nullopt;
-  const Vec2 s = cam->worldToScreen(p);
-  return ScreenPoint{s.x, s.y, static_cast<float>(engine.screenHeight()) / (2 * cam->halfHeight())};
+  const int w = engine.screenWidth(), h = engine.screenHeight();
+  const std::optional<Vec2> s = screenPositionOf(cam, o, o.worldPosition(), w, h);
+  if (!s) return std::nullopt;
+  const float unit = o.inScreenSpace() ? screenFitOf(o, w, h).scale  // pixels per layer pixel
+                                       : static_cast<float>(h) / (2 * cam->halfHeight());
+  return ScreenPoint{s->x, s->y, unit};
 }
 
 std::optional<SpritePlacement> placeSprite(const Engine& engine, const Object& o, const SpriteRenderer& s, int sourceW,

@@ -250,11 +250,6 @@ void Engine::applyDestroys() {
   pendingDestroy_.clear();
 }
 
-void Engine::destroyNow(Object& object) {
-  bury(object);
-  flushGraveyard();
-}
-
 void Engine::bury(Object& object) {
   if (object.buried_) return;
   object.buried_ = true;
@@ -304,19 +299,20 @@ Camera* Engine::mainCamera() const {
 }
 
 std::optional<Vec2> Engine::screenPointOf(const Object& object) const {
-  Vec3 p = object.worldPosition();
-  if (object.inScreenSpace()) return screenFitOf(object, screenWidth(), screenHeight()).toScreen(p);
+  return screenPositionOf(mainCamera(), object, object.worldPosition(), screenWidth(), screenHeight());
+}
+
+std::optional<Vec3> Engine::worldPointUnder(Vec2 screen, float z) const {
   Camera* cam = mainCamera();
   if (!cam) return std::nullopt;
-  return cam->worldToScreen(p);
+  Vec3 w = cam->screenToWorld(screen.x, screen.y, 0);
+  return Vec3{w.x, w.y, z};
 }
 
 ObjectRef Engine::pointerHit(Vec2 screen) {
   if (ObjectRef hit = physics_.pointQuery(screen, true)) return hit;
-  Camera* cam = mainCamera();
-  if (!cam) return {};
-  Vec3 w = cam->screenToWorld(screen.x, screen.y, -cam->object().worldPosition().z);
-  return physics_.pointQuery({w.x, w.y});
+  auto w = worldPointUnder(screen, 0);
+  return w ? physics_.pointQuery({w->x, w->y}) : ObjectRef{};
 }
 
 // --- messages ---------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -89,6 +90,9 @@ class Engine {
   Camera* mainCamera() const;
   // The position of an object on the screen in pixels (its own, for a screen-space object).
   std::optional<Vec2> screenPointOf(const Object& object) const;
+  // The world point under a screen position through the main camera, on the plane at z; none
+  // without a main camera.
+  std::optional<Vec3> worldPointUnder(Vec2 screen, float z) const;
 
   // Messages: calls the named operation on every component of the target that has it.
   int send(ObjectRef target, Name name, ObjectRef arg, bool receiverRequired);
@@ -126,6 +130,14 @@ class Engine {
     auto found = services_.find(std::type_index(typeid(T)));
     return found == services_.end() ? nullptr : static_cast<T*>(found->second);
   }
+  // State that all components of a type share within this engine (the one music object, say):
+  // made on first use and gone with the engine, so engines in one process never see each other's.
+  template <class T>
+  T& shared() {
+    std::shared_ptr<void>& slot = shared_[std::type_index(typeid(T))];
+    if (!slot) slot = std::make_shared<T>();
+    return *static_cast<T*>(slot.get());
+  }
 
  private:
   friend class SceneLoader;
@@ -146,7 +158,6 @@ class Engine {
   void applyDestroys();
   void applyPendingLoad();
   bool openScene(const std::string& request);
-  void destroyNow(Object& object);
   void bury(Object& object);  // detaches it and its descendants and queues them for removal
   void flushGraveyard();
 
@@ -173,6 +184,7 @@ class Engine {
   std::optional<std::string> pendingLoad_;
   std::vector<Overlay*> overlays_;
   std::unordered_map<std::type_index, void*> services_;
+  std::unordered_map<std::type_index, std::shared_ptr<void>> shared_;
   std::vector<std::uint64_t> creationIndex_;  // by object slot
   std::uint64_t nextCreation_ = 0;
   std::string scenePath_;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/scene/scene_name.h"
+
 namespace playtree {
 namespace {
 
@@ -10,11 +12,6 @@ std::string lower(std::string_view text) {
   std::string out(text);
   std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
   return out;
-}
-
-std::string_view lastComponent(std::string_view path) {
-  auto slash = path.rfind('/');
-  return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
 }  // namespace
@@ -32,12 +29,12 @@ SceneCatalog::SceneCatalog(const std::filesystem::path& contentRoot) : root_(con
   std::map<std::string, std::string> byLowerBare;
   for (const std::string& path : paths_) {
     byPath_.emplace(path, path);
-    std::string bare(lastComponent(path));
+    std::string bare(bareSceneName(path));
     auto [clash, fresh] = byLowerBare.emplace(lower(bare), path);
     if (!fresh) {
       // An ambiguous bare name designates no scene; full paths still do.
       problems_.push_back("scenes \"" + clash->second + "\" and \"" + path + "\" have the same bare name (letter case aside)");
-      byBareName_.erase(std::string(lastComponent(clash->second)));
+      byBareName_.erase(std::string(bareSceneName(clash->second)));
       continue;
     }
     byBareName_.emplace(bare, path);

@@ -8,12 +8,11 @@
 #include <SDL_pixels.h>
 #include <SDL_surface.h>
 
+#include "engine/text/alignment.h"
 #include "engine/text/font_library.h"
 #include "engine/text/script_runs.h"
 
 namespace playtree::text {
-
-enum class Alignment { Left, Center, Right };
 
 struct TextStyle {
   int pixelSize = 32;

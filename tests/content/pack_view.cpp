@@ -3,6 +3,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "engine/scene/scene_name.h"
 #include "navigation/route_tables.h"
 
 namespace playtree::content::test {
@@ -91,7 +92,7 @@ const navigation::CatalogueScene* sceneOpenedBy(std::string_view text) {
   for (const auto& s : navigation::catalogue())
     if (s.path == text) return &s;
   for (const auto& s : navigation::catalogue())
-    if (navigation::bareName(s.path) == text) return &s;
+    if (bareSceneName(s.path) == text) return &s;
   return nullptr;
 }
 

@@ -4,7 +4,7 @@
 
 #include "engine/components/sprite_renderer.h"
 #include "tests/engine/recorder.h"
-#include "tests/support/harness.h"
+#include "tests/support/engine_harness.h"
 
 namespace playtree::testing {
 namespace {
@@ -49,7 +49,7 @@ class HoldGate : public ::testing::Test {
           {"id": "hint", "name": "Hint", "tag": "Hint", "active": false}]}
       ]})"},
   }};
-  Harness h{content.root(), Platform::Linux, 1280, 720, 1, addRecorder};
+  EngineHarness h{content.root(), Platform::Linux, 1280, 720, 1, addRecorder};
 };
 
 TEST_F(HoldGate, ActsOnlyOnAPressHeldLongEnoughAndLetGoOnIt) {

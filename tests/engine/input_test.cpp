@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/input_script.h"
-#include "tests/support/harness.h"
+#include "tests/support/engine_harness.h"
 
 namespace playtree::testing {
 namespace {
@@ -50,7 +50,7 @@ TEST(InputScript, AcceptsEveryEventCommentsAndNamesWithSpaces) {
 }
 
 // Runs frames of raw input and returns the pointer state after each.
-std::vector<InputState> drive(Harness& h, const std::vector<RawInput>& frames) {
+std::vector<InputState> drive(EngineHarness& h, const std::vector<RawInput>& frames) {
   std::vector<InputState> states;
   for (const RawInput& raw : frames) {
     h.frame(raw);
@@ -69,7 +69,7 @@ RawInput touch(TouchPhase phase, float x, float y) {
 
 TEST(PrimaryPointer, TheFirstTouchPressesMovesAndReleasesIt) {
   TempContent content{{{"scenes/S.json", R"({"objects": [{"name": "A"}]})"}}};
-  Harness h(content.root(), Platform::Android);
+  EngineHarness h(content.root(), Platform::Android);
   ASSERT_TRUE(h.open("S"));
   auto s = drive(h, {touch(TouchPhase::Began, 10, 20), RawInput{}, touch(TouchPhase::Moved, 30, 40),
                      touch(TouchPhase::Ended, 30, 40), RawInput{}, touch(TouchPhase::Began, 1, 1),
@@ -86,31 +86,6 @@ TEST(PrimaryPointer, TheFirstTouchPressesMovesAndReleasesIt) {
   EXPECT_EQ(s[4].touchCount, 0);
   EXPECT_TRUE(s[6].pointerUp);  // a cancel releases it too
   EXPECT_EQ(s[6].touchPhase, TouchPhase::Canceled);
-}
-
-const char* kTapScene = R"({"objects": [
-  {"id": "cam", "name": "Main Camera", "position": [0, 0, -10], "components": [{"type": "Camera", "size": 5}, {"type": "AudioPlayer", "clip": "x.wav"}]},
-  {"name": "Play Button", "position": [2, 1, 0], "components": [{"type": "Collider2D"},
-    {"type": "Control", "onClick": [{"object": "cam", "component": "AudioPlayer", "operation": "stop"}]}]},
-  {"name": "Corner", "space": "screen", "position": [1200, 40, 0], "components": [{"type": "Collider2D", "size": [60, 60]},
-    {"type": "Control", "onClick": [{"object": "cam", "component": "AudioPlayer", "operation": "stop"}]}]}
-]})";
-
-TEST(TapEvents, PressAtTheObjectAndReleaseInTheNextFrameWithTheMouseOrAFinger) {
-  TempContent content{{{"scenes/S.json", kTapScene}}};
-  for (const char* platform : {"linux", "android"}) {
-    auto run = runHeadless({"--content", content.root().string(), "--scene", "S", "--platform", platform},
-                           "2 tap Play Button\n5 tap Corner\n7 tap Nobody\n");
-    EXPECT_EQ(run.status, 0) << platform;
-    auto sounds = select(run.trace, "sound");
-    ASSERT_EQ(sounds.size(), 2u) << platform;
-    EXPECT_EQ(sounds[0]["frame"], 3);  // the release comes in the frame after the press
-    EXPECT_EQ(sounds[0]["action"], "stop");
-    EXPECT_EQ(sounds[1]["frame"], 6);
-    auto logs = select(run.trace, "log");
-    ASSERT_EQ(logs.size(), 1u) << platform;
-    EXPECT_EQ(logs[0]["text"], "tap: no active object named \"Nobody\" on the screen");
-  }
 }
 
 }  // namespace

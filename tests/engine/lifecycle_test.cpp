@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/engine/recorder.h"
-#include "tests/support/harness.h"
+#include "tests/support/engine_harness.h"
 
 namespace playtree::testing {
 namespace {
@@ -32,7 +32,7 @@ class Lifecycle : public ::testing::Test {
       {"scenes/deep/Other.json", R"({"objects": [{"name": "Other", "components": [{"type": "Recorder", "label": "o"}]}]})"},
       {"scenes/Attach.json", R"({"objects": [{"name": "T", "components": [{"type": "Recorder", "label": "t", "attachOnFrame": true}]}]})"},
   }};
-  Harness h{content.root(), Platform::Linux, 1280, 720, 1, addRecorder};
+  EngineHarness h{content.root(), Platform::Linux, 1280, 720, 1, addRecorder};
 };
 
 TEST_F(Lifecycle, CreationStepsAllRunBeforeAnyStartAndStartsBeforeFrames) {

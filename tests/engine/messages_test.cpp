@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/engine/recorder.h"
-#include "tests/support/harness.h"
+#include "tests/support/engine_harness.h"
 
 namespace playtree::testing {
 namespace {
@@ -32,7 +32,7 @@ class Messages : public ::testing::Test {
           {"type": "EscapeKey", "onEscape": [{"object": "button", "component": "Control", "operation": "click"}]}]}
       ]})"},
   }};
-  Harness h{content.root(), Platform::Linux, 1280, 720, 1, addRecorder};
+  EngineHarness h{content.root(), Platform::Linux, 1280, 720, 1, addRecorder};
 };
 
 TEST_F(Messages, ReachEveryComponentWithTheOperationWithOrWithoutItsArgument) {

@@ -3,7 +3,7 @@
 
 #include "engine/components/camera.h"
 #include "engine/components/collider2d.h"
-#include "tests/support/harness.h"
+#include "tests/support/engine_harness.h"
 
 namespace playtree::testing {
 namespace {
@@ -29,7 +29,7 @@ class Queries : public ::testing::Test {
     return hit ? hit->name : "";
   }
   TempContent content{{{"scenes/S.json", kScene}}};
-  Harness h{content.root()};
+  EngineHarness h{content.root()};
 };
 
 TEST_F(Queries, LowestZWinsThenTheOneDrawnOnTop) {
@@ -93,7 +93,7 @@ TEST(Camera, ScreenToWorldFigures) {
   };
   for (const Case& c : cases) {
     TempContent content{{{"scenes/S.json", R"({"objects": [{"name": "Cam", "components": [{"type": "Camera"}]}]})"}}};
-    Harness h(content.root(), Platform::Linux, c.width, c.height);
+    EngineHarness h(content.root(), Platform::Linux, c.width, c.height);
     ASSERT_TRUE(h.open("S"));
     Object* cam = h.find("Cam");
     cam->setWorldPosition(c.camera);
@@ -130,7 +130,7 @@ TEST(FittedLayer, DrawsAndAnswersWhereTheFitPutsIt) {
       {2560, 1080, {470, 150}, 37.5f},
   };
   for (const Case& c : cases) {
-    Harness h(content.root(), Platform::Linux, c.width, c.height);
+    EngineHarness h(content.root(), Platform::Linux, c.width, c.height);
     ASSERT_TRUE(h.open("S"));
     const Object& box = *h.find("Box");
     auto point = h.engine().screenPointOf(box);
@@ -147,7 +147,7 @@ TEST(FittedLayer, FollowsTheScreenWhenItIsResized) {
   TempContent content{{{"scenes/S.json", R"({"objects": [
     {"name": "Layer", "space": "screen", "referenceSize": [1280, 720], "children": [
       {"name": "Box", "position": [100, 100, 0], "components": [{"type": "Collider2D", "size": [50, 50]}]}]}]})"}}};
-  Harness h(content.root());
+  EngineHarness h(content.root());
   ASSERT_TRUE(h.open("S"));
   EXPECT_TRUE(h.engine().pointerHit({100, 100}));
   h.engine().setScreenSize(1024, 768);
@@ -160,7 +160,7 @@ TEST(Camera, TheMainCameraIsTheFirstActiveOneInSceneOrder) {
     {"name": "Off", "active": false, "components": [{"type": "Camera"}]},
     {"name": "Holder", "children": [{"name": "Nested", "components": [{"type": "Camera"}]}]},
     {"name": "Last", "components": [{"type": "Camera"}]}]})"}}};
-  Harness h(content.root());
+  EngineHarness h(content.root());
   ASSERT_TRUE(h.open("S"));
   EXPECT_EQ(&h.engine().mainCamera()->object(), h.find("Nested"));
   h.find("Holder")->setActive(false);

@@ -5,7 +5,7 @@
 #include "engine/components/collider2d.h"
 #include "engine/components/sprite_renderer.h"
 #include "tests/engine/recorder.h"
-#include "tests/support/harness.h"
+#include "tests/support/engine_harness.h"
 
 namespace playtree::testing {
 namespace {
@@ -32,7 +32,7 @@ TEST(SceneCatalog, OpensByPathOrByBareNameExactly) {
 TEST(SceneCatalog, RefusesRequestsThatCouldLeaveTheContentRoot) {
   TempContent content{{{"scenes/A.json", kPlain}}};
   content.write("Secret.json", kPlain);  // beside scenes/, outside it
-  Harness h(content.root());
+  EngineHarness h(content.root());
   ASSERT_TRUE(h.open("A"));
   for (const std::string& request : std::vector<std::string>{"../Secret", "/etc/passwd", "A\\..\\B", std::string("A\0B", 3), "scenes/../A", "../scenes/A"}) {
     h.clearTrace();
@@ -90,7 +90,7 @@ TEST(SceneLoader, LoadErrorsNameTheFileTheObjectAndTheField) {
   };
   for (const Case& c : cases) {
     TempContent content{{{"scenes/Good.json", R"({"objects": [{"name": "Kept"}]})"}, {"scenes/Bad.json", c.scene}}};
-    Harness h(content.root(), Platform::Linux, 1280, 720, 1, addRecorder);
+    EngineHarness h(content.root(), Platform::Linux, 1280, 720, 1, addRecorder);
     EXPECT_FALSE(h.open("Bad")) << c.what;
     ASSERT_TRUE(h.open("Good"));
     h.clearTrace();
@@ -115,7 +115,7 @@ TEST(SceneLoader, SetsEveryKindOfFieldAndNestsChildrenRelativeToTheirParent) {
        "components": [{"type": "SpriteRenderer", "sprite": {"path": "a.png", "rect": [1, 2, 3, 4]}, "color": [1, 0, 0, 0.5], "order": 3},
                       {"type": "Collider2D", "shape": 1, "radius": 2}]}]}
   ]})"}}};
-  Harness h(content.root());
+  EngineHarness h(content.root());
   ASSERT_TRUE(h.open("S"));
   Object* parent = h.find("Parent");
   ASSERT_NE(parent, nullptr);

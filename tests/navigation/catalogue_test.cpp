@@ -1,5 +1,6 @@
 // The scene catalogue against the naming scheme, and the properties that let a bare name stand
 // for its scene.
+#include "engine/scene/scene_name.h"
 #include "navigation/catalogue.h"
 #include "tests/navigation/naming_scheme.h"
 
@@ -80,7 +81,7 @@ TEST(Catalogue, LevelsPerEdition) {
 TEST(Catalogue, BareNamesAreUnique) {
     std::map<std::string, std::string_view> seen;
     for (const auto& s : nav::catalogue()) {
-        const auto [it, fresh] = seen.emplace(std::string(nav::bareName(s.path)), s.path);
+        const auto [it, fresh] = seen.emplace(std::string(playtree::bareSceneName(s.path)), s.path);
         EXPECT_TRUE(fresh) << "\"" << s.path << "\" and \"" << it->second << "\" share a bare name";
     }
 }
@@ -96,7 +97,7 @@ TEST(Catalogue, NoTwoPathsOrBareNamesDifferOnlyInLetterCase) {
     for (const auto& s : nav::catalogue()) {
         const auto [p, freshPath] = paths.emplace(lower(s.path), s.path);
         EXPECT_TRUE(freshPath) << "\"" << s.path << "\" and \"" << p->second << "\"";
-        const auto [b, freshName] = bareNames.emplace(lower(nav::bareName(s.path)), s.path);
+        const auto [b, freshName] = bareNames.emplace(lower(playtree::bareSceneName(s.path)), s.path);
         EXPECT_TRUE(freshName) << "\"" << s.path << "\" and \"" << b->second << "\"";
     }
 }
@@ -127,7 +128,7 @@ TEST(BareName, IsTheLastComponent) {
         {"", ""},
         {"Scenes/", ""},
     };
-    for (const BareNameCase& c : cases) EXPECT_EQ(nav::bareName(c.path), c.bare) << c.path;
+    for (const BareNameCase& c : cases) EXPECT_EQ(playtree::bareSceneName(c.path), c.bare) << c.path;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/scene_name.h"
 #include "navigation/route_tables.h"
 #include "tools/content/json_file.h"
 
@@ -42,7 +43,7 @@ std::map<const CatalogueScene*, Route> chosen(const std::map<const CatalogueScen
 Routes::Routes() {
   for (const CatalogueScene& s : catalogue()) {
     byPath_.emplace(s.path, &s);
-    byBareName_.emplace(navigation::bareName(s.path), &s);
+    byBareName_.emplace(bareSceneName(s.path), &s);
   }
   indexTiles();
   indexNextButtons();

@@ -8,7 +8,6 @@
 #include "engine/components/camera.h"
 #include "engine/components/collider2d.h"
 #include "engine/components/sprite_renderer.h"
-#include "engine/objects/screen_fit.h"
 #include "navigation/catalogue.h"
 #include "tools/playtest/pointer_driver.h"
 
@@ -34,8 +33,7 @@ std::optional<Vec2> reachablePoint(PointerDriver& driver, const Object& o) {
     auto* collider = dynamic_cast<Collider2D*>(c.get());
     if (!collider || !collider->enabled) continue;
     Vec3 centre{p.x + collider->offset.x * s.x, p.y + collider->offset.y * s.y, p.z};
-    Vec2 at = o.inScreenSpace() ? screenFitOf(o, driver.engine().screenWidth(), driver.engine().screenHeight()).toScreen(centre)
-                                : (cam ? cam->worldToScreen(centre) : Vec2{});
+    Vec2 at = screenPositionOf(cam, o, centre, driver.engine().screenWidth(), driver.engine().screenHeight()).value_or(Vec2{});
     if (driver.reaches(at, o)) return at;
   }
   return std::nullopt;

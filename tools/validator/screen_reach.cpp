@@ -7,7 +7,6 @@
 #include "engine/components/camera.h"
 #include "engine/components/collider2d.h"
 #include "engine/components/control.h"
-#include "engine/objects/screen_fit.h"
 
 namespace playtree::tools {
 namespace {
@@ -52,8 +51,7 @@ bool boundsOf(Engine& engine, const Object& o, ScreenRect& out) {
   const Camera* cam = engine.mainCamera();
   const bool screen = o.inScreenSpace();
   if (!screen && !cam) return false;
-  const ScreenFit fit = screenFitOf(o, engine.screenWidth(), engine.screenHeight());
-  auto toScreen = [&](Vec3 p) { return screen ? fit.toScreen(p) : cam->worldToScreen(p); };
+  auto toScreen = [&](Vec3 p) { return *screenPositionOf(cam, o, p, engine.screenWidth(), engine.screenHeight()); };
   const Vec3 p = o.worldPosition(), s = o.worldScale();
   bool any = false;
   for (const auto& c : o.components()) {

@@ -1,5 +1,6 @@
 // The headless runner: its options and exit status, the trace and dump formats, the start scene
-// failing, a later scene failing, missing pictures and sounds, and the software screenshot.
+// failing, a later scene failing, missing pictures and sounds, the software screenshot, and taps
+// from the input script.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -236,6 +237,31 @@ TEST(Runner, SlicedSpritesKeepTheirBorderAndShowNoSeams) {
   for (int x = 430; x < 850; ++x) EXPECT_EQ(redAt(x, 576), glass) << x;
   for (int y = 528; y < 624; ++y) EXPECT_EQ(redAt(640, y), glass) << y;
   SDL_FreeSurface(rgba);
+}
+
+const char* kTapScene = R"({"objects": [
+  {"id": "cam", "name": "Main Camera", "position": [0, 0, -10], "components": [{"type": "Camera", "size": 5}, {"type": "AudioPlayer", "clip": "x.wav"}]},
+  {"name": "Play Button", "position": [2, 1, 0], "components": [{"type": "Collider2D"},
+    {"type": "Control", "onClick": [{"object": "cam", "component": "AudioPlayer", "operation": "stop"}]}]},
+  {"name": "Corner", "space": "screen", "position": [1200, 40, 0], "components": [{"type": "Collider2D", "size": [60, 60]},
+    {"type": "Control", "onClick": [{"object": "cam", "component": "AudioPlayer", "operation": "stop"}]}]}
+]})";
+
+TEST(TapEvents, PressAtTheObjectAndReleaseInTheNextFrameWithTheMouseOrAFinger) {
+  TempContent content{{{"scenes/S.json", kTapScene}}};
+  for (const char* platform : {"linux", "android"}) {
+    auto run = runHeadless({"--content", content.root().string(), "--scene", "S", "--platform", platform},
+                           "2 tap Play Button\n5 tap Corner\n7 tap Nobody\n");
+    EXPECT_EQ(run.status, 0) << platform;
+    auto sounds = select(run.trace, "sound");
+    ASSERT_EQ(sounds.size(), 2u) << platform;
+    EXPECT_EQ(sounds[0]["frame"], 3);  // the release comes in the frame after the press
+    EXPECT_EQ(sounds[0]["action"], "stop");
+    EXPECT_EQ(sounds[1]["frame"], 6);
+    auto logs = select(run.trace, "log");
+    ASSERT_EQ(logs.size(), 1u) << platform;
+    EXPECT_EQ(logs[0]["text"], "tap: no active object named \"Nobody\" on the screen");
+  }
 }
 
 }  // namespace

@@ -1,0 +1,63 @@
+#include "tests/support/engine_harness.h"
+
+#include <atomic>
+#include <fstream>
+#include <unistd.h>
+
+namespace playtree::testing {
+namespace fs = std::filesystem;
+
+TempContent::TempContent(const std::map<std::string, std::string>& files) {
+  static std::atomic<int> counter{0};
+  root_ = fs::temp_directory_path() / ("playtree-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+  fs::remove_all(root_);
+  fs::create_directories(root_ / "scenes");
+  for (auto& [path, text] : files) write(path, text);
+}
+
+TempContent::~TempContent() {
+  std::error_code ec;
+  fs::remove_all(root_, ec);
+}
+
+void TempContent::write(const std::string& relativePath, const std::string& text) const {
+  fs::path file = root_ / relativePath;
+  fs::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << text;
+}
+
+EngineHarness::EngineHarness(const fs::path& contentRoot, Platform platform, int width, int height, std::uint32_t seed,
+                             ExtraTypes extra, RegisterTypes base) {
+  base(types_);
+  if (extra) extra(types_);
+  trace_.addSink([this](const nlohmann::json& line) { lines_.push_back(line); });
+  engine_ = std::make_unique<Engine>(types_, EngineConfig{contentRoot, platform, seed, width, height}, audio_, trace_);
+  engine_->log().setQuiet(true);
+}
+
+EngineHarness::~EngineHarness() = default;
+
+void EngineHarness::mouseDown(float x, float y) { frame(mouseInput({x, y}, true, false)); }
+
+void EngineHarness::mouseMove(float x, float y) { frame(mouseInput({x, y})); }
+
+void EngineHarness::mouseUp(float x, float y) { frame(mouseInput({x, y}, false, true)); }
+
+Object* EngineHarness::find(const std::string& name) const {
+  Object* found = nullptr;
+  engine_->forEachInSceneOrder([&](Object& o) {
+    if (!found && o.name == name && o.activeInHierarchy()) found = &o;
+  });
+  return found;
+}
+
+std::vector<nlohmann::json> EngineHarness::events(const std::string& event) const { return select(lines_, event); }
+
+std::vector<nlohmann::json> select(const std::vector<nlohmann::json>& trace, const std::string& event) {
+  std::vector<nlohmann::json> out;
+  for (auto& line : trace)
+    if (line.value("event", "") == event) out.push_back(line);
+  return out;
+}
+
+}  // namespace playtree::testing
