@@ -11,8 +11,8 @@
 #include "engine/components/camera.h"
 #include "engine/components/sprite_renderer.h"
 #include "engine/components/text.h"
-#include "engine/render/sprite_placement.h"
 #include "engine/render/draw_order.h"
+#include "engine/render/sprite_placement.h"
 #include "engine/render/texture_cache.h"
 #include "engine/runtime/engine.h"
 
