@@ -177,7 +177,7 @@ TEST(PackActivities, ColouringPicturesAnswerTapsOnEachPartWithThatPart) {
     SCOPED_TRACE(std::string(level->path));
     const SceneView scene(level->path);
     const auto parts = scene.withTag("ImagePart");
-    ASSERT_GE(parts.size(), 5u);
+    ASSERT_GE(parts.size(), 4u);  // a page has 4 to 12 parts
     const Json* outline = scene.byId("outline");
     ASSERT_NE(outline, nullptr);
     EXPECT_EQ(component(*outline, "Collider2D"), nullptr);

@@ -67,6 +67,7 @@ ColouringStyle pageStyle() {
   style.segment.minRegionPixels = static_cast<int>(120 * kScale * kScale);
   style.segment.minThickness = 3 * kScale;
   style.segment.minPartPixels = kMinPartPixels;
+  style.segment.minPartThickness = kMinPartThickness;
   style.borderHalfWidth = 1.75 * kScale;
   style.detailHalfWidth = 0.8 * kScale;
   return style;

@@ -59,6 +59,7 @@ void dissolveSlivers(LabelMap& regions, int count, const SegmentOptions& options
 // Region bookkeeping for merging whole regions.
 struct RegionStats {
   std::vector<long> area;
+  std::vector<double> depth;  // the farthest any pixel lies from the region's rim
   std::vector<std::array<long, 3>> colourSum;
   std::vector<std::map<int, long>> border;  // neighbour -> shared edge length
 
@@ -71,8 +72,11 @@ struct RegionStats {
 };
 
 RegionStats measure(const LabelMap& regions, int count, const Image& image) {
-  RegionStats s{std::vector<long>(count, 0), std::vector<std::array<long, 3>>(count, {0, 0, 0}),
-                std::vector<std::map<int, long>>(count)};
+  RegionStats s{std::vector<long>(count, 0), std::vector<double>(count, 0),
+                std::vector<std::array<long, 3>>(count, {0, 0, 0}), std::vector<std::map<int, long>>(count)};
+  const std::vector<double> rim = rimDistance(regions);
+  for (std::size_t i = 0; i < regions.labels.size(); ++i)
+    if (regions.labels[i] >= 0) s.depth[regions.labels[i]] = std::max(s.depth[regions.labels[i]], rim[i]);
   for (int y = 0; y < regions.height; ++y) {
     for (int x = 0; x < regions.width; ++x) {
       const int r = regions.at(x, y);
@@ -115,6 +119,7 @@ int mergeTarget(const RegionStats& s, const std::vector<bool>& alive, int r) {
 
 void absorb(RegionStats& s, int into, int from) {
   s.area[into] += s.area[from];
+  s.depth[into] = std::max(s.depth[into], s.depth[from]);  // at least; the union may be deeper
   for (int c = 0; c < 3; ++c) s.colourSum[into][c] += s.colourSum[from][c];
   for (const auto& [n, length] : s.border[from]) {
     s.border[n].erase(from);
@@ -126,23 +131,28 @@ void absorb(RegionStats& s, int into, int from) {
   s.area[from] = 0;
 }
 
-// Merges the smallest region into its best neighbour while more than `keep` remain, or while the
-// smallest is below `minArea` and more than `least` remain; returns, for every original region,
-// the region it ended in.
-std::vector<int> mergeDown(RegionStats& s, int count, int keep, int least, long minArea) {
+// Merges regions into their best neighbours while more than `keep` remain, or while one is below
+// `minArea` or thinner than `minDepth` and more than `least` remain; thin regions go first, then the
+// smallest. Returns, for every original region, the region it ended in.
+std::vector<int> mergeDown(RegionStats& s, int count, int keep, int least, long minArea, double minDepth) {
   std::vector<int> owner(count);
   std::iota(owner.begin(), owner.end(), 0);
   std::vector<bool> alive(count, true);
   for (int live = count; live > 1; --live) {
-    int smallest = -1;
-    for (int r = 0; r < count; ++r)
-      if (alive[r] && (smallest < 0 || s.area[r] < s.area[smallest])) smallest = r;
-    if (live <= keep && (live <= least || s.area[smallest] >= minArea)) break;
-    const int into = mergeTarget(s, alive, smallest);
-    absorb(s, into, smallest);
-    alive[smallest] = false;
+    int smallest = -1, thin = -1;
+    for (int r = 0; r < count; ++r) {
+      if (!alive[r]) continue;
+      if (smallest < 0 || s.area[r] < s.area[smallest]) smallest = r;
+      if (s.depth[r] < minDepth && (thin < 0 || s.area[r] < s.area[thin])) thin = r;
+    }
+    const bool tooMany = live > keep, tooSmall = s.area[smallest] < minArea || thin >= 0;
+    if (!tooMany && (live <= least || !tooSmall)) break;
+    const int from = !tooMany && thin >= 0 ? thin : smallest;
+    const int into = mergeTarget(s, alive, from);
+    absorb(s, into, from);
+    alive[from] = false;
     for (int& o : owner)
-      if (o == smallest) o = into;
+      if (o == from) o = into;
   }
   return owner;
 }
@@ -160,7 +170,8 @@ Segmentation segment(const Image& image, const SegmentOptions& options) {
 
   RegionStats stats = measure(regions, count, image);
   const std::vector<int> owner =
-      mergeDown(stats, count, std::min(count, options.maxParts), options.minParts, options.minPartPixels);
+      mergeDown(stats, count, std::min(count, options.maxParts), options.minParts, options.minPartPixels,
+                options.minPartThickness);
 
   // Number the surviving regions by size, largest first; the first pixel breaks ties.
   std::vector<int> survivors;

@@ -16,8 +16,10 @@ struct SegmentOptions {
   // seams, whiskers, specks), dissolve into the regions around them.
   int minRegionPixels = 120;
   double minThickness = 3;
-  // Parts smaller than this join their neighbours too, as long as more than minParts are left.
+  // Parts smaller than this, or with no pixel this far from their rim, join their neighbours too,
+  // as long as more than minParts are left.
   long minPartPixels = 0;
+  double minPartThickness = 0;
   // Pixels at least this opaque take part in the colour analysis; fainter edge pixels only join
   // the part next to them.
   std::uint8_t solidAlpha = 128;
