@@ -65,6 +65,12 @@ void Manager::onStart() {
   if (correct.empty()) warnIncomplete(*this, "correct holds no clip; successful drops are silent");
 }
 
+bool Manager::allPlaced() const {
+  for (const PartRow& row : kParts)
+    if (!(this->*row.placed)) return false;
+  return true;
+}
+
 void Manager::drag(Part which) {
   Object* part = (this->*rowOf(which).object).get();
   if (!part) return;
@@ -87,6 +93,7 @@ void Manager::drop(Part which) {
       playClip(source, correct[static_cast<std::size_t>(pick)]);
     }
     this->*row.placed = true;
+    if (Celebration* shared = celebration.component(); shared && allPlaced()) shared->celebrate();
   } else {
     Vec2 start = this->*row.start;
     part->setWorldPosition({start.x, start.y, 0});
@@ -104,6 +111,7 @@ TypeInfo Manager::describe() {
       .field("incorrect", &Manager::incorrect);
   for (const PartRow& row : kParts) builder.field(row.flagField, row.placed);
   builder.field("LevelManager", &Manager::LevelManager).field("DUCK", &Manager::DUCK);
+  builder.field("celebration", &Manager::celebration, "Celebration");
   for (const PartRow& row : kParts) {
     Part part = row.part;
     builder.operation(row.dragOperation, std::function<void(Manager&)>([part](Manager& m) { m.drag(part); }));

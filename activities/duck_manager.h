@@ -4,10 +4,12 @@
 // DropGlava for the head, and so on). A drag puts the part's reference point under the pointer, in
 // screen pixels, so the duck lives on a screen-space layer. A drop closer than 50 pixels snaps
 // the part onto its silhouette with a random success sound; any other drop sends it back to its
-// start with the miss sound.
+// start with the miss sound. With a celebration set, the sixth part in place is the Celebration's
+// win.
 #include <cstdint>
 #include <vector>
 
+#include "activities/celebration.h"
 #include "engine/components/audio_player.h"
 #include "engine/objects/component.h"
 #include "engine/reflect/type_info.h"
@@ -28,11 +30,15 @@ class Manager : public Component {
        krakCorrect = false, krak2Correct = false;
   ObjectRef LevelManager;  // held for the scene; nothing reads it
   ObjectRef DUCK;
+  ComponentRef<Celebration> celebration;
 
   void onStart() override;
   void drag(Part part);
   void drop(Part part);
   static TypeInfo describe();
+
+ private:
+  bool allPlaced() const;
 };
 
 }  // namespace playtree::activities

@@ -20,6 +20,7 @@ void FillingHandler::onStart() {
   if (!audioSource.component())
     warnIncomplete(*this, "no audio player (audioSource or the main camera's); fills are silent");
   if (!brush.component()) warnIncomplete(*this, "brush is not set to an object with a Brush; taps paint nothing");
+  parts_ = engine().findWithTag(kPartTag).size();
 }
 
 void FillingHandler::onFrame() {
@@ -53,6 +54,7 @@ void FillingHandler::loadBrush(Brush& loaded, Object& swatch) {
   SpriteRenderer* tipSprite = tip ? tip->get<SpriteRenderer>() : nullptr;
   if (tipSprite) tipSprite->color = loaded.currentColor;
   else warnIncomplete(*this, "the brush \"" + loaded.object().name + "\" has no first child with a SpriteRenderer");
+  if (!pickAudioClip.empty()) playClip(audioSource, pickAudioClip);
 }
 
 void FillingHandler::paint(const Brush& loaded, Object& part) {
@@ -63,6 +65,8 @@ void FillingHandler::paint(const Brush& loaded, Object& part) {
   }
   sprite->color = loaded.currentColor;
   playClip(audioSource, fillAudioClip);
+  painted_.insert(part.self().slot());
+  if (Celebration* shared = celebration.component(); shared && painted_.size() >= parts_) shared->celebrate();
 }
 
 TypeInfo FillingHandler::describe() {
@@ -71,6 +75,8 @@ TypeInfo FillingHandler::describe() {
       .field("fillAudioClip", &FillingHandler::fillAudioClip)
       .field("brush", &FillingHandler::brush, "Brush")
       .field("Postion", &FillingHandler::Postion)
+      .field("celebration", &FillingHandler::celebration, "Celebration")
+      .field("pickAudioClip", &FillingHandler::pickAudioClip)
       .build();
 }
 

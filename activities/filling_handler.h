@@ -1,7 +1,12 @@
 #pragma once
 // The colouring controller. Every frame the brush follows the pointer at depth −5; a press on a
 // swatch loads the brush with the swatch's colour and shows it on the brush tip, and a press on a
-// picture part paints the part in the brush's colour and plays the fill sound.
+// picture part paints the part in the brush's colour and plays the fill sound. With a celebration
+// set, the page is finished once every part has been painted: the Celebration's win, once;
+// painting goes on after it. pickAudioClip, when set, plays as a swatch loads the brush.
+#include <set>
+
+#include "activities/celebration.h"
 #include "activities/colouring.h"
 #include "engine/components/audio_player.h"
 #include "engine/objects/component.h"
@@ -15,6 +20,8 @@ class FillingHandler : public Component {
   AssetPath fillAudioClip;
   ComponentRef<Brush> brush;
   Vec3 Postion;  // this frame's pointer world point at depth −5
+  ComponentRef<Celebration> celebration;
+  AssetPath pickAudioClip;
 
   void onStart() override;
   void onFrame() override;
@@ -24,6 +31,8 @@ class FillingHandler : public Component {
   void rayCast2D();
   void loadBrush(Brush& loaded, Object& swatch);
   void paint(const Brush& loaded, Object& part);
+  std::size_t parts_ = 0;            // the page's parts when it started
+  std::set<std::uint32_t> painted_;  // the slots of those painted so far
 };
 
 }  // namespace playtree::activities

@@ -4,6 +4,8 @@
 #include "activities/follow_target.h"
 #include "activities/matching_item.h"
 #include "engine/components/collider2d.h"
+#include "engine/components/sprite_renderer.h"
+#include "engine/components/text.h"
 #include "engine/runtime/engine.h"
 
 namespace playtree::activities {
@@ -11,6 +13,8 @@ namespace {
 
 const std::string kMatchingTag = "MatchingItem";
 const std::string kWinParameter = "isRunning";
+const std::string kShadowTag = "DragShadow";
+constexpr float kHomeReach = 0.25f;  // world units: a piece let go nearer its home was only tapped
 constexpr float kClickDepth = 5;  // cancels out of every drag: only the offset's x and y move a piece
 
 using ItemType = MatchingItem::ItemType;
@@ -41,6 +45,7 @@ void MatchingController::checkMatchDone() {
 }
 
 void MatchingController::celebrate() {
+  if (Celebration* shared = celebration.component()) return shared->celebrate();
   if (AudioPlayer* player = audioSource.component()) player->stop();
   AnimationController* animator = youWinAnimator.component();
   if (!animator) return;
@@ -53,6 +58,10 @@ void MatchingController::release() {
   auto* record = piece ? piece->get<MatchingItem>() : nullptr;
   // A placed piece stays placed: it would otherwise glide off a destination that is already hidden.
   if (!clickedOnDest && record && record->itemType == ItemType::SOURCE && !record->connected) {
+    if (startDraging) {
+      lift(*piece, false);
+      if (!record->missAudioClip.empty() && awayFromHome(*piece)) playClip(audioSource, record->missAudioClip);
+    }
     setCollider(*piece, true);
     if (auto* follower = piece->get<FollowTarget>()) follower->isRunning = true;
   }
@@ -98,6 +107,7 @@ void MatchingController::pickUp(Object& hit) {
   auto w = engine().worldPointUnder(engine().input().pointer, kClickDepth);
   clickPoint = *w;  // the query above found the main camera
   offset = clickPoint - hit.worldPosition();
+  lift(hit, true);
   playClip(audioSource, record->dragAudioClip);
 }
 
@@ -109,6 +119,7 @@ void MatchingController::dropTest(Object& hit) {
   if (pieceRecord->id != place->id || place->itemType != ItemType::DESTINATION) return;
   startDraging = false;
   clickedOnDest = true;
+  lift(*piece, false);
   place->connected = true;
   pieceRecord->connected = true;
   piece->setWorldPosition(hit.worldPosition());
@@ -120,6 +131,37 @@ void MatchingController::dropTest(Object& hit) {
 void MatchingController::setCollider(Object& piece, bool enabled) const {
   if (!togglesCollider_) return;
   if (auto* collider = piece.get<Collider2D>()) collider->enabled = enabled;
+}
+
+namespace {
+
+template <class F>
+void forSubtree(Object& o, F&& visit) {
+  visit(o);
+  for (const ObjectRef& child : o.children())
+    if (Object* c = child.get()) forSubtree(*c, visit);
+}
+
+}  // namespace
+
+void MatchingController::lift(Object& piece, bool up) {
+  if (dragOrder == 0 && dragScale == 1) return;
+  const std::int32_t by = up ? dragOrder : -dragOrder;
+  forSubtree(piece, [&](Object& o) {
+    for (const auto& c : o.components()) {
+      if (auto* sprite = dynamic_cast<SpriteRenderer*>(c.get())) sprite->order += by;
+      else if (auto* text = dynamic_cast<Text*>(c.get())) text->order += by;
+    }
+    if (o.tag == kShadowTag) o.setActive(up);
+  });
+  if (up) restScale_ = piece.localScale();
+  piece.setLocalScale(up ? restScale_ * Vec3{dragScale, dragScale, 1} : restScale_);
+}
+
+bool MatchingController::awayFromHome(const Object& piece) const {
+  const auto* follower = piece.get<FollowTarget>();
+  const Object* home = follower && !follower->traget.empty() ? follower->traget.front().get() : nullptr;
+  return !home || distance(piece.worldPosition(), home->worldPosition()) > kHomeReach;
 }
 
 template <class Variant>
@@ -139,6 +181,9 @@ TypeInfo MatchingController::describeAs(std::string typeName) {
       .field("youWin", own(&MatchingController::youWin))
       .field("audioSource", own(&MatchingController::audioSource), "AudioPlayer")
       .field("youWinAnimator", own(&MatchingController::youWinAnimator), "AnimationController")
+      .field("celebration", own(&MatchingController::celebration), "Celebration")
+      .field("dragOrder", own(&MatchingController::dragOrder))
+      .field("dragScale", own(&MatchingController::dragScale))
       .build();
 }
 

@@ -5,11 +5,17 @@
 // let go elsewhere glides home through its follower. The win silences the audio player and, with
 // an animator, plays the winning sound and sets the animator's "isRunning".
 //
+// With a celebration set, the win is that Celebration's instead (the same in every activity).
+// With dragOrder or dragScale set, the dragged piece is lifted: drawn that many orders higher,
+// that much larger, with its children tagged "DragShadow" shown, until it is let go. A piece let
+// go away from its home plays its miss clip as it glides back.
+//
 // DragDropMatchingItem switches the dragged piece's collider off while it is dragged, so the point
 // query sees what lies under it, and a placed piece can never be picked up again.
 // DragDropMatchingItem1 leaves every collider alone.
 #include <string>
 
+#include "activities/celebration.h"
 #include "engine/components/animation_controller.h"
 #include "engine/components/audio_player.h"
 #include "engine/objects/component.h"
@@ -28,6 +34,9 @@ class MatchingController : public Component {
   AssetPath youWin;
   ComponentRef<AudioPlayer> audioSource;  // unset: the main camera's object's player, at start
   ComponentRef<AnimationController> youWinAnimator;
+  ComponentRef<Celebration> celebration;
+  std::int32_t dragOrder = 0;
+  float dragScale = 1;
 
   void onStart() override;
   void onFrame() override;
@@ -46,8 +55,11 @@ class MatchingController : public Component {
   void pickUp(Object& hit);
   void dropTest(Object& hit);
   void setCollider(Object& piece, bool enabled) const;
+  void lift(Object& piece, bool up);
+  bool awayFromHome(const Object& piece) const;
 
   const bool togglesCollider_;
+  Vec3 restScale_{1, 1, 1};  // the lifted piece's scale before its lift
 };
 
 class DragDropMatchingItem final : public MatchingController {

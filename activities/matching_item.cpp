@@ -9,6 +9,7 @@ TypeInfo MatchingItem::describe() {
       .field("id", &MatchingItem::id)
       .field("connected", &MatchingItem::connected)
       .field("itemType", &MatchingItem::itemType, {"SOURCE", "DESTINATION"})
+      .field("missAudioClip", &MatchingItem::missAudioClip)
       .build();
 }
 

@@ -15,6 +15,7 @@ class MatchingItem : public Component {
 
   AssetPath dragAudioClip;  // played when this piece is picked up
   AssetPath dropAudioClip;  // played when this piece snaps onto its destination
+  AssetPath missAudioClip;  // played when this piece is let go elsewhere and glides home
   std::int32_t id = 0;      // a source matches the destinations with the same id
   bool connected = false;   // set on both records by a snap; never cleared
   ItemType itemType = ItemType::SOURCE;

@@ -1,5 +1,6 @@
 #include "activities/register_types.h"
 
+#include "activities/celebration.h"
 #include "activities/colouring.h"
 #include "activities/duck_manager.h"
 #include "activities/filling_handler.h"
@@ -19,6 +20,7 @@ void registerActivityTypes(TypeRegistry& registry) {
   registry.add(BrushColor::describe());
   registry.add(FillingHandler::describe());
   registry.add(Manager::describe());
+  registry.add(Celebration::describe());
 }
 
 }  // namespace playtree::activities

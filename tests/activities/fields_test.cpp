@@ -26,6 +26,7 @@ const json kClear = {0, 0, 0, 0};
 const Fields kControllerFields = {
     {"startDraging", false}, {"clickedOnDest", false}, {"currentMatchingItem", kNone}, {"matchDone", false},
     {"clickPoint", kZero3}, {"offset", kZero3}, {"youWin", kNone}, {"audioSource", kNone}, {"youWinAnimator", kNone},
+    {"celebration", kNone}, {"dragOrder", 0}, {"dragScale", 1.0},
 };
 
 const Fields kManagerFields = {
@@ -36,7 +37,7 @@ const Fields kManagerFields = {
     {"source", kNone}, {"correct", json::array()}, {"incorrect", kNone},
     {"glavaCorrect", false}, {"chovkaCorrect", false}, {"tqloCorrect", false},
     {"opaskaCorrect", false}, {"krakCorrect", false}, {"krak2Correct", false},
-    {"LevelManager", kNone}, {"DUCK", kNone},
+    {"LevelManager", kNone}, {"DUCK", kNone}, {"celebration", kNone},
 };
 
 struct TypeCase {
@@ -47,7 +48,8 @@ struct TypeCase {
 void PrintTo(const TypeCase& c, std::ostream* os) { *os << c.type; }
 
 const std::vector<TypeCase> kTypes = {
-    {"MatchingItem", {{"dragAudioClip", kNone}, {"dropAudioClip", kNone}, {"id", 0}, {"connected", false}, {"itemType", "SOURCE"}}},
+    {"MatchingItem", {{"dragAudioClip", kNone}, {"dropAudioClip", kNone}, {"id", 0}, {"connected", false}, {"itemType", "SOURCE"},
+                      {"missAudioClip", kNone}}},
     {"Matching", {}},
     {"DragDropMatchingItem", kControllerFields},
     {"DragDropMatchingItem1", kControllerFields},
@@ -57,8 +59,10 @@ const std::vector<TypeCase> kTypes = {
       {"tragetIndex", 0}, {"xpos", 0}, {"ypos", 0}, {"zpos", 0}, {"smoothDampVelocity", 0}, {"followMethod", "LERP"}}},
     {"Brush", {{"currentColor", kClear}}},
     {"BrushColor", {{"value", kClear}}},
-    {"FillingHandler", {{"audioSource", kNone}, {"fillAudioClip", kNone}, {"brush", kNone}, {"Postion", kZero3}}},
+    {"FillingHandler", {{"audioSource", kNone}, {"fillAudioClip", kNone}, {"brush", kNone}, {"Postion", kZero3},
+                        {"celebration", kNone}, {"pickAudioClip", kNone}}},
     {"Manager", kManagerFields},
+    {"Celebration", {{"activity", ""}, {"winSound", kNone}, {"prize", kNone}, {"fadeTag", ""}, {"celebrated", false}}},
 };
 
 class Registered : public ::testing::TestWithParam<TypeCase> {

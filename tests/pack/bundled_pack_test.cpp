@@ -32,11 +32,15 @@ TEST(BundledPack, TheWalkReachesEveryCatalogueSceneAndNoControlLeadsNowhere) {
 TEST(BundledPack, EveryLevelCanBePlayedToItsEnd) {
   auto results = tools::solveAllLevels(app::gameTypes(), kPack);
   EXPECT_EQ(results.size(), 910u);
-  std::map<std::string, int> activities;
+  std::map<std::string, int> activities, wins;
   for (const auto& r : results) {
     ++activities[r.activity];
+    ++wins[r.win];
     EXPECT_TRUE(r.solved) << r.scene << " (" << r.activity << "): " << r.problem;
+    EXPECT_FALSE(r.win.empty()) << r.scene << ": no single win";
   }
+  // Every finished level celebrated once, named by its kind.
+  EXPECT_EQ(wins, (std::map<std::string, int>{{"puzzle", 490}, {"sticker", 210}, {"colouring", 200}, {"duck", 10}}));
   // Menu1 and Menu3 are puzzles and Menu2 stickers (all matching), Menu4 colouring, one duck an edition.
   EXPECT_EQ(activities["duck"], 10);
   EXPECT_EQ(activities["colouring"], 200);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/assetgen/sounds.h"
 #include "tools/assetgen/synth.h"
 
 namespace assetgen {
@@ -77,7 +78,7 @@ double playLine(std::vector<float>& buffer, std::string_view line, double barSta
   return beat;
 }
 
-constexpr double kPeak = 0.7;
+constexpr double kLoudness = kEffectLoudness - 8;  // under the effects, so they stand out
 
 }  // namespace
 
@@ -104,7 +105,7 @@ Pcm renderMusicLoop() {
         throw std::logic_error("bar " + std::to_string(bar + 1) + " of the score is not " +
                                std::to_string(kBeatsPerBar) + " beats long");
   }
-  return toPcm(buffer, kMusicRate, kPeak);
+  return toLevelledPcm(buffer, kMusicRate, kLoudness);
 }
 
 }  // namespace assetgen

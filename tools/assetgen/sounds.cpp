@@ -29,8 +29,8 @@ const SoundRow kSounds[] = {
     {"fill", {0.00, 0.24, 400.0, 1200.0, kSin, 0.5, 3}},
     {"fill", {0.12, 0.14, 1568.0, 1568.0, kSin, 0.3, 10}},
     {"fill", {0.18, 0.18, 2093.0, 2093.0, kSin, 0.25, 10}},
-    {"click", {0.00, 0.025, 1800.0, 1800.0, kSqr, 0.35, 60}},
-    {"click", {0.00, 0.03, 900.0, 900.0, kSin, 0.4, 50}},
+    {"click", {0.00, 0.025, 1800.0, 1800.0, kSqr, 0.3, 40}},
+    {"click", {0.00, 0.035, 900.0, 900.0, kSin, 0.45, 35}},
     {"win", {0.00, 0.14, 523.25, 523.25, kTri, 0.6, 3}},
     {"win", {0.13, 0.14, 659.25, 659.25, kTri, 0.6, 3}},
     {"win", {0.26, 0.14, 783.99, 783.99, kTri, 0.6, 3}},
@@ -45,9 +45,13 @@ const SoundRow kSounds[] = {
     {"correct3", {0.00, 0.14, 783.99, 783.99, kTri, 0.6, 5}},
     {"correct3", {0.12, 0.34, 1046.50, 1046.50, kTri, 0.6, 4}},
     {"correct3", {0.20, 0.20, 2093.00, 2093.00, kSin, 0.2, 8}},
+    // A colour picked: a bright drop of paint.
+    {"swatch", {0.00, 0.07, 880.0, 1320.0, kSin, 0.7, 14}},
+    {"swatch", {0.04, 0.09, 1760.0, 1760.0, kSin, 0.25, 18}},
+    // Try again: two soft falling notes with slow attacks, kind rather than a buzzer.
+    {"retry", {0.00, 0.16, 440.0, 415.3, kTri, 0.6, 5, 0.03}},
+    {"retry", {0.14, 0.24, 349.2, 329.6, kTri, 0.6, 6, 0.03}},
 };
-
-constexpr double kPeak = 0.8;
 
 }  // namespace
 
@@ -66,7 +70,7 @@ Pcm renderSound(std::string_view name) {
   std::vector<float> buffer(static_cast<std::size_t>(length * kSoundRate) + 1, 0.0f);
   for (const SoundRow& row : kSounds)
     if (row.sound == name) mixTone(buffer, kSoundRate, row.tone, false);
-  return toPcm(buffer, kSoundRate, kPeak);
+  return toLevelledPcm(buffer, kSoundRate, kEffectLoudness);
 }
 
 }  // namespace assetgen

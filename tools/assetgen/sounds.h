@@ -9,6 +9,9 @@
 namespace assetgen {
 
 inline constexpr int kSoundRate = 22050;
+// Every effect is levelled to this loudness (dB of full scale, see toLevelledPcm); the music
+// well below it.
+inline constexpr double kEffectLoudness = -8;
 
 // Sound names in table order, each once.
 std::vector<std::string_view> soundNames();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace assetgen {
@@ -77,6 +78,34 @@ Pcm toPcm(const std::vector<float>& buffer, int sampleRate, double peak) {
     pcm.samples.push_back(
         static_cast<std::int16_t>(std::clamp(std::lround(v * gain), -32767L, 32767L)));
   return pcm;
+}
+
+double shortTermLoudness(const std::vector<float>& samples, int sampleRate) {
+  if (samples.empty()) return -std::numeric_limits<double>::infinity();
+  const std::size_t window = std::min(samples.size(), static_cast<std::size_t>(sampleRate / 20));
+  double sum = 0, loudest = 0;
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    sum += double(samples[i]) * samples[i];
+    if (i >= window) sum -= double(samples[i - window]) * samples[i - window];
+    if (i + 1 >= window) loudest = std::max(loudest, sum);
+  }
+  return 10 * std::log10(std::max(loudest, 1e-20) / double(window));
+}
+
+double shortTermLoudness(const Pcm& pcm) {
+  std::vector<float> samples;
+  samples.reserve(pcm.samples.size());
+  for (std::int16_t v : pcm.samples) samples.push_back(static_cast<float>(v) / 32767);
+  return shortTermLoudness(samples, pcm.sampleRate);
+}
+
+Pcm toLevelledPcm(const std::vector<float>& buffer, int sampleRate, double loudnessDb, double ceiling) {
+  float loudest = 0;
+  for (float v : buffer) loudest = std::max(loudest, std::abs(v));
+  if (loudest == 0) return toPcm(buffer, sampleRate, 0);
+  const double level = (20 * std::log10(loudest) + shortTermLoudness(buffer, sampleRate)) / 2;
+  const double gain = std::pow(10.0, (loudnessDb - level) / 20);
+  return toPcm(buffer, sampleRate, std::min(ceiling, loudest * gain));
 }
 
 }  // namespace assetgen

@@ -27,4 +27,15 @@ void mixTone(std::vector<float>& buffer, int sampleRate, const Tone& tone, bool 
 // to 16-bit samples.
 Pcm toPcm(const std::vector<float>& buffer, int sampleRate, double peak);
 
+// Short-term loudness, as loudness meters show it: the highest RMS over any 50 ms of the samples
+// (over all of them when shorter), in dB of full scale.
+double shortTermLoudness(const std::vector<float>& samples, int sampleRate);
+double shortTermLoudness(const Pcm& pcm);
+
+// Scales the buffer so that the mean of its peak and its short-term loudness, both in dB of full
+// scale, is `loudnessDb`, and converts it to 16-bit samples. Sounds levelled alike then differ in
+// either measure by at most half the spread of their crest factors; a peak that would pass
+// `ceiling` is held there.
+Pcm toLevelledPcm(const std::vector<float>& buffer, int sampleRate, double loudnessDb, double ceiling = 0.95);
+
 }  // namespace assetgen

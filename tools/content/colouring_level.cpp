@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "tools/content/decorations.h"
+#include "tools/content/puzzle_level.h"
 
 namespace playtree::content {
 
@@ -14,6 +15,8 @@ constexpr Point kPictureCentre{-1.7, -0.72};
 constexpr Area kPalette{3.45, -4.72, 7.95, 2.95};
 constexpr int kPaletteColumns = 2;
 constexpr int kFirstPartOrder = 1;
+constexpr Point kPrizeAt{-7.05, -0.9};  // in the strip beside the picture, away from the palette
+constexpr double kPrizeSize = 2.9;
 
 Json boxCollider(const PixelRect& r, int width, int height) {
   return Json{{"type", "Collider2D"},
@@ -73,6 +76,7 @@ void addColouring(SceneDoc& scene, const BuildContext& ctx, const EditionRecipe&
                                             {"colour", colour(colours[i], 1)}}));
   }
   scene.add(ctx.templates.make("brush", {{"colour", colour(colours.front(), 1)}}));
+  addCelebration(scene, ctx, "colouring", {edition.along(kPrizeAt.x), kPrizeAt.y}, kPrizeSize);
   scene.add(ctx.templates.make("filling_handler", {}));
 }
 

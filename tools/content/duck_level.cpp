@@ -3,6 +3,8 @@
 #include <cctype>
 #include <string_view>
 
+#include "tools/content/puzzle_level.h"
+
 namespace playtree::content {
 
 namespace {
@@ -24,6 +26,8 @@ constexpr StartSpot kStartSpots[] = {
 };
 
 constexpr int kPartOrderAbove = 10;  // parts are drawn over every silhouette
+constexpr Point kPrizeAt{6.2, 0.3};    // world units: where the head and beak waited, clear of the duck
+constexpr double kPrizeSize = 3;
 
 std::string capitalised(std::string text) {
   text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
@@ -64,6 +68,7 @@ void addDuck(SceneDoc& scene, const BuildContext& ctx, const EditionRecipe& edit
                                                         {"drop", "Drop" + capitalised(p.name)}}));
   }
   scene.add(std::move(layer));
+  addCelebration(scene, ctx, "duck", {edition.along(kPrizeAt.x), kPrizeAt.y}, kPrizeSize);
   scene.add(ctx.templates.make("duck_manager", {}));
 }
 

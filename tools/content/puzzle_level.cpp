@@ -59,11 +59,12 @@ Json pieceSprite(const std::string& file, const Cell& c) {
 
 }  // namespace
 
-void addPrize(SceneDoc& scene, const BuildContext& ctx, Point at, double size) {
+void addCelebration(SceneDoc& scene, const BuildContext& ctx, const std::string& activity, Point at, double size) {
   const PictureAsset& prize = ctx.assets.picture(ctx.recipes.prize, size, size);
   scene.add(ctx.templates.make("prize", {{"position", xyz(at.x, at.y, -2)},
                                          {"scale", uniformScale(size * kPixelsPerUnit / prize.width)},
                                          {"picture", prize.file}}));
+  scene.add(ctx.templates.make("celebration", {{"activity", activity}}));
 }
 
 std::pair<Area, Area> playHalves(BoardSide side, const EditionRecipe& edition) {
@@ -161,7 +162,8 @@ void addPuzzle(SceneDoc& scene, const BuildContext& ctx, const EditionRecipe& ed
   addBackdrop(scene, ctx, "Tray", "rounded_square", tray, Json::array({1, 1, 1, 0.22}));
   addPlaces(scene, ctx, edition, picture.file, cells, board, scale);
   addPieces(scene, ctx, edition, picture.file, cells, tray, scale, backingColour);
-  addPrize(scene, ctx, board.centre(), std::min(boardW, boardH) * 0.62);
+  // Over the tray, empty once every piece is on the board.
+  addCelebration(scene, ctx, "puzzle", tray.centre(), std::min({tray.width(), tray.height(), boardH}) * 0.62);
   scene.add(ctx.templates.make("matching_controller", {{"controller", "DragDropMatchingItem"}}));
 }
 

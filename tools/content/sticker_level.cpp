@@ -66,7 +66,8 @@ void addStickers(SceneDoc& scene, const BuildContext& ctx, const EditionRecipe& 
                                              {"number", i + 1},
                                              {"home", "home" + n}}));
   }
-  addPrize(scene, ctx, board.centre(), std::min(board.width(), board.height()) * 0.45);
+  // Over the tray, empty once every sticker is on the board.
+  addCelebration(scene, ctx, "sticker", tray.centre(), std::min(tray.width(), tray.height()) * 0.6);
   scene.add(ctx.templates.make("matching_controller", {{"controller", recipe.controller}}));
 }
 

@@ -1,5 +1,7 @@
 #include "tools/playtest/pointer_driver.h"
 
+#include <utility>
+
 namespace playtree::tools {
 
 PointerDriver::PointerDriver(const TypeRegistry& types, const std::filesystem::path& pack)
@@ -9,6 +11,7 @@ PointerDriver::PointerDriver(const TypeRegistry& types, const std::filesystem::p
     const std::string& event = line["event"].get_ref<const std::string&>();
     if (event == "load") loaded_ = line["path"].get<std::string>();
     else if (event == "quit") quit_ = true;
+    else if (event == "win") wins_.push_back(line.value("activity", ""));
   });
 }
 
@@ -17,6 +20,7 @@ bool PointerDriver::open(const std::string& scene) {
   frames(1);
   loaded_.reset();
   quit_ = false;
+  wins_.clear();
   return opened;
 }
 
@@ -69,6 +73,8 @@ bool PointerDriver::takeQuit() {
   quit_ = false;
   return quit;
 }
+
+std::vector<std::string> PointerDriver::takeWins() { return std::exchange(wins_, {}); }
 
 std::optional<Vec2> PointerDriver::screenPoint(const Object& object) const { return engine_.screenPointOf(object); }
 

@@ -27,9 +27,11 @@ class PointerDriver {
   void up(Vec2 at);
   void escape();
 
-  // The scene path loaded since the last call, and whether the game asked to quit.
+  // The scene path loaded since the last call, whether the game asked to quit, and the activity of
+  // every level win since the last call.
   std::optional<std::string> takeLoad();
   bool takeQuit();
+  std::vector<std::string> takeWins();
   // Where an object is on the screen, and whether a press there reaches it.
   std::optional<Vec2> screenPoint(const Object& object) const;
   bool reaches(Vec2 at, const Object& object);
@@ -41,6 +43,7 @@ class PointerDriver {
   Engine engine_;
   std::optional<std::string> loaded_;
   bool quit_ = false;
+  std::vector<std::string> wins_;
 };
 
 }  // namespace playtree::tools

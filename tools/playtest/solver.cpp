@@ -135,7 +135,7 @@ void solveDuck(PointerDriver& driver, activities::Manager& manager, LevelResult&
 }  // namespace
 
 LevelResult solveLevel(PointerDriver& driver, const std::string& scenePath) {
-  LevelResult result{scenePath, "none", false, {}, 0};
+  LevelResult result{scenePath, "none", false, {}, 0, {}};
   if (!driver.open(scenePath)) {
     result.problem = "the scene cannot be opened";
     return result;
@@ -153,6 +153,10 @@ LevelResult solveLevel(PointerDriver& driver, const std::string& scenePath) {
   } else {
     result.problem = "the level has no activity";
   }
+  driver.frames(2);
+  const std::vector<std::string> wins = driver.takeWins();
+  if (wins.size() == 1) result.win = wins.front();
+  else if (result.solved) result.problem = "the finished level was celebrated " + std::to_string(wins.size()) + " times";
   return result;
 }
 

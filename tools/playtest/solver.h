@@ -1,6 +1,7 @@
 #pragma once
 // Plays levels to their end through the engine's input: every matching record connected, every
-// duck part placed, every picture part filled.
+// duck part placed, every picture part filled; and checks that the level celebrated its end once,
+// with one "win" in the trace.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@ struct LevelResult {
   bool solved = false;
   std::string problem;   // why not, when not
   int moves = 0;         // drags and taps made
+  std::string win;       // the activity the level's one "win" named; empty without exactly one
 };
 
 LevelResult solveLevel(PointerDriver& driver, const std::string& scenePath);

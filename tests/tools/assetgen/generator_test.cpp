@@ -93,7 +93,7 @@ TEST_F(Generated, CategoriesHoldWhatTheGameNeeds) {
                            "home", "close", "play", "tick", "brush", "brush_tip"})
     EXPECT_TRUE(ui.count(name)) << name;
   EXPECT_EQ(sounds, (std::set<std::string>{"pick", "drop", "miss", "fill", "click", "win",
-                                           "correct1", "correct2", "correct3"}));
+                                           "correct1", "correct2", "correct3", "swatch", "retry"}));
   ASSERT_EQ(manifest_["music"].size(), 1u);
   EXPECT_EQ(manifest_["music"][0]["file"], "music/loop.wav");
 }

@@ -68,8 +68,8 @@ TEST(Synth, NormalisesToThePeakAndWrapsTails) {
 }
 
 TEST(Sounds, EveryActivitySoundIsShortAndAudible) {
-  const std::string expected[] = {"pick", "drop",     "miss",     "fill",    "click",
-                                  "win",  "correct1", "correct2", "correct3"};
+  const std::string expected[] = {"pick",     "drop",     "miss",     "fill",   "click", "win",
+                                  "correct1", "correct2", "correct3", "swatch", "retry"};
   const auto names = soundNames();
   ASSERT_EQ(names.size(), std::size(expected));
   for (std::size_t i = 0; i < names.size(); ++i) {
@@ -80,12 +80,40 @@ TEST(Sounds, EveryActivitySoundIsShortAndAudible) {
     EXPECT_GT(pcm.seconds(), 0.01);
     EXPECT_LT(pcm.seconds(), 2.0);
     const auto peak = std::abs(*std::max_element(pcm.samples.begin(), pcm.samples.end()));
-    EXPECT_GT(peak, 20000);
+    EXPECT_GT(peak, 10000);
     // It starts and ends quietly, so playback does not click.
     EXPECT_LT(std::abs(pcm.samples.front()), 500);
     EXPECT_LT(std::abs(pcm.samples.back()), 500);
   }
   EXPECT_THROW(renderSound("trumpet"), std::runtime_error);
+}
+
+// One loudness for every effect: their short-term loudness and their peaks each lie within 3 dB
+// of each other, and the music plays under the quietest of them.
+TEST(Sounds, AreLevelledToOneLoudnessWithTheMusicUnderThem) {
+  double quietest = 0, loudest = -200, lowPeak = 0, highPeak = -200;
+  for (std::string_view name : soundNames()) {
+    SCOPED_TRACE(std::string(name));
+    const Pcm pcm = renderSound(name);
+    const double loudness = shortTermLoudness(pcm);
+    const int peakSample = std::abs(*std::max_element(pcm.samples.begin(), pcm.samples.end(),
+                                                      [](auto a, auto b) { return std::abs(a) < std::abs(b); }));
+    const double peak = 20 * std::log10(peakSample / 32767.0);
+    quietest = std::min(quietest, loudness), loudest = std::max(loudest, loudness);
+    lowPeak = std::min(lowPeak, peak), highPeak = std::max(highPeak, peak);
+  }
+  EXPECT_LE(loudest - quietest, 3.0);
+  EXPECT_LE(highPeak - lowPeak, 3.0);
+  EXPECT_LT(shortTermLoudness(renderMusicLoop()), quietest - 3);
+}
+
+TEST(Synth, ShortTermLoudnessIsTheLoudestFiftyMilliseconds) {
+  std::vector<float> buffer(2000, 0.0f);
+  mixTone(buffer, 1000, {1.0, 0.5, 50, 50, Wave::Sine, 0.5, 0, 0.001}, false);
+  // A sine of amplitude 0.5 has an RMS of 0.5 / sqrt(2): -9 dB, however much silence is around it.
+  EXPECT_NEAR(shortTermLoudness(buffer, 1000), -9.03, 0.2);
+  // Its peak is 3 dB over that: levelled to -15, it reads -16.5 and peaks at -13.5.
+  EXPECT_NEAR(shortTermLoudness(toLevelledPcm(buffer, 1000, -15)), -16.5, 0.2);
 }
 
 TEST(Music, LoopLastsFifteenToThirtySecondsAndJoinsSmoothly) {

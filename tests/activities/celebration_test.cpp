@@ -1,0 +1,158 @@
+// The reward of a finished level, the same in every activity: one "win" in the trace with the
+// scene and the activity, the win sound over what plays, the prize, the fade of what hides the
+// finished picture, and the win reported to LevelWins. Also the matching board's lifted drag and
+// its "try again" sound. Fixture boards as in matching_test, colouring_test and duck_test.
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "activities/celebration.h"
+#include "engine/components/animation_controller.h"
+#include "engine/components/sprite_renderer.h"
+#include "engine/components/text.h"
+#include "engine/runtime/level_wins.h"
+#include "tests/activities/scene_text.h"
+#include "tests/support/harness.h"
+
+namespace playtree::testing {
+namespace {
+
+class RecordedWins : public LevelWins {
+ public:
+  void levelWon(std::string_view scenePath) override { won.emplace_back(scenePath); }
+  bool isWon(std::string_view) const override { return false; }
+  std::vector<std::string> won;
+};
+
+// "frame activity" of every win, and every sound line as "action clip".
+std::vector<std::string> wins(const Harness& h) {
+  std::vector<std::string> out;
+  for (auto& w : h.events("win")) out.push_back(w["scene"].get<std::string>() + " " + w["activity"].get<std::string>());
+  return out;
+}
+std::vector<std::string> sounds(const Harness& h) {
+  std::vector<std::string> out;
+  for (auto& s : h.events("sound"))
+    out.push_back(s["action"].get<std::string>() + " " + (s["clip"].is_null() ? "-" : s["clip"].get<std::string>()));
+  return out;
+}
+
+class CelebratedBoard : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    h.engine().provide<LevelWins>(recorded);
+    ASSERT_TRUE(h.open("Celebrated"));
+    h.frame();
+    h.clearTrace();
+  }
+  void drag(Vec2 from, Vec2 to) {
+    h.mouseDown(from.x, from.y);
+    h.mouseMove((from.x + to.x) / 2, (from.y + to.y) / 2);
+    h.mouseMove(to.x, to.y);
+    h.mouseUp(to.x, to.y);
+  }
+  void finish() {
+    drag({200, 700}, {800, 700});
+    drag({200, 300}, {800, 300});
+    h.frames(3);
+  }
+  Harness h{fixture("activities_matching"), Platform::Linux, 1000, 1000};
+  RecordedWins recorded;
+};
+
+TEST_F(CelebratedBoard, TheWinIsCelebratedOnceOverTheLastDrop) {
+  finish();
+  h.frames(60);
+  EXPECT_EQ(wins(h), std::vector<std::string>{"Celebrated puzzle"});
+  EXPECT_EQ(recorded.won, std::vector<std::string>{"Celebrated"});
+  // The drop is not cut off: the win plays beside it, and nothing stops the player.
+  EXPECT_EQ(sounds(h), (std::vector<std::string>{"play sounds/pick.wav", "play sounds/cat-drop.wav", "play sounds/pick.wav",
+                                                 "play sounds/dog-drop.wav", "oneshot sounds/you-win.wav"}));
+  EXPECT_TRUE(h.find("Winner")->get<AnimationController>()->getBool("isRunning"));
+}
+
+TEST_F(CelebratedBoard, WhatHidesThePictureFadesOutAtTheWin) {
+  Object* badge = h.find("Badge1");
+  finish();
+  ASSERT_NE(h.find("Badge1"), nullptr);
+  h.frames(10);  // part way: fading
+  const float alpha = badge->get<Text>()->color.a;
+  EXPECT_GT(alpha, 0.0f);
+  EXPECT_LT(alpha, 1.0f);
+  h.frames(60);
+  EXPECT_EQ(h.find("Badge1"), nullptr);  // gone once faded
+  EXPECT_NE(h.find("Piece1"), nullptr);  // the picture stays
+}
+
+TEST_F(CelebratedBoard, ADraggedPieceIsLiftedAboveTheOthersAndSettlesBackWhenDropped) {
+  Object& piece = *h.find("Piece1");
+  const Vec3 rest = piece.localScale();
+  h.mouseDown(200, 700);
+  h.mouseMove(500, 600);
+  EXPECT_EQ(piece.get<SpriteRenderer>()->order, 42);
+  EXPECT_GT(piece.get<SpriteRenderer>()->order, h.find("Piece2")->get<SpriteRenderer>()->order);
+  EXPECT_FLOAT_EQ(piece.localScale().x, rest.x * 1.1f);
+  ASSERT_NE(h.find("Shadow1"), nullptr);  // the soft shadow shows
+  EXPECT_EQ(h.find("Shadow1")->get<SpriteRenderer>()->order, 41);
+  EXPECT_EQ(h.find("Badge1")->get<Text>()->order, 43);
+  h.mouseUp(500, 600);
+  EXPECT_EQ(piece.get<SpriteRenderer>()->order, 2);
+  EXPECT_EQ(h.find("Badge1")->get<Text>()->order, 3);
+  EXPECT_EQ(piece.localScale(), rest);
+  EXPECT_EQ(h.find("Shadow1"), nullptr);
+}
+
+TEST_F(CelebratedBoard, AWrongDropSaysTryAgainAndATapDoesNot) {
+  drag({200, 700}, {500, 500});  // let go in the middle: it glides home
+  h.mouseDown(200, 300);         // Piece2 only tapped, where it rests
+  h.mouseUp(200, 300);
+  EXPECT_EQ(sounds(h), (std::vector<std::string>{"play sounds/pick.wav", "play sounds/retry.wav", "play sounds/pick.wav"}));
+  EXPECT_TRUE(wins(h).empty());
+}
+
+// Colouring: swatches Red (100, 100) and Blue (200, 100); parts CatHead (500, 700), CatBody (500, 400).
+TEST(CelebratedColouring, FinishedWhenEveryPartIsColouredAndGoesOnWithoutASecondWin) {
+  Harness h(fixture("activities_colouring"), Platform::Linux, 1000, 1000);
+  ASSERT_TRUE(h.open("Celebrated"));
+  auto tap = [&](float x, float y) {
+    h.mouseDown(x, y);
+    h.mouseUp(x, y);
+  };
+  tap(100, 100);
+  tap(500, 700);
+  tap(500, 700);  // the same part again: still one of two
+  EXPECT_TRUE(wins(h).empty());
+  tap(200, 100);
+  tap(500, 400);
+  EXPECT_EQ(wins(h), std::vector<std::string>{"Celebrated colouring"});
+  tap(100, 100);
+  tap(500, 400);  // recolouring after the win
+  EXPECT_EQ(h.find("CatBody")->get<SpriteRenderer>()->color, (Color{1, 0, 0, 1}));
+  EXPECT_EQ(wins(h).size(), 1u);
+  auto all = sounds(h);
+  EXPECT_EQ(std::count(all.begin(), all.end(), "play sounds/pick.wav"), 3);  // each colour picked
+  EXPECT_EQ(std::count(all.begin(), all.end(), "oneshot sounds/you-win.wav"), 1);
+}
+
+// Duck: the six parts onto their silhouettes, through their drop operations.
+TEST(CelebratedDuck, FinishedWhenTheSixthPartIsInPlace) {
+  Harness h(fixture("activities_duck"), Platform::Linux, 1000, 1000);
+  ASSERT_TRUE(h.open("Celebrated"));
+  h.frame();
+  const std::pair<const char*, const char*> parts[] = {{"Glava", "DropGlava"}, {"Chovka", "DropChovka"}, {"Tqlo", "DropTqlo"},
+                                                       {"Opaska", "DropOpaska"}, {"Krak", "DropKrak"}, {"Krak2", "DropKrak2"}};
+  for (const auto& [part, drop] : parts) {
+    EXPECT_TRUE(wins(h).empty()) << part;
+    Object* silhouette = h.find(std::string(part) + "Black");
+    h.find(part)->setWorldPosition(silhouette->worldPosition());
+    h.engine().send(h.find("Manager")->self(), Name(drop), {}, true);
+  }
+  EXPECT_EQ(wins(h), std::vector<std::string>{"Celebrated duck"});
+  h.engine().send(h.find("Manager")->self(), Name("DropGlava"), {}, true);  // placed again: no second win
+  EXPECT_EQ(wins(h).size(), 1u);
+}
+
+}  // namespace
+}  // namespace playtree::testing
