@@ -36,15 +36,15 @@ std::optional<nlohmann::json> ProfileFile::read(const Check& check) {
     setAside("it cannot be read");
     return std::nullopt;
   }
-  if (std::string problem = problemWith(*text, check); !problem.empty()) {
+  nlohmann::json document = nlohmann::json::parse(*text, nullptr, false);
+  if (std::string problem = problemWith(*text, document, check); !problem.empty()) {
     setAside(problem);
     return std::nullopt;
   }
-  return nlohmann::json::parse(*text);
+  return document;
 }
 
-std::string ProfileFile::problemWith(const std::string& text, const Check& check) const {
-  nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+std::string ProfileFile::problemWith(const std::string& text, const nlohmann::json& document, const Check& check) const {
   if (document.is_discarded()) return text.empty() ? "it is empty" : "it is not JSON";
   if (!document.is_object()) return "it is not a JSON object";
   const auto version = document.find("version");

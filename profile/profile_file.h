@@ -35,7 +35,7 @@ class ProfileFile {
   const std::optional<std::filesystem::path>& path() const { return path_; }
 
  private:
-  std::string problemWith(const std::string& text, const Check& check) const;
+  std::string problemWith(const std::string& text, const nlohmann::json& document, const Check& check) const;
   void setAside(const std::string& problem);
 
   std::optional<std::filesystem::path> path_;
