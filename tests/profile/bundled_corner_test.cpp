@@ -2,7 +2,11 @@
 // music goes off and louder, "start again" is held twice, and the next start is quiet.
 #include <gtest/gtest.h>
 
+#include "app/game_types.h"
+#include "profile/progress_store.h"
 #include "tests/profile/profile_run.h"
+#include "tools/playtest/pointer_driver.h"
+#include "tools/playtest/solver.h"
 
 namespace playtree::profile_test {
 namespace {
@@ -39,6 +43,36 @@ TEST(BundledCorner, MusicOffAndStartAgainAreKeptForTheNextStart) {
   auto next = runMainMenu(profile, "", 3);
   EXPECT_TRUE(soundsOf(next.trace, "Music").empty());
   EXPECT_TRUE(warnings(next.trace).empty());
+}
+
+// A level played to its end is remembered: the next start shows its tick and counts it.
+TEST(BundledProgress, ALevelFinishedShowsItsTickAfterARestart) {
+  TempProfile profile;
+  {
+    RecordedLog log;
+    profile::ProgressStore progress(profile.folder(), log.log);
+    progress.load();
+    tools::PointerDriver driver(app::gameTypes(), PLAYTREE_PACK_DIR);
+    driver.engine().provide<LevelWins>(progress);
+    auto result = tools::solveLevel(driver, "Scenes/Levels/Level02");
+    ASSERT_TRUE(result.solved) << result.problem;
+  }
+  EXPECT_EQ(profile.readJson("progress.json"), nlohmann::json::parse(R"({"version": 1, "won": ["Scenes/Levels/Level02"]})"));
+
+  auto category = testing::runHeadless({"--content", PLAYTREE_PACK_DIR, "--profile", profile.folder().string(),
+                                        "--scene", "Scenes/SampleScene", "--frames", "2"});
+  ASSERT_EQ(category.status, 0);
+  std::vector<bool> ticks;
+  for (const auto& tile : category.dump["objects"])
+    for (const auto& child : tile.value("children", nlohmann::json::array()))
+      if (child.value("name", "") == "Tick") ticks.push_back(child.value("active", false));
+  ASSERT_EQ(ticks.size(), 30u);
+  for (std::size_t i = 0; i < ticks.size(); ++i) EXPECT_EQ(ticks[i], i == 1) << "tile " << i + 1;
+
+  auto menu = testing::runHeadless({"--content", PLAYTREE_PACK_DIR, "--profile", profile.folder().string(), "--scene",
+                                    "Scenes/Main/SelectLevel", "--frames", "2"});
+  EXPECT_EQ(dumpedComponent(menu.dump, "card1Done", "Text")["text"], "1 / 30");
+  EXPECT_EQ(dumpedComponent(menu.dump, "card2Done", "Text")["text"], "0 / 30");
 }
 
 TEST(BundledCorner, ATapOnTheLockOpensNothing) {
