@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <cstdio>
 
 #include "app/game_session.h"
@@ -57,26 +58,41 @@ std::optional<int> WindowPlayer::open() {
   return std::nullopt;
 }
 
+// The logic steps every frame; the window shows a frame only when it looks different from the
+// one on screen, or the system asks for it again.
 bool WindowPlayer::frame() {
-  bool closed = pollEvents();
-  if (!closed && !session_->finished()) {
+  pollEvents();
+  if (!closed_ && !session_->finished()) {
     followScreenSize();
     session_->step(input_->nextFrame(), clock_->tick());
   }
-  bool over = closed || session_->finished();
-  draw();
-  if (over && !options_.screenshotFile.empty()) saveScreenshot();
-  screen_->present();
+  bool over = closed_ || session_->finished();
+  bool lastShot = over && !options_.screenshotFile.empty();
+  shownLast_ = prepareFrame() || mustShow_ || lastShot;
+  if (shownLast_) {
+    renderer_->draw();
+    if (lastShot) saveScreenshot();
+    screen_->present();
+    ++presented_;
+    mustShow_ = false;
+  }
   return !over;
 }
 
-void WindowPlayer::pace() const {
-  if (!screen_->vsync()) clock_->pace();
+// A present with vsync has already waited for the display; otherwise the player sleeps in SDL's
+// event wait until the next frame is due, taking whatever input arrives meanwhile.
+void WindowPlayer::pace() {
+  if (shownLast_ && screen_->vsync()) return;
+  for (double left = clock_->untilNextFrame(); left > 0 && !closed_; left = clock_->untilNextFrame()) {
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(left * 1000)))) handle(e);
+  }
 }
 
 int WindowPlayer::finish() {
   if (!options_.screenshotFile.empty() && !screenshotWritten_) {
-    draw();
+    prepareFrame();
+    renderer_->draw();
     saveScreenshot();
   }
   int status = session_->finish();
@@ -85,21 +101,28 @@ int WindowPlayer::finish() {
 
 Engine& WindowPlayer::engine() { return session_->engine(); }
 
-bool WindowPlayer::pollEvents() {
-  bool closed = false;
+void WindowPlayer::pollEvents() {
   SDL_Event e;
-  while (SDL_PollEvent(&e)) {
-    if (e.type == SDL_QUIT) {
-      closed = true;
-    } else if (e.type == SDL_RENDER_DEVICE_RESET) {
+  while (SDL_PollEvent(&e)) handle(e);
+}
+
+void WindowPlayer::handle(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT: closed_ = true; break;
+    case SDL_RENDER_DEVICE_RESET:
       // Every texture is gone with the device: start again with empty caches.
       renderer_ = std::make_unique<SceneRenderer>(screen_->renderer(), engine(), session_->textRasterizer());
       drawnScene_.clear();
-    } else {
-      input_->take(e, *screen_);
-    }
+      mustShow_ = true;
+      break;
+    case SDL_RENDER_TARGETS_RESET: mustShow_ = true; break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+          e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED)
+        mustShow_ = true;
+      break;
+    default: input_->take(e, *screen_); break;
   }
-  return closed;
 }
 
 // The engine's screen is the renderer's output in pixels, so the camera's aspect and every
@@ -110,14 +133,15 @@ void WindowPlayer::followScreenSize() {
 }
 
 // After a scene load, the pictures the new scene draws stay cached and the rest are released.
-void WindowPlayer::draw() {
+bool WindowPlayer::prepareFrame() {
   bool newScene = engine().scenePath() != drawnScene_;
   if (newScene) renderer_->textures().startScene();
-  renderer_->draw();
+  bool changed = renderer_->prepare();
   if (newScene) {
     renderer_->textures().dropUnused();
     drawnScene_ = engine().scenePath();
   }
+  return changed;
 }
 
 void WindowPlayer::saveScreenshot() {

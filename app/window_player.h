@@ -2,11 +2,15 @@
 // The game in a window, played with the mouse or a finger. The engine's screen follows the window
 // as it is resized or turned, sound goes through SDL_mixer, and --input, --frames and
 // --screenshot work as in the headless runner, the screenshot read back from the window itself.
+// The logic steps at the frame rate, but a frame is drawn and presented only when it shows
+// something new, and between frames the player sleeps until input arrives or the next is due.
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "app/options.h"
+
+union SDL_Event;
 
 namespace playtree {
 class Engine;
@@ -35,10 +39,12 @@ class WindowPlayer {
 
   // Opens the window, the sound device and the start scene; the exit status when that fails.
   std::optional<int> open();
-  // One frame: events, the engine's steps, drawing, presenting. False once the run is over.
+  // One frame: events, the engine's steps, then drawing and presenting if the picture changed,
+  // the window was exposed or resized, or this is the last frame of a run with a screenshot.
+  // False once the run is over.
   bool frame();
-  // Waits out the rest of the frame where vsync does not.
-  void pace() const;
+  // Waits for the next frame, taking input meanwhile, unless a present has waited for vsync.
+  void pace();
   // Writes the dump and the screenshot of the last frame; the exit status.
   int finish();
 
@@ -46,11 +52,13 @@ class WindowPlayer {
   Screen& screen() { return *screen_; }
   SceneRenderer& sceneRenderer() { return *renderer_; }
   SdlMixerAudio& audio() { return *audio_; }
+  long presentedFrames() const { return presented_; }
 
  private:
-  bool pollEvents();  // true when the window was closed
+  void pollEvents();
+  void handle(const SDL_Event& event);
   void followScreenSize();
-  void draw();
+  bool prepareFrame();  // true when the frame looks different from the one drawn last
   void saveScreenshot();
 
   Options options_;
@@ -62,6 +70,8 @@ class WindowPlayer {
   std::unique_ptr<FrameClock> clock_;
   std::string drawnScene_;
   std::optional<bool> screenshotWritten_;
+  long presented_ = 0;
+  bool closed_ = false, mustShow_ = false, shownLast_ = false;
 };
 
 }  // namespace playtree::app

@@ -20,9 +20,6 @@ float FrameClock::tick() {
   return fixed_ ? *fixed_ : std::min(measured, kLongestInterval);
 }
 
-void FrameClock::pace() const {
-  double left = kFramePeriod - secondsSince(last_);
-  if (left > 0) SDL_Delay(static_cast<Uint32>(left * 1000));
-}
+double FrameClock::untilNextFrame() const { return kFramePeriod - secondsSince(last_); }
 
 }  // namespace playtree::app

@@ -12,8 +12,8 @@ class FrameClock {
   explicit FrameClock(std::optional<float> fixed) : fixed_(fixed), last_(SDL_GetPerformanceCounter()) {}
   // The interval since the previous call (the first: since the clock was made).
   float tick();
-  // Without vsync, waits out the rest of a 60 Hz frame so the game does not spin the processor.
-  void pace() const;
+  // Seconds until the next 60 Hz frame is due, counted from the last tick.
+  double untilNextFrame() const;
 
  private:
   std::optional<float> fixed_;

@@ -11,7 +11,9 @@
 #include "engine/components/camera.h"
 #include "engine/components/sprite_renderer.h"
 #include "engine/components/text.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/draw_order.h"
+#include "engine/render/layer_stacks.h"
 #include "engine/render/sprite_placement.h"
 #include "engine/render/texture_cache.h"
 #include "engine/runtime/engine.h"
@@ -27,6 +29,54 @@ struct Drawable {
 };
 
 Uint8 channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+Rgba rgba(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
+
+// The share `fill` of a sprite, swept clockwise from twelve o'clock: a fan of triangles from the
+// centre to the rectangle's edge, split at its corners so each triangle lies on one edge.
+void drawWedge(SDL_Renderer* renderer, const DrawCommand& c) {
+  int tw = 0, th = 0;
+  SDL_QueryTexture(c.texture, nullptr, nullptr, &tw, &th);
+  SDL_SetTextureColorMod(c.texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(c.texture, 255);
+  const SDL_Color colour{c.tint.r, c.tint.g, c.tint.b, c.tint.a};
+  const float cx = c.dest.x + c.dest.w / 2, top = c.dest.y + c.dest.h / 2;
+  const bool mirrorX = c.flip & SDL_FLIP_HORIZONTAL, mirrorY = c.flip & SDL_FLIP_VERTICAL;
+  const SDL_Rect& source = c.source;
+  // A point of the square [-1, 1]² (y up, as on the screen from the sprite's centre) as a vertex.
+  auto vertex = [&](float u, float v) {
+    const float su = mirrorX ? -u : u, sv = mirrorY ? -v : v;
+    SDL_Vertex out;
+    out.position = {cx + u * c.dest.w / 2, top - v * c.dest.h / 2};
+    out.color = colour;
+    out.tex_coord = {(static_cast<float>(source.x) + (su + 1) / 2 * static_cast<float>(source.w)) / static_cast<float>(tw),
+                     (static_cast<float>(source.y) + (1 - sv) / 2 * static_cast<float>(source.h)) / static_cast<float>(th)};
+    return out;
+  };
+  auto edgePoint = [&](float turn) {
+    const float a = turn * 2 * static_cast<float>(M_PI);
+    const float u = std::sin(a), v = std::cos(a), m = std::max(std::abs(u), std::abs(v));
+    return vertex(u / m, v / m);
+  };
+  std::vector<SDL_Vertex> fan;
+  const SDL_Vertex centre = vertex(0, 0);
+  SDL_Vertex previous = edgePoint(0);
+  for (float corner = 0.125f;; corner += 0.25f) {
+    const float to = std::min(corner, c.fill);
+    const SDL_Vertex next = edgePoint(to);
+    fan.insert(fan.end(), {centre, previous, next});
+    previous = next;
+    if (to >= c.fill) break;
+  }
+  SDL_RenderGeometry(renderer, c.texture, fan.data(), static_cast<int>(fan.size()), nullptr, 0);
+}
+
+void drawCopy(SDL_Renderer* renderer, const DrawCommand& c) {
+  if (c.fill < 1) return drawWedge(renderer, c);
+  SDL_SetTextureColorMod(c.texture, c.tint.r, c.tint.g, c.tint.b);
+  SDL_SetTextureAlphaMod(c.texture, c.tint.a);
+  SDL_RenderCopyExF(renderer, c.texture, &c.source, &c.dest, 0, nullptr, static_cast<SDL_RendererFlip>(c.flip));
+}
+
 
 }  // namespace
 
@@ -34,13 +84,18 @@ struct SceneRenderer::Impl {
   SDL_Renderer* renderer;
   Engine& engine;
   TextRasterizer rasterize;
+  TextureCache& pictures;
+  LayerStacks stacks{renderer, pictures};
   std::vector<Drawable> drawables;
+  DrawList prepared, drawn;
+  bool isPrepared = false, hasDrawn = false;
   // A label's pixels, kept while what they were made from stays the same.
   struct CachedText {
     std::string text, font, language;
     int pixelHeight = 0;
     Text::Alignment alignment = Text::Alignment::Center;
     SDL_Texture* texture = nullptr;
+    std::uint64_t picture = 0;
     int w = 0, h = 0;
     bool used = false;
     bool matches(const Text& t, int height) const {
@@ -50,66 +105,28 @@ struct SceneRenderer::Impl {
   };
   std::unordered_map<const Text*, CachedText> texts;
 
+  Impl(SDL_Renderer* r, Engine& e, TextRasterizer text, TextureCache& cache)
+      : renderer(r), engine(e), rasterize(std::move(text)), pictures(cache) {}
   ~Impl() {
     for (auto& [text, cached] : texts)
       if (cached.texture) SDL_DestroyTexture(cached.texture);
   }
 
 
-  void blit(SDL_Texture* texture, const SDL_Rect* source, float cx, float cy, float w, float h, Color tint) {
-    SDL_SetTextureColorMod(texture, channel(tint.r), channel(tint.g), channel(tint.b));
-    SDL_SetTextureAlphaMod(texture, channel(tint.a));
+  void copy(SDL_Texture* texture, std::uint64_t picture, SDL_Rect source, float cx, float cy, float w, float h,
+            Color tint, float fill = 1) {
     int flip = SDL_FLIP_NONE;
     if (w < 0) flip |= SDL_FLIP_HORIZONTAL;
     if (h < 0) flip |= SDL_FLIP_VERTICAL;
     w = std::abs(w), h = std::abs(h);
     SDL_FRect dest{cx - w / 2, static_cast<float>(engine.screenHeight()) - cy - h / 2, w, h};
-    SDL_RenderCopyExF(renderer, texture, source, &dest, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-  }
-
-  // The share `fill` of a sprite, swept clockwise from twelve o'clock: a fan of triangles from the
-  // centre to the rectangle's edge, split at its corners so each triangle lies on one edge.
-  void blitWedge(SDL_Texture* texture, const SDL_Rect& source, float cx, float cy, float w, float h, Color tint,
-                 float fill) {
-    int tw = 0, th = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
-    const SDL_Color colour{channel(tint.r), channel(tint.g), channel(tint.b), channel(tint.a)};
-    const float top = static_cast<float>(engine.screenHeight()) - cy;
-    // A point of the square [-1, 1]² (y up, as on the screen from the sprite's centre) as a vertex.
-    auto vertex = [&](float u, float v) {
-      const float su = w < 0 ? -u : u, sv = h < 0 ? -v : v;  // a negative size mirrors the picture
-      SDL_Vertex out;
-      out.position = {cx + u * std::abs(w) / 2, top - v * std::abs(h) / 2};
-      out.color = colour;
-      out.tex_coord = {(static_cast<float>(source.x) + (su + 1) / 2 * static_cast<float>(source.w)) / static_cast<float>(tw),
-                       (static_cast<float>(source.y) + (1 - sv) / 2 * static_cast<float>(source.h)) / static_cast<float>(th)};
-      return out;
-    };
-    auto edgePoint = [&](float turn) {
-      const float a = turn * 2 * static_cast<float>(M_PI);
-      const float u = std::sin(a), v = std::cos(a), m = std::max(std::abs(u), std::abs(v));
-      return vertex(u / m, v / m);
-    };
-    std::vector<SDL_Vertex> fan;
-    const SDL_Vertex centre = vertex(0, 0);
-    SDL_Vertex previous = edgePoint(0);
-    for (float corner = 0.125f;; corner += 0.25f) {
-      const float to = std::min(corner, fill);
-      const SDL_Vertex next = edgePoint(to);
-      fan.insert(fan.end(), {centre, previous, next});
-      previous = next;
-      if (to >= fill) break;
-    }
-    SDL_RenderGeometry(renderer, texture, fan.data(), static_cast<int>(fan.size()), nullptr, 0);
+    prepared.commands.push_back({texture, picture, source, dest, flip, rgba(tint), fill});
   }
 
   // Nine pieces on whole pixels, so neighbours share their edges exactly: no seam of background
   // between them nor a doubled line, in the window and the software screenshot alike.
-  void blitSliced(SDL_Texture* texture, const SDL_Rect& source, const SpritePlacement& at, float border, Color tint) {
-    SDL_SetTextureColorMod(texture, channel(tint.r), channel(tint.g), channel(tint.b));
-    SDL_SetTextureAlphaMod(texture, channel(tint.a));
+  void copySliced(SDL_Texture* texture, std::uint64_t picture, const SDL_Rect& source, const SpritePlacement& at,
+                  float border, Color tint) {
     const float w = std::abs(at.w), h = std::abs(at.h);
     const int b = static_cast<int>(std::clamp(border, 0.0f, static_cast<float>(std::min(source.w, source.h)) / 2));
     const float screenB = std::min({static_cast<float>(b) * at.borderScale, w / 2, h / 2});
@@ -122,15 +139,17 @@ struct SceneRenderer::Impl {
     for (int j = 0; j < 3; ++j)
       for (int i = 0; i < 3; ++i) {
         const SDL_Rect from{us[i], vs[j], us[i + 1] - us[i], vs[j + 1] - vs[j]};
-        const SDL_Rect to{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
-        if (from.w > 0 && from.h > 0 && to.w > 0 && to.h > 0) SDL_RenderCopy(renderer, texture, &from, &to);
+        const SDL_FRect to{static_cast<float>(xs[i]), static_cast<float>(ys[j]), static_cast<float>(xs[i + 1] - xs[i]),
+                           static_cast<float>(ys[j + 1] - ys[j])};
+        if (from.w > 0 && from.h > 0 && to.w > 0 && to.h > 0)
+          prepared.commands.push_back({texture, picture, from, to, SDL_FLIP_NONE, rgba(tint)});
       }
   }
 
-  void drawSprite(const Drawable& d, TextureCache& cache) {
+  void addSprite(const Drawable& d) {
     const SpriteRenderer& s = *d.sprite;
     if (s.sprite.empty() || s.radialFill <= 0) return;
-    SDL_Texture* texture = cache.get(s.sprite.path);
+    auto [texture, picture] = pictures.get(s.sprite.path);
     if (!texture) return;
     int tw = 0, th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
@@ -138,12 +157,11 @@ struct SceneRenderer::Impl {
     if (s.sprite.rect) source = {s.sprite.rect->x, s.sprite.rect->y, s.sprite.rect->w, s.sprite.rect->h};
     const std::optional<SpritePlacement> at = placeSprite(engine, *d.object, s, source.w, source.h);
     if (!at) return;
-    if (s.drawMode == SpriteRenderer::DrawMode::Sliced) blitSliced(texture, source, *at, s.sliceBorder, s.color);
-    else if (s.radialFill < 1) blitWedge(texture, source, at->x, at->y, at->w, at->h, s.color, s.radialFill);
-    else blit(texture, &source, at->x, at->y, at->w, at->h, s.color);
+    if (s.drawMode == SpriteRenderer::DrawMode::Sliced) copySliced(texture, picture, source, *at, s.sliceBorder, s.color);
+    else copy(texture, picture, source, at->x, at->y, at->w, at->h, s.color, std::min(s.radialFill, 1.0f));
   }
 
-  void drawText(const Drawable& d) {
+  void addText(const Drawable& d) {
     const Text& t = *d.text;
     if (!rasterize || t.text.empty()) return;
     const std::optional<ScreenPoint> point = screenPointOf(engine, *d.object);
@@ -156,7 +174,7 @@ struct SceneRenderer::Impl {
     cached.used = true;
     if (!cached.matches(t, pixelHeight)) {
       if (cached.texture) SDL_DestroyTexture(cached.texture);
-      cached = {t.text, t.font.path, t.language, pixelHeight, t.alignment, nullptr, 0, 0, true};
+      cached = {t.text, t.font.path, t.language, pixelHeight, t.alignment, nullptr, newPictureId(), 0, 0, true};
       if (SDL_Surface* surface = rasterize(t, pixelHeight)) {
         cached.texture = SDL_CreateTextureFromSurface(renderer, surface);
         cached.w = surface->w, cached.h = surface->h;
@@ -166,7 +184,7 @@ struct SceneRenderer::Impl {
     if (!cached.texture) return;
     float w = static_cast<float>(cached.w), h = static_cast<float>(cached.h);
     float cx = t.alignment == Text::Alignment::Left ? x + w / 2 : t.alignment == Text::Alignment::Right ? x - w / 2 : x;
-    blit(cached.texture, nullptr, cx, y, w, h, t.color);
+    copy(cached.texture, cached.picture, {0, 0, cached.w, cached.h}, cx, y, w, h, t.color);
   }
 
   void collect() {
@@ -198,29 +216,51 @@ struct SceneRenderer::Impl {
 };
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Engine& engine, TextRasterizer text)
-    : impl_(std::make_unique<Impl>(Impl{renderer, engine, std::move(text), {}, {}})),
-      textures_(std::make_unique<TextureCache>(
+    : textures_(std::make_unique<TextureCache>(
           renderer, [&engine](const std::string& path) { return engine.assetFile(path); },
-          [&engine](const std::string& w) { engine.log().warningOnce(w); })) {}
+          [&engine](const std::string& w) { engine.log().warningOnce(w); })),
+      impl_(std::make_unique<Impl>(renderer, engine, std::move(text), *textures_)) {}
 
 SceneRenderer::~SceneRenderer() = default;
 
-void SceneRenderer::draw() {
+bool SceneRenderer::prepare() {
   Impl& r = *impl_;
   const Camera* cam = r.engine.mainCamera();
-  Color bg = cam ? cam->background : Color{0, 0, 0, 1};
-  SDL_SetRenderDrawBlendMode(r.renderer, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(r.renderer, channel(bg.r), channel(bg.g), channel(bg.b), 255);
-  SDL_RenderClear(r.renderer);
+  DrawList& list = r.prepared;
+  list.width = r.engine.screenWidth(), list.height = r.engine.screenHeight();
+  list.background = rgba(cam ? cam->background : Color{0, 0, 0, 1});
+  list.commands.clear();
+  list.overlays.clear();
   r.collect();
   for (const Drawable& d : r.drawables) {
-    if (d.sprite) r.drawSprite(d, *textures_);
-    else r.drawText(d);
+    if (d.sprite) r.addSprite(d);
+    else r.addText(d);
   }
   r.dropStaleTexts();
+  r.stacks.flatten(list);
   for (Overlay* overlay : r.engine.overlays())
-    if (overlay->isOpen()) overlay->draw(r.renderer, r.engine.screenWidth(), r.engine.screenHeight());
+    if (overlay->isOpen()) list.overlays.push_back({overlay, overlay->revision()});
+  r.isPrepared = true;
+  return !r.hasDrawn || !list.looksLike(r.drawn);
 }
+
+void SceneRenderer::draw() {
+  Impl& r = *impl_;
+  if (!r.isPrepared) prepare();
+  const DrawList& list = r.prepared;
+  SDL_SetRenderDrawBlendMode(r.renderer, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(r.renderer, list.background.r, list.background.g, list.background.b, 255);
+  SDL_RenderClear(r.renderer);
+  for (const DrawCommand& c : list.commands) drawCopy(r.renderer, c);
+  for (const DrawList::OpenOverlay& open : list.overlays) open.overlay->draw(r.renderer, list.width, list.height);
+  std::swap(r.drawn, r.prepared);
+  r.isPrepared = false;
+  r.hasDrawn = true;
+}
+
+double SceneRenderer::overdraw() const { return impl_->drawn.overdraw(); }
+
+std::size_t SceneRenderer::flattenedStacks() const { return impl_->stacks.size(); }
 
 bool saveScreenshot(Engine& engine, const std::string& file, TextRasterizer text) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, engine.screenWidth(), engine.screenHeight(), 32, SDL_PIXELFORMAT_RGBA32);

@@ -3,22 +3,28 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/render/draw_list.h"
+
 namespace playtree {
 
 TextureCache::TextureCache(SDL_Renderer* renderer, Resolve resolve, Warn warn)
     : renderer_(renderer), resolve_(std::move(resolve)), warn_(std::move(warn)) {}
 
 TextureCache::~TextureCache() {
-  for (auto& [file, entry] : textures_)
-    if (entry.texture != placeholder_) SDL_DestroyTexture(entry.texture);
+  for (auto& [file, entry] : textures_) release(entry);
   if (placeholder_) SDL_DestroyTexture(placeholder_);
 }
 
-SDL_Texture* TextureCache::get(const std::string& assetPath) {
+void TextureCache::release(const Entry& entry) {
+  if (entry.texture != placeholder_) SDL_DestroyTexture(entry.texture);
+  if (entry.pixels) SDL_FreeSurface(entry.pixels);
+}
+
+TextureCache::Picture TextureCache::get(const std::string& assetPath) {
   auto found = textures_.find(assetPath);
   if (found != textures_.end()) {
     found->second.used = true;
-    return found->second.texture;
+    return {found->second.texture, found->second.id};
   }
   SDL_Texture* texture = nullptr;
   std::string file = resolve_(assetPath);
@@ -26,17 +32,35 @@ SDL_Texture* TextureCache::get(const std::string& assetPath) {
     texture = SDL_CreateTextureFromSurface(renderer_, surface);
     SDL_FreeSurface(surface);
   }
+  std::uint64_t id = 0;
   if (texture) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     // Pictures are drawn at sizes other than their own; the window and the software screenshot
     // both filter them linearly, so a screenshot shows what a child sees.
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    id = newPictureId();
   } else {
     warn_("picture not found: \"" + assetPath + "\"");
     texture = placeholder();
+    id = placeholderId_;
   }
-  textures_.emplace(assetPath, Entry{texture, true});
-  return texture;
+  textures_.emplace(assetPath, Entry{texture, id, true});
+  return {texture, id};
+}
+
+const SDL_Surface* TextureCache::pixels(std::uint64_t id) {
+  for (auto& [path, entry] : textures_) {
+    if (entry.id != id || entry.texture == placeholder_) continue;
+    if (!entry.pixels) {
+      std::string file = resolve_(path);
+      if (SDL_Surface* loaded = IMG_Load(file.c_str())) {
+        entry.pixels = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+      }
+    }
+    return entry.pixels;
+  }
+  return nullptr;
 }
 
 void TextureCache::startScene() {
@@ -47,7 +71,7 @@ void TextureCache::dropUnused() {
   std::erase_if(textures_, [this](const auto& item) {
     const Entry& entry = item.second;
     if (entry.used) return false;
-    if (entry.texture != placeholder_) SDL_DestroyTexture(entry.texture);
+    release(entry);
     return true;
   });
 }
@@ -65,6 +89,7 @@ SDL_Texture* TextureCache::placeholder() {
       *px = odd ? SDL_MapRGBA(s->format, 255, 0, 255, 255) : SDL_MapRGBA(s->format, 0, 0, 0, 255);
     }
   placeholder_ = SDL_CreateTextureFromSurface(renderer_, s);
+  placeholderId_ = newPictureId();
   SDL_FreeSurface(s);
   return placeholder_;
 }

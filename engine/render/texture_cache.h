@@ -2,11 +2,13 @@
 // Pictures as textures of one SDL renderer, loaded once. A picture that cannot be read is drawn
 // as a visible placeholder, with one warning naming it.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <unordered_map>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace playtree {
@@ -20,8 +22,15 @@ class TextureCache {
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
 
+  struct Picture {
+    SDL_Texture* texture = nullptr;
+    std::uint64_t id = 0;  // see newPictureId()
+  };
   // Keyed by the asset path, so drawing a known picture builds no text.
-  SDL_Texture* get(const std::string& assetPath);
+  Picture get(const std::string& assetPath);
+  // The pixels of a picture this cache holds (RGBA32), read again from its file the first time
+  // they are asked for and kept with the texture; none for the placeholder or an unknown id.
+  const SDL_Surface* pixels(std::uint64_t id);
   // Between scenes: what is drawn after startScene() is what the new scene uses, and
   // dropUnused(), called once that is drawn, releases the rest.
   void startScene();
@@ -32,13 +41,17 @@ class TextureCache {
   SDL_Texture* placeholder();
   struct Entry {
     SDL_Texture* texture;
+    std::uint64_t id;
     bool used;
+    SDL_Surface* pixels = nullptr;
   };
+  void release(const Entry& entry);
   SDL_Renderer* renderer_;
   Resolve resolve_;
   Warn warn_;
   std::unordered_map<std::string, Entry> textures_;
   SDL_Texture* placeholder_ = nullptr;
+  std::uint64_t placeholderId_ = 0;
 };
 
 }  // namespace playtree

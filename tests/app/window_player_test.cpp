@@ -192,13 +192,13 @@ TEST_F(WindowPlayerTest, PicturesTheNextSceneUsesStayCachedAndTheRestGo) {
   Engine& engine = open.player.engine();
   TextureCache& cache = open.player.sceneRenderer().textures();
   EXPECT_EQ(cache.size(), 2u) << "red and white";
-  SDL_Texture* redTexture = cache.get("pictures/red.png");
+  SDL_Texture* redTexture = cache.get("pictures/red.png").texture;
 
   engine.requestLoad("CacheB");
   open.player.frame();
   EXPECT_EQ(engine.scenePath(), "CacheB");
   EXPECT_EQ(cache.size(), 2u) << "red and blue: white went with its scene";
-  EXPECT_EQ(cache.get("pictures/red.png"), redTexture) << "red was not loaded again";
+  EXPECT_EQ(cache.get("pictures/red.png").texture, redTexture) << "red was not loaded again";
 }
 
 TEST_F(WindowPlayerTest, ClosingTheWindowEndsTheRunNormally) {

@@ -1,0 +1,201 @@
+#!/usr/bin/env python3
+"""What the game costs a device, side by side with LÖVE measured in the same run.
+
+    bench/device_bench.py [--build build] [--repeat 5]
+
+Runs itself under `xvfb-run -a` when no display is set (software OpenGL, as on a device without
+a strong GPU). Every figure is the median of --repeat runs, with the spread (lowest to highest)
+beside it, because other work on the machine makes single runs noisy. Processor use is the
+processes' own CPU time (user + system, all threads, from wait4), never wall time:
+
+- still scenes: the CPU of a 600-frame window run (10 s at 60 frames a second) less that of a
+  1-frame run of the same scene, over the wall time between them, in % of one core;
+- a drag frame: a piece of a puzzle dragged in circles for 600 frames, less the 1-frame run, per
+  frame; LÖVE drawing a frame of as many sprites (the same pictures), measured the same way;
+- peak memory: the largest resident set of a windowed run of the main menu, and of LÖVE's
+  window on a 20-sprite scene;
+- start-up: wall time of a headless start (open a 20-sprite scene, one frame, quit) against
+  LÖVE's headless mode doing the same, and of a window run of one frame of the main menu (an
+  upper bound on the first frame's time on screen).
+"""
+import argparse
+import json
+import math
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+PEERS = os.path.join(HERE, "peers")
+STILL_SCENES = ["MainMenu", "Draw1", "SampleScene2"]  # menu, untouched colouring page, level select
+DRAG_SCENE = "Level01"
+FRAMES = 600
+
+
+def run(command, env=None):
+    """Wall seconds, CPU seconds and peak resident MiB of one run of the command."""
+    with tempfile.TemporaryFile() as errors:
+        start = time.monotonic()
+        process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=errors)
+        _, status, usage = os.wait4(process.pid, 0)
+        wall = time.monotonic() - start
+        process.returncode = os.waitstatus_to_exitcode(status)
+        if process.returncode != 0:
+            errors.seek(0)
+            sys.exit(f"device_bench: {' '.join(command)} failed:\n{errors.read().decode(errors='replace')}")
+    return wall, usage.ru_utime + usage.ru_stime, usage.ru_maxrss / 1024
+
+
+def spread(values, unit, digits=1):
+    return (f"{statistics.median(values):.{digits}f} {unit} "
+            f"({min(values):.{digits}f} to {max(values):.{digits}f})")
+
+
+class Bench:
+    def __init__(self, build, repeat):
+        self.playtree = os.path.join(build, "app", "playtree")
+        self.pack = os.path.join(build, "pack")
+        self.repeat = repeat
+        self.env = dict(os.environ, SDL_AUDIODRIVER="dummy")
+        self.scratch = tempfile.mkdtemp(prefix="playtree-device-bench-")
+
+    def game(self, *args, headless=False):
+        return [self.playtree] + (["--headless"] if headless else []) + [str(a) for a in args]
+
+    def love(self, game, *args):
+        return ["love", os.path.join(PEERS, game)] + [str(a) for a in args]
+
+    # The extra cost of frames 2 to N of a run over a run of one frame, in CPU and wall seconds.
+    def frames_cost(self, long_run, short_run):
+        cpu, wall = [], []
+        for _ in range(self.repeat):
+            w1, c1, _ = run(short_run, self.env)
+            wn, cn, _ = run(long_run, self.env)
+            cpu.append(cn - c1)
+            wall.append(wn - w1)
+        return cpu, wall
+
+    def still_scenes(self):
+        print(f"Still scenes: CPU over {FRAMES} frames in the window (budget: under 3% of one core)")
+        for scene in STILL_SCENES:
+            cpu, wall = self.frames_cost(self.game("--scene", scene, "--frames", FRAMES),
+                                         self.game("--scene", scene, "--frames", 1))
+            share = [100 * c / w for c, w in zip(cpu, wall)]
+            print(f"  {scene:14} {spread(share, '% of a core', 2)} over {statistics.median(wall):.1f} s")
+        cpu, wall = self.frames_cost(self.love("love_sprites", 20, FRAMES, *self.pictures(8)),
+                                     self.love("love_sprites", 20, 1, *self.pictures(8)))
+        share = [100 * c / w for c, w in zip(cpu, wall)]
+        print(f"  LÖVE, 20 sprites, unpaced: {spread(share, '% of a core', 1)} "
+              f"({statistics.median(wall) / FRAMES * 1000:.2f} ms a frame)")
+
+    def pictures(self, count):
+        folder = os.path.join(self.pack, "assets", "pictures")
+        names = sorted(n for n in os.listdir(folder) if n.endswith(".png"))[:count]
+        return [os.path.join(folder, n) for n in names]
+
+    def scene_objects(self, scene):
+        dump = os.path.join(self.scratch, "dump.json")
+        run(self.game("--scene", scene, "--frames", 1, "--dump", dump, headless=True), self.env)
+        with open(dump) as f:
+            return json.load(f)["objects"]
+
+    def drag_script(self, objects):
+        """Presses the first piece at its centre and circles it about until the run ends."""
+        piece = next(o for o in walk(objects) if o["name"] == "Piece1")
+        camera = next(o for o in walk(objects) if any(c["type"] == "Camera" for c in o["components"]))
+        size = next(c["size"] for c in camera["components"] if c["type"] == "Camera")
+        unit = 720 / (2 * size)
+        x, y = 640 + piece["position"][0] * unit, 360 + piece["position"][1] * unit
+        script = os.path.join(self.scratch, "drag.txt")
+        with open(script, "w") as f:
+            f.write(f"2 mouse down {x:.0f} {y:.0f}\n")
+            for frame in range(3, FRAMES + 1):
+                angle = frame / 20
+                f.write(f"{frame} mouse move {x + 150 * (1 - math.cos(angle)):.0f} "
+                        f"{y + 150 * math.sin(angle):.0f}\n")
+        return script
+
+    def drag_frame(self):
+        objects = self.scene_objects(DRAG_SCENE)
+        drawn = [c for o in walk(objects) if o["active"] for c in o["components"]
+                 if c["type"] in ("SpriteRenderer", "Text")]
+        pictures = sorted({c["sprite"]["path"] if isinstance(c["sprite"], dict) else c["sprite"]
+                           for c in drawn if c["type"] == "SpriteRenderer" and c["sprite"]})
+        pictures = [os.path.join(self.pack, "assets", p) for p in pictures]
+        script = self.drag_script(objects)
+        print(f"A drag frame: {DRAG_SCENE}, {len(drawn)} sprites and texts, against LÖVE drawing as many")
+        cpu, _ = self.frames_cost(self.game("--scene", DRAG_SCENE, "--frames", FRAMES, "--input", script),
+                                  self.game("--scene", DRAG_SCENE, "--frames", 1))
+        ours = [1000 * c / (FRAMES - 1) for c in cpu]
+        cpu, _ = self.frames_cost(self.love("love_sprites", len(drawn), FRAMES, *pictures),
+                                  self.love("love_sprites", len(drawn), 1, *pictures))
+        theirs = [1000 * c / (FRAMES - 1) for c in cpu]
+        print(f"  Playtree {spread(ours, 'ms CPU a frame', 2)}")
+        print(f"  LÖVE     {spread(theirs, 'ms CPU a frame', 2)}")
+
+    def memory(self):
+        ours = [run(self.game("--frames", 120), self.env)[2] for _ in range(self.repeat)]
+        theirs = [run(self.love("love_sprites", 20, 120, *self.pictures(8)), self.env)[2] for _ in range(self.repeat)]
+        print("Peak memory in a window")
+        print(f"  Playtree, main menu   {spread(ours, 'MiB')}")
+        print(f"  LÖVE, 20 sprites      {spread(theirs, 'MiB')}")
+
+    def twenty_sprite_pack(self):
+        root = os.path.join(self.scratch, "twenty")
+        os.makedirs(os.path.join(root, "scenes"), exist_ok=True)
+        shutil.copytree(os.path.join(self.pack, "assets", "pictures"), os.path.join(root, "assets", "pictures"),
+                        dirs_exist_ok=True)
+        names = [os.path.basename(p) for p in self.pictures(8)]
+        objects = [{"id": "cam", "name": "Main Camera", "position": [0, 0, -10],
+                    "components": [{"type": "Camera", "size": 5}]}]
+        for i in range(20):
+            objects.append({"name": f"Sprite{i}", "position": [-7 + 3.5 * (i % 5), -3 + 2 * (i // 5), 0],
+                            "components": [{"type": "SpriteRenderer", "sprite": f"pictures/{names[i % 8]}"}]})
+        with open(os.path.join(root, "scenes", "Twenty.json"), "w") as f:
+            json.dump({"objects": objects}, f)
+        return root
+
+    def start_up(self):
+        pack = self.twenty_sprite_pack()
+        samples = max(3 * self.repeat, 10)
+        ours = [run(self.game("--content", pack, "--scene", "Twenty", "--frames", 1, headless=True),
+                    self.env)[0] * 1000 for _ in range(samples)]
+        theirs = [run(self.love("love_headless", 20), self.env)[0] * 1000 for _ in range(samples)]
+        window = [run(self.game("--frames", 1), self.env)[0] * 1000 for _ in range(samples)]
+        print("Start-up, wall time")
+        print(f"  Playtree headless, 20 sprites, 1 frame   {spread(ours, 'ms')}")
+        print(f"  LÖVE headless, 20 sprites, 1 update      {spread(theirs, 'ms')}"
+              f"  (ratio {statistics.median(ours) / statistics.median(theirs):.2f})")
+        print(f"  Playtree window, main menu, 1 frame, to exit   {spread(window, 'ms')}")
+
+
+def walk(objects):
+    for o in objects:
+        yield o
+        yield from walk(o.get("children", []))
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--build", default="build")
+    parser.add_argument("--repeat", type=int, default=5)
+    parser.add_argument("--only", choices=["still", "drag", "memory", "start"], action="append")
+    args = parser.parse_args()
+    if not os.environ.get("DISPLAY"):
+        os.execvp("xvfb-run", ["xvfb-run", "-a", "-s", "-screen 0 1920x1080x24", sys.executable] + sys.argv)
+    bench = Bench(args.build, args.repeat)
+    try:
+        steps = {"still": bench.still_scenes, "drag": bench.drag_frame, "memory": bench.memory,
+                 "start": bench.start_up}
+        for name in args.only or steps:
+            steps[name]()
+    finally:
+        shutil.rmtree(bench.scratch, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
