@@ -1,0 +1,167 @@
+// The renderer's frame list: a frame that shows the same as the last drawn one is known to be the
+// same, every visible change is seen, and stacks of full-size layers are drawn as one flattened
+// picture with the same pixels, the draw order kept.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <functional>
+
+#include "engine/components/camera.h"
+#include "engine/components/sprite_renderer.h"
+#include "engine/components/text.h"
+#include "engine/render/scene_renderer.h"
+#include "engine/runtime/overlay.h"
+#include "tests/support/engine_harness.h"
+
+namespace playtree::testing {
+namespace {
+
+constexpr int kWidth = 320, kHeight = 180;
+
+void writePicture(const TempContent& content, const std::string& name, int size, SDL_Color colour) {
+  std::filesystem::create_directories(content.root() / "assets/pictures");
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, colour.r, colour.g, colour.b, colour.a));
+  IMG_SavePNG(s, (content.root() / "assets/pictures" / name).c_str());
+  SDL_FreeSurface(s);
+}
+
+// Screen-space sprites at the centre: a red layer and a half-green one over it, and optionally a
+// small white square ordered between them.
+std::string layersScene(bool whiteBetween) {
+  std::string white = whiteBetween ? R"(, { "name": "White", "space": "screen", "position": [160, 90, 0],
+      "components": [ { "type": "SpriteRenderer", "sprite": "pictures/white.png", "order": 2 } ] })"
+                                   : "";
+  return R"({ "objects": [
+    { "id": "cam", "name": "Main Camera", "position": [0, 0, -10],
+      "components": [ { "type": "Camera", "size": 5, "background": [0, 0, 0, 1] } ] },
+    { "name": "Red", "space": "screen", "position": [160, 90, 0],
+      "components": [ { "type": "SpriteRenderer", "sprite": "pictures/red.png", "order": 1 } ] },
+    { "name": "Green", "space": "screen", "position": [160, 90, 0],
+      "components": [ { "type": "SpriteRenderer", "sprite": "pictures/green.png", "order": 3 } ] },
+    { "name": "Label", "space": "screen", "position": [60, 150, 0],
+      "components": [ { "type": "Text", "text": "Hi", "size": 20 } ] })" +
+         white + "]}";
+}
+
+// A label as a white block ten pixels a letter wide: enough for the renderer, without fonts.
+SDL_Surface* blockLetters(const Text& text, int pixelHeight) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 10 * static_cast<int>(text.text.size()), pixelHeight, 32,
+                                                  SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
+  return s;
+}
+
+class RenderTest : public ::testing::Test {
+ protected:
+  RenderTest() {
+    writePicture(content, "red.png", 64, {255, 0, 0, 255});
+    writePicture(content, "green.png", 64, {0, 255, 0, 128});
+    writePicture(content, "blue.png", 64, {0, 0, 255, 255});
+    writePicture(content, "white.png", 16, {255, 255, 255, 255});
+  }
+  ~RenderTest() override {
+    renderer.reset();
+    if (target) SDL_DestroyRenderer(target);
+    SDL_FreeSurface(surface);
+  }
+  bool open(const std::string& scene) {
+    if (!harness.open(scene)) return false;
+    target = SDL_CreateSoftwareRenderer(surface);
+    renderer = std::make_unique<SceneRenderer>(target, harness.engine(), blockLetters);
+    return true;
+  }
+  SDL_Color pixel(int x, int y) const {  // from the top-left
+    const auto* p = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * 4;
+    return {p[0], p[1], p[2], p[3]};
+  }
+  Object& object(const std::string& name) { return *harness.find(name); }
+
+  TempContent content{{{"scenes/Layers.json", layersScene(false)}, {"scenes/Between.json", layersScene(true)}}};
+  EngineHarness harness{content.root(), Platform::Linux, kWidth, kHeight};
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* target = nullptr;
+  std::unique_ptr<SceneRenderer> renderer;
+};
+
+::testing::AssertionResult near(SDL_Color actual, SDL_Color expected) {
+  auto off = [](int a, int b) { return std::abs(a - b) > 2; };
+  if (off(actual.r, expected.r) || off(actual.g, expected.g) || off(actual.b, expected.b))
+    return ::testing::AssertionFailure() << "(" << int(actual.r) << ", " << int(actual.g) << ", " << int(actual.b)
+                                         << ") instead of (" << int(expected.r) << ", " << int(expected.g) << ", "
+                                         << int(expected.b) << ")";
+  return ::testing::AssertionSuccess();
+}
+
+struct Card : Overlay {
+  bool open = false;
+  std::uint64_t look = 0;
+  bool isOpen() const override { return open; }
+  void tap() override {}
+  void draw(SDL_Renderer*, int, int) override {}
+  std::uint64_t revision() const override { return look; }
+};
+
+TEST_F(RenderTest, AFrameIsNewOnlyWhenSomethingVisibleChanged) {
+  Card card;
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  };
+  const std::vector<Case> cases = {
+      {"a move", [&] { object("Red").setLocalPosition({150, 90, 0}); }},
+      {"a tint", [&] { object("Red").get<SpriteRenderer>()->color = {1, 1, 1, 0.5f}; }},
+      {"a picture", [&] { object("Green").get<SpriteRenderer>()->sprite = Sprite{"pictures/blue.png", {}}; }},
+      {"a text", [&] { object("Label").get<Text>()->text = "Ho"; }},
+      {"a text colour", [&] { object("Label").get<Text>()->color = {1, 0, 0, 1}; }},
+      {"an object hidden", [&] { object("Label").setActive(false); }},
+      {"the background", [&] { harness.engine().mainCamera()->background = {0, 0, 1, 1}; }},
+      {"the screen size", [&] { harness.engine().setScreenSize(kWidth, kHeight - 20); }},
+      {"an overlay opening", [&] { card.open = true; }},
+      {"an open overlay's animation", [&] { card.look = 1; }},
+  };
+  ASSERT_TRUE(open("Layers"));
+  harness.engine().addOverlay(card);
+  EXPECT_TRUE(renderer->prepare()) << "nothing drawn yet";
+  renderer->draw();
+  harness.frame();
+  EXPECT_FALSE(renderer->prepare()) << "a still frame";
+  for (const Case& c : cases) {
+    c.change();
+    harness.frame();
+    EXPECT_TRUE(renderer->prepare()) << c.what;
+    renderer->draw();
+    harness.frame();
+    EXPECT_FALSE(renderer->prepare()) << c.what << ", once drawn";
+  }
+  harness.engine().removeOverlay(card);
+}
+
+TEST_F(RenderTest, StackedLayersAreDrawnAsOneFlattenedPictureWithTheSamePixels) {
+  ASSERT_TRUE(open("Layers"));
+  renderer->draw();
+  EXPECT_EQ(renderer->flattenedStacks(), 1u);
+  EXPECT_TRUE(near(pixel(160, 90), {127, 128, 0, 255})) << "half green over red";
+  EXPECT_TRUE(near(pixel(10, 90), {0, 0, 0, 255})) << "the background";
+  double oneLayer = 64.0 * 64 / (kWidth * kHeight);
+  EXPECT_LT(renderer->overdraw(), 1 + 2 * oneLayer) << "the clear, the page once and the label";
+
+  object("Red").get<SpriteRenderer>()->color = {1, 1, 1, 0.5f};
+  EXPECT_TRUE(renderer->prepare());
+  renderer->draw();
+  EXPECT_EQ(renderer->flattenedStacks(), 1u) << "the old flattening released";
+  EXPECT_TRUE(near(pixel(160, 90), {64, 128, 0, 255})) << "half green over a half-clear red";
+}
+
+TEST_F(RenderTest, ALayerStackIsNotFlattenedAcrossSomethingDrawnBetweenItsLayers) {
+  ASSERT_TRUE(open("Between"));
+  renderer->draw();
+  EXPECT_EQ(renderer->flattenedStacks(), 0u);
+  EXPECT_TRUE(near(pixel(160, 90), {127, 255, 127, 255})) << "half green over the white square";
+  EXPECT_TRUE(near(pixel(135, 90), {127, 128, 0, 255})) << "half green over red";
+}
+
+}  // namespace
+}  // namespace playtree::testing
