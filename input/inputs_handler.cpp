@@ -22,6 +22,7 @@ void InputsHandler::onStart() {
     engine().log().error("InputsHandler on \"" + object().name + "\": no camera (set \"cam\" or add a main camera); the pointer will find nothing");
   if (!eventOb) eventOb = cam;
   if (buttons.empty()) buttons = engine().findWithTag("UIButton");
+  escapeEvent_ = Name(escapeEventName);
   attachEvents();
 }
 
@@ -33,8 +34,7 @@ void InputsHandler::attachEvents() {
 }
 
 void InputsHandler::onFrame() {
-  if (engine().input().escapeDown && !escapeEventName.empty())
-    engine().send(eventOb, Name(escapeEventName), self(), true);
+  if (engine().input().escapeDown && !escapeEvent_.empty()) engine().send(eventOb, escapeEvent_, self(), true);
   if (mobile) OnScreenTouch();
   else OnMouseClick();
 }

@@ -33,6 +33,7 @@ class InputsHandler : public Component {
   void ScreenClickEndedHandle();
   ObjectRef objectUnder(Vec2 screen);
   void attachEvents();
+  Name escapeEvent_;  // escapeEventName, interned when the handler starts
 };
 
 }  // namespace playtree::input

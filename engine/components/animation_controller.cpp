@@ -8,24 +8,25 @@
 namespace playtree {
 
 void AnimationController::setBool(const std::string& name, bool value) {
-  values_[name] = value;
+  values_[Name(name).id()] = value;
   if (engine().trace().enabled())
     engine().trace().emit("animator", {{"object", object().name}, {"param", name}, {"value", value}});
 }
 
-bool AnimationController::getBool(const std::string& name) const {
-  auto found = values_.find(name);
+bool AnimationController::valueOf(Name name) const {
+  auto found = values_.find(name.id());
   return found != values_.end() && found->second;
 }
 
 void AnimationController::onStart() {
+  param_ = Name(param);
   restScale_ = object().localScale();
   if (popIn) object().setLocalScale({0, 0, 0});
 }
 
 void AnimationController::onFrame() {
-  if (param.empty()) return;
-  bool on = getBool(param);
+  if (param_.empty()) return;
+  bool on = valueOf(param_);
   if (on && !running_) {
     if (!popIn) restScale_ = object().localScale();
     object().setLocalScale(restScale_);

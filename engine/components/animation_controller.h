@@ -19,13 +19,15 @@ class AnimationController : public Component {
   bool popIn = false;
 
   void setBool(const std::string& name, bool value);
-  bool getBool(const std::string& name) const;
+  bool getBool(const std::string& name) const { return valueOf(Name(name)); }
   void onStart() override;
   void onFrame() override;
   static TypeInfo describe();
 
  private:
-  std::map<std::string, bool> values_;
+  bool valueOf(Name name) const;
+  std::map<std::uint32_t, bool> values_;  // by Name id
+  Name param_;                            // param, interned when the controller starts
   float clock_ = 0;
   Vec3 restScale_{1, 1, 1};
   bool running_ = false;

@@ -25,11 +25,18 @@ struct Sprite {
   friend bool operator==(const Sprite&, const Sprite&) = default;
 };
 
+struct TypeInfo;
+struct OperationInfo;
+
 // A control's call: an operation of a component type on an object (by default the binding's own).
+// Loading a scene resolves the type and the operation once; a binding made in code leaves them
+// unset and is resolved by name when it is called.
 struct Binding {
   ObjectRef object;
   std::string component;
   Name operation;
+  const TypeInfo* type = nullptr;
+  const OperationInfo* resolved = nullptr;
 };
 
 // A reference to the component of type T on an object; scene files give the object's id.

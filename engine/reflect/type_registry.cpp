@@ -24,6 +24,19 @@ const TypeInfo& TypeRegistry::add(TypeInfo info) {
   return added;
 }
 
+std::string TypeRegistry::resolve(Binding& binding) const {
+  const std::string call = "the binding \"" + binding.component + "." + binding.operation.text() + "\"";
+  const TypeInfo* type = find(binding.component);
+  if (!type) return call + " names no component type";
+  const OperationInfo* operation = type->operation(binding.operation);
+  if (!operation) return call + ": " + binding.component + " has no such operation";
+  if (const Object* target = binding.object.get(); target && !target->getByType(*type))
+    return call + ": \"" + target->name + "\" carries no " + binding.component;
+  binding.type = type;
+  binding.resolved = operation;
+  return {};
+}
+
 const TypeInfo* TypeRegistry::find(std::string_view name) const {
   auto found = byName_.find(name);
   return found == byName_.end() ? nullptr : found->second;

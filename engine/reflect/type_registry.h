@@ -21,6 +21,9 @@ class TypeRegistry {
   // Adds a type; a second type under a taken name is our own bug and is refused.
   const TypeInfo& add(TypeInfo info);
   const TypeInfo* find(std::string_view name) const;
+  // Resolves the binding's type and operation, the type being one its object carries; what is
+  // wrong, or an empty text (and then the binding is resolved).
+  std::string resolve(Binding& binding) const;
   const std::deque<TypeInfo>& all() const { return types_; }
 
  private:

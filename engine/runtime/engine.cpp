@@ -343,13 +343,13 @@ int Engine::send(ObjectRef target, Name name, ObjectRef arg, bool receiverRequir
 void Engine::invoke(const Binding& binding, ObjectRef arg) {
   Object* o = binding.object.get();
   if (!o) return;
-  for (auto& c : o->components_) {
-    if (c->type().name != binding.component) continue;
-    if (const OperationInfo* op = c->type().operation(binding.operation)) {
-      if (trace_.enabled()) trace_.emit("message", {{"target", o->name}, {"name", binding.operation.text()}});
-      op->invoke(*c, arg);
-      return;
-    }
+  // Resolved when its scene was loaded; one made in code is resolved here, by name.
+  const TypeInfo* type = binding.type ? binding.type : types_.find(binding.component);
+  const OperationInfo* op = binding.resolved ? binding.resolved : type ? type->operation(binding.operation) : nullptr;
+  if (Component* c = op ? o->getByType(*type) : nullptr) {
+    if (trace_.enabled()) trace_.emit("message", {{"target", o->name}, {"name", binding.operation.text()}});
+    op->invoke(*c, arg);
+    return;
   }
   log_.error("binding \"" + binding.component + "." + binding.operation.text() + "\" has no receiver on \"" + o->name + "\"");
 }

@@ -203,6 +203,22 @@ std::string setFields(const LoadState& s, const PendingComponent& pending) {
   return {};
 }
 
+// Every binding of the component, resolved once: each one naming no type, a type its object does
+// not carry, or an operation its type lacks is named, one a line, so a check of a pack sees all.
+void resolveBindings(const TypeRegistry& types, const LoadState& s, const PendingComponent& pending,
+                     std::string& problems) {
+  const TypeInfo& type = pending.component->type();
+  for (const FieldInfo& field : type.fields) {
+    if (field.kind != FieldKind::Bindings) continue;
+    for (Binding& binding : *static_cast<std::vector<Binding>*>(field.address(*pending.component))) {
+      std::string problem = types.resolve(binding);
+      if (problem.empty()) continue;
+      if (!problems.empty()) problems += '\n';
+      problems += where(s, pending.owner->name, "component \"" + type.name + "\", field \"" + field.name + "\": " + problem);
+    }
+  }
+}
+
 std::string readScene(Engine& engine, const std::string& text, LoadState& state) {
   simdjson::dom::parser parser;
   element doc;
@@ -214,7 +230,9 @@ std::string readScene(Engine& engine, const std::string& text, LoadState& state)
     if (std::string error = reader.read(entry, {}); !error.empty()) return error;
   for (const PendingComponent& pending : state.components)
     if (std::string error = setFields(state, pending); !error.empty()) return error;
-  return {};
+  std::string problems;
+  for (const PendingComponent& pending : state.components) resolveBindings(engine.types(), state, pending, problems);
+  return problems;
 }
 
 }  // namespace

@@ -87,6 +87,14 @@ TEST(SceneLoader, LoadErrorsNameTheFileTheObjectAndTheField) {
        "load error in \"scenes/Bad.json\": object \"A\", field \"referenceSize\": expected [width, height], both above 0"},
       {"reference size of three", R"({"objects": [{"name": "A", "space": "screen", "referenceSize": [1, 2, 3]}]})",
        "load error in \"scenes/Bad.json\": object \"A\", field \"referenceSize\": expected [width, height], both above 0"},
+      {"binding to no type", R"({"objects": [{"name": "A", "components": [{"type": "Control", "onClick": [{"component": "Nope", "operation": "play"}]}]}]})",
+       "load error in \"scenes/Bad.json\": object \"A\", component \"Control\", field \"onClick\": the binding \"Nope.play\" names no component type"},
+      {"binding to a type the object lacks", R"({"objects": [{"id": "t", "name": "T"}, {"name": "A", "components": [
+        {"type": "Control", "onClick": [{"object": "t", "component": "AudioPlayer", "operation": "play"}]}]}]})",
+       "load error in \"scenes/Bad.json\": object \"A\", component \"Control\", field \"onClick\": the binding \"AudioPlayer.play\": \"T\" carries no AudioPlayer"},
+      {"binding to no operation", R"({"objects": [{"name": "A", "components": [{"type": "AudioPlayer"},
+        {"type": "PointerEvents", "onEndDrag": [{"component": "AudioPlayer", "operation": "dance"}]}]}]})",
+       "load error in \"scenes/Bad.json\": object \"A\", component \"PointerEvents\", field \"onEndDrag\": the binding \"AudioPlayer.dance\": AudioPlayer has no such operation"},
   };
   for (const Case& c : cases) {
     TempContent content{{{"scenes/Good.json", R"({"objects": [{"name": "Kept"}]})"}, {"scenes/Bad.json", c.scene}}};
@@ -134,6 +142,20 @@ TEST(SceneLoader, SetsEveryKindOfFieldAndNestsChildrenRelativeToTheirParent) {
   EXPECT_EQ(child->get<Collider2D>()->shape, Collider2D::Shape::Circle);
   child->setWorldPosition({0, 0, 0});
   EXPECT_EQ(child->localPosition(), (Vec3{-0.5f, -1, -3}));
+}
+
+// Every wrong binding of a file is named, one a line, so a check of a pack reports them all.
+TEST(SceneLoader, EveryWrongBindingOfAFileIsNamed) {
+  TempContent content{{{"scenes/Bad.json", R"({"objects": [{"name": "A", "components": [{"type": "AudioPlayer"},
+    {"type": "Control", "onClick": [{"component": "AudioPlayer", "operation": "dance"}, {"component": "AudioPlayer", "operation": "play"},
+                                    {"component": "Ghost", "operation": "play"}]}]}]})"}}};
+  EngineHarness h(content.root());
+  EXPECT_FALSE(h.open("Bad"));
+  auto logs = h.events("log");
+  ASSERT_EQ(logs.size(), 1u);
+  const std::string prefix = "load error in \"scenes/Bad.json\": object \"A\", component \"Control\", field \"onClick\": ";
+  EXPECT_EQ(logs[0]["text"], prefix + "the binding \"AudioPlayer.dance\": AudioPlayer has no such operation\n" + prefix +
+                                 "the binding \"Ghost.play\" names no component type");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "tools/validator/validator.h"
 
+#include <algorithm>
 #include <set>
 
 #include "engine/reflect/field_codec.h"
@@ -35,7 +36,12 @@ class PackChecker {
       for (const ObjectRef& ref : objects)
         if (const Object* o = ref.get()) checkObject(*o);
     });
-    if (!error.empty()) problems_.push_back({file_, "", error});
+    // A load error names one problem a line (every wrong binding of the file, say).
+    for (std::size_t start = 0; start < error.size();) {
+      std::size_t end = std::min(error.find('\n', start), error.size());
+      problems_.push_back({file_, "", error.substr(start, end - start)});
+      start = end + 1;
+    }
   }
 
   // Each scene that loads, opened on a screen of that shape and given its first frame, so
@@ -105,12 +111,7 @@ class PackChecker {
     std::string call = b.component + "." + b.operation.text();
     const Object* target = b.object.get();
     if (!target) return report(o, "the binding " + call + " has no object");
-    const TypeInfo* type = types_.find(b.component);
-    if (!type) return report(o, "the binding " + call + " names no registered component type");
-    if (!type->operation(b.operation)) return report(o, "the binding " + call + ": " + b.component + " has no such operation");
-    bool carried = false;
-    for (const auto& c : target->components()) carried |= c->type().name == b.component;
-    if (!carried) return report(o, "the binding " + call + ": \"" + target->name + "\" carries no " + b.component);
+    // Its type, operation and the target carrying the type were checked when the scene loaded.
     checkTarget(o, sceneOpenedBy(b.component, b.operation.text(), target->name), "the binding " + call);
   }
 

@@ -22,15 +22,18 @@ std::vector<std::string> problemsOf(const std::string& pack) {
 TEST(Validator, NamesEveryProblemWithItsFileAndObject) {
   auto lines = problemsOf(std::string(PLAYTREE_FIXTURES) + "/validator_bad");
   const std::string a = "scenes/Ar/Menu1/ArSampleScene.json: ";
+  const std::string b = "scenes/Ar/Menu1/ArBindings.json: load error in \"scenes/Ar/Menu1/ArBindings.json\": object \"Calls\", "
+                        "component \"Control\", field \"onClick\": ";
   const std::vector<std::string> expected = {
       a + "object \"Main Camera\": AudioPlayer.clip: the asset \"sounds/gone.wav\" does not exist",
       a + "object \"Button01\": the binding ArSceneLevelSelect.selectScene opens \"Ar/Menu1/Level/ArLevel01\", which the pack does not have",
       a + "object \"Button100\": \"Button100\" is no key of ArSceneLevelSelect's table",
       a + "object \"Calls\": the binding LangFr.LoadSceneFr opens \"Frenski/FrGlavno/FrSelectLevel\", which the pack does not have",
-      a + "object \"Calls\": the binding LangFr.LoadSceneDe: LangFr has no such operation",
-      a + "object \"Calls\": the binding Nobody.run names no registered component type",
-      a + "object \"Calls\": the binding LangFr.LoadSceneFr: \"Main Camera\" carries no LangFr",
-      a + "object \"Calls\": the binding Events.LoadPicturesWorld: \"Calls\" carries no Events",
+      // Bindings are resolved at load: every wrong one of a file is a line of its load error.
+      b + "the binding \"LangFr.LoadSceneDe\": LangFr has no such operation",
+      b + "the binding \"Nobody.run\" names no component type",
+      b + "the binding \"LangFr.LoadSceneFr\": \"Main Camera\" carries no LangFr",
+      b + "the binding \"Events.LoadPicturesWorld\": \"Calls\" carries no Events",
       "scenes/Broken.json: load error in \"scenes/Broken.json\": object \"X\", component \"Camera\", field \"size\": expected a number",
       "pack: the catalogue scene \"Languages\" is missing",
   };
