@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "app/game_types.h"
+#include "engine/core/trace_json.h"
 #include "app/profile_folder.h"
 #include "engine/scene/scene_dump.h"
 #include "profile/player_settings.h"
@@ -26,7 +27,7 @@ GameSession::~GameSession() = default;
 std::optional<int> GameSession::start() {
   if (!options_.traceFile.empty()) {
     if (options_.traceFile == "-") {
-      trace_.addSink([](const nlohmann::json& line) { std::printf("%s\n", line.dump().c_str()); });
+      trace_.addSink([](const TraceLine& line) { std::printf("%s\n", traceJson(line).dump().c_str()); });
     } else {
       auto stream = std::make_shared<std::ofstream>(options_.traceFile, std::ios::binary);
       if (!*stream) {

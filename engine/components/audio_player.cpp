@@ -10,7 +10,7 @@ namespace {
 
 void traceSound(Engine& engine, const Object& object, const AssetPath& clip, const char* action) {
   if (!engine.trace().enabled()) return;
-  engine.trace().emit("sound", {{"object", object.name}, {"clip", clip.empty() ? nlohmann::json(nullptr) : nlohmann::json(clip.path)}, {"action", action}});
+  engine.trace().emit("sound", {{"object", object.name}, {"clip", clip.empty() ? TraceValue(nullptr) : TraceValue(std::string_view(clip.path))}, {"action", action}});
 }
 
 // Checks the clip's file once per play; a missing one is a warning and the game goes on silent.

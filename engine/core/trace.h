@@ -1,25 +1,42 @@
 #pragma once
 // The trace: what the game did, one JSON object a line, each with the frame and the event name.
+// Emitting needs no JSON library: a line's fields are texts, numbers, flags or null, and a sink
+// that wants JSON turns the line into it (engine/core/trace_json.h).
 #include <functional>
+#include <initializer_list>
+#include <iosfwd>
 #include <memory>
-#include <ostream>
+#include <span>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
+#include <variant>
+#include <vector>
 
 namespace playtree {
 
+// A field's value. A text is a view: a line lives only while the sinks are handed it.
+using TraceValue = std::variant<std::nullptr_t, bool, long long, double, std::string_view>;
+
+struct TraceField {
+  std::string_view name;
+  TraceValue value;
+};
+
+struct TraceLine {
+  long frame = 0;
+  std::string_view event;
+  std::span<const TraceField> fields;
+};
+
 class Trace {
  public:
-  using Sink = std::function<void(const nlohmann::json&)>;
-  // Events go to every sink; with none, emitting costs nothing beyond the check.
+  using Sink = std::function<void(const TraceLine&)>;
+  // Lines go to every sink; with none, emitting costs nothing beyond the check.
   void addSink(Sink sink) { sinks_.push_back(std::move(sink)); }
-  void writeTo(std::shared_ptr<std::ostream> stream);
+  void writeTo(std::shared_ptr<std::ostream> stream);  // one JSON object a line
   bool enabled() const { return !sinks_.empty(); }
   void setFrame(long frame) { frame_ = frame; }
   long frame() const { return frame_; }
-  // Adds "frame" and "event" to the given fields and hands the line to the sinks.
-  void emit(std::string_view event, nlohmann::json fields = nlohmann::json::object());
+  void emit(std::string_view event, std::initializer_list<TraceField> fields = {});
 
  private:
   std::vector<Sink> sinks_;

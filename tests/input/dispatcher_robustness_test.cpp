@@ -2,6 +2,7 @@
 // button without a sprite renderer, a nameless button; and the Events component it attaches.
 #include <gtest/gtest.h>
 
+#include "engine/core/trace_json.h"
 #include "engine/register_engine_types.h"
 #include "input/button.h"
 #include "input/inputs_handler.h"
@@ -141,7 +142,7 @@ TEST(EventsComponent, WithoutTheTypeNothingIsAttachedOrLogged) {
   input::registerInputTypes(types);
   Trace trace;
   std::vector<nlohmann::json> lines;
-  trace.addSink([&](const nlohmann::json& line) { lines.push_back(line); });
+  trace.addSink([&](const TraceLine& line) { lines.push_back(traceJson(line)); });
   SilentAudio audio;
   Engine engine(types, EngineConfig{content.root(), Platform::Android}, audio, trace);
   ASSERT_TRUE(engine.openStartScene("S"));

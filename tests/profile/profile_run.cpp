@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/trace_json.h"
+
 namespace playtree::profile_test {
 namespace fs = std::filesystem;
 
@@ -39,7 +41,7 @@ nlohmann::json TempProfile::readJson(const std::string& name) const {
 }
 
 RecordedLog::RecordedLog() {
-  trace.addSink([this](const nlohmann::json& line) { lines.push_back(line); });
+  trace.addSink([this](const TraceLine& line) { lines.push_back(traceJson(line)); });
   log.setQuiet(true);
 }
 

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "engine/core/trace_json.h"
+
 namespace playtree::testing {
 namespace fs = std::filesystem;
 
@@ -30,7 +32,7 @@ EngineHarness::EngineHarness(const fs::path& contentRoot, Platform platform, int
                              ExtraTypes extra, RegisterTypes base) {
   base(types_);
   if (extra) extra(types_);
-  trace_.addSink([this](const nlohmann::json& line) { lines_.push_back(line); });
+  trace_.addSink([this](const TraceLine& line) { lines_.push_back(traceJson(line)); });
   engine_ = std::make_unique<Engine>(types_, EngineConfig{contentRoot, platform, seed, width, height}, audio_, trace_);
   engine_->log().setQuiet(true);
 }

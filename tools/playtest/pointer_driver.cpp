@@ -7,11 +7,15 @@ namespace playtree::tools {
 PointerDriver::PointerDriver(const TypeRegistry& types, const std::filesystem::path& pack)
     : engine_(types, EngineConfig{pack, Platform::Linux, 1, 1280, 720}, audio_, trace_) {
   engine_.log().setQuiet(true);
-  trace_.addSink([this](const nlohmann::json& line) {
-    const std::string& event = line["event"].get_ref<const std::string&>();
-    if (event == "load") loaded_ = line["path"].get<std::string>();
-    else if (event == "quit") quit_ = true;
-    else if (event == "win") wins_.push_back(line.value("activity", ""));
+  trace_.addSink([this](const TraceLine& line) {
+    if (line.event == "quit") quit_ = true;
+    if (line.event != "load" && line.event != "win") return;
+    std::string text;  // the opened scene's path, or the finished level's activity
+    for (const TraceField& field : line.fields)
+      if (field.name == (line.event == "load" ? "path" : "activity"))
+        text = std::string(std::get<std::string_view>(field.value));
+    if (line.event == "load") loaded_ = text;
+    else wins_.push_back(text);
   });
 }
 
