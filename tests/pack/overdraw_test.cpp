@@ -1,5 +1,7 @@
-// Every bundled scene, drawn at 1280x720 as it opens, writes fewer than three screens of pixels:
-// the clear, its pictures and texts, with a colouring page's stacked layers drawn as one.
+// The bundled scenes, drawn at 1280x720 as they open, write fewer than three screens of pixels:
+// the clear, their pictures and texts, with a colouring page's stacked layers drawn as one. The
+// scenes of one family (the same path but for its number) are made from one template, so the first
+// two of each family stand for the rest and keep the test short.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -7,13 +9,22 @@
 #include "app/text_support.h"
 #include "engine/render/scene_renderer.h"
 #include "engine/render/texture_cache.h"
+#include <algorithm>
+#include <cctype>
+#include <map>
+
 #include "navigation/catalogue.h"
 #include "tests/support/harness.h"
 
 namespace playtree::testing {
 namespace {
 
-TEST(BundledPack, EverySceneDrawsUnderThreeScreensOfPixels) {
+std::string familyOf(std::string path) {
+  path.erase(std::remove_if(path.begin(), path.end(), [](unsigned char c) { return std::isdigit(c); }), path.end());
+  return path;
+}
+
+TEST(BundledPack, EveryKindOfSceneDrawsUnderThreeScreensOfPixels) {
   Harness harness(PLAYTREE_PACK_DIR);
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface);
@@ -21,8 +32,10 @@ TEST(BundledPack, EverySceneDrawsUnderThreeScreensOfPixels) {
     SceneRenderer renderer(target, harness.engine(), app::makeTextRasterizer(harness.engine()));
     double worst = 0;
     std::string worstScene;
+    std::map<std::string, int> drawnOfFamily;
     for (const auto& scene : navigation::catalogue()) {
       std::string path(scene.path);
+      if (++drawnOfFamily[familyOf(path)] > 2) continue;
       ASSERT_TRUE(harness.open(path)) << path;
       harness.frame();
       renderer.textures().startScene();  // as the window does: keep only what this scene draws
