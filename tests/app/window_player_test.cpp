@@ -1,6 +1,6 @@
 // The window player driven a frame at a time: fingers, the mouse and keys as the engine sees
-// them, a resized window, the advert card over the scene, pictures kept across a scene load,
-// closing the window and the frame interval.
+// them, a resized window, a phone held in landscape, the advert card over the scene, pictures
+// kept across a scene load, closing the window and the frame interval.
 #include "app/window_player.h"
 
 #include <SDL.h>
@@ -155,6 +155,28 @@ TEST_F(WindowPlayerTest, TheScreenFollowsAResizedWindow) {
   EXPECT_TRUE(looksLike(picture->at(60, 50), {255, 255, 255}));
   EXPECT_TRUE(looksLike(picture->at(400 + 180, 300 + 120), {255, 255, 255}));
   EXPECT_TRUE(looksLike(picture->at(400, 300), {0, 0, 128}));
+}
+
+// SDL's orientation hint is read when a phone's window opens: a phone holds the game sideways,
+// while a desktop window may take any shape and plays it by the camera's design rule.
+TEST_F(WindowPlayerTest, PhonesHoldTheGameInLandscape) {
+  for (Platform platform : {Platform::Linux, Platform::Android, Platform::IOS}) {
+    SDL_ResetHint(SDL_HINT_ORIENTATIONS);
+    app::Options options = windowOptions("window_pixels", "Sprites", 720, 1280);
+    options.platform = platform;
+    OpenPlayer open(options);
+    ASSERT_TRUE(open.opened);
+    const char* hint = SDL_GetHint(SDL_HINT_ORIENTATIONS);
+    if (isPhone(platform)) {
+      ASSERT_NE(hint, nullptr);
+      EXPECT_STREQ(hint, "LandscapeLeft LandscapeRight");
+    } else {
+      EXPECT_EQ(hint, nullptr);
+      EXPECT_EQ(open.player.engine().screenHeight(), 1280) << "a portrait desktop window stays portrait";
+    }
+    ASSERT_EQ(open.player.finish(), 0);
+  }
+  SDL_ResetHint(SDL_HINT_ORIENTATIONS);
 }
 
 // An advert card as the local providers draw it: a green panel over the middle of the screen.
