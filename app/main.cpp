@@ -8,6 +8,9 @@
 #include "app/options.h"
 #include "app/validate.h"
 #include "app/window_player.h"
+#ifdef __EMSCRIPTEN__
+#include "app/web_player.h"
+#endif
 
 int main(int argc, char** argv) {
   using namespace playtree::app;
@@ -24,5 +27,10 @@ int main(int argc, char** argv) {
   }
   if (options->content.empty()) options->content = bundledPack();
   if (options->validate) return runValidate(*options);
-  return options->headless ? runHeadless(*options) : runWindow(*options);
+  if (options->headless) return runHeadless(*options);
+#ifdef __EMSCRIPTEN__
+  return runInBrowser(*options);
+#else
+  return runWindow(*options);
+#endif
 }

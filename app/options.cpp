@@ -1,22 +1,17 @@
 #include "app/options.h"
 
-#include <charconv>
 #include <cstdio>
 #include <functional>
 #include <map>
 
+#include "engine/core/number_text.h"
+
 namespace playtree::app {
 namespace {
 
-template <class T>
-bool number(const std::string& text, T& out) {
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return ec == std::errc() && end == text.data() + text.size();
-}
-
 bool parseSize(const std::string& text, int& w, int& h) {
   auto x = text.find('x');
-  return x != std::string::npos && number(text.substr(0, x), w) && number(text.substr(x + 1), h) && w > 0 && h > 0;
+  return x != std::string::npos && readNumber(text.substr(0, x), w) && readNumber(text.substr(x + 1), h) && w > 0 && h > 0;
 }
 
 using Setter = std::function<std::string(Options&, const std::string&)>;
@@ -26,7 +21,7 @@ const std::map<std::string, Setter>& valued() {
   static const std::map<std::string, Setter> table{
       {"--frames", [](Options& o, const std::string& v) {
          long n = 0;
-         if (!number(v, n) || n < 0) return std::string("--frames wants a whole number of frames");
+         if (!readNumber(v, n) || n < 0) return std::string("--frames wants a whole number of frames");
          o.frames = n;
          return std::string();
        }},
@@ -59,7 +54,7 @@ const std::map<std::string, Setter>& valued() {
          return std::string();
        }},
       {"--seed", [](Options& o, const std::string& v) {
-         return number(v, o.seed) ? std::string() : std::string("--seed wants a whole number");
+         return readNumber(v, o.seed) ? std::string() : std::string("--seed wants a whole number");
        }},
       {"--adverts", [](Options& o, const std::string& v) {
          if (v != "ready" && v != "slow" && v != "none") return std::string("--adverts wants ready, slow or none");

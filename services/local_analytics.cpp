@@ -6,6 +6,15 @@
 #include "engine/runtime/engine.h"
 
 namespace playtree::services {
+namespace {
+
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kThreads = false;
+#else
+constexpr bool kThreads = true;
+#endif
+
+}  // namespace
 
 LocalAnalytics::LocalAnalytics(Engine& engine, DependencyStatus checkFinds) : engine_(engine), checkFinds_(checkFinds) {}
 
@@ -15,6 +24,11 @@ DependencyTask LocalAnalytics::checkAndFixDependenciesAsync() {
   if (engine_.trace().enabled()) engine_.trace().emit("analytics", {{"action", "check"}});
   DependencyTask task = DependencyTask::pending();
   const std::size_t index = startedCount_;
+  if (!kThreads) {
+    open_.push_back({std::thread(), task, engine_.frameNumber()});
+    ++startedCount_;
+    return task;
+  }
   try {
     std::thread worker([this, index, task] {
       {
@@ -23,7 +37,7 @@ DependencyTask LocalAnalytics::checkAndFixDependenciesAsync() {
       }
       task.complete(checkFinds_);
     });
-    open_.push_back({std::move(worker), engine_.frameNumber()});
+    open_.push_back({std::move(worker), task, engine_.frameNumber()});
     ++startedCount_;
   } catch (const std::system_error& e) {
     // No thread to run it on: the check has failed, which still lets collection be switched on.
@@ -57,9 +71,10 @@ void LocalAnalytics::releaseThrough(std::size_t count) {
   }
   released_.notify_all();
   while (startedCount_ - open_.size() < count) {
-    std::thread worker = std::move(open_.front().worker);
+    Check check = std::move(open_.front());
     open_.pop_front();
-    worker.join();
+    if (check.worker.joinable()) check.worker.join();
+    else check.task.complete(checkFinds_);
   }
 }
 

@@ -2,7 +2,9 @@
 // The analytics service the game ships: nothing goes over a network; it records whether
 // collection is on. Each dependency check runs on a thread of its own and completes there, with
 // the result this service was made to report, when the frame loop next gives the service its turn
-// (so it always completes a frame later, and headless runs stay repeatable). The `analytics`
+// (so it always completes a frame later, and headless runs stay repeatable). Where there are no
+// threads (a browser page built without them) a check waits in the queue instead and completes on
+// the game's thread at that same turn. The `analytics`
 // trace events (`check`, `enabled`) are written on the game's thread only: a switch made on a
 // check's thread is recorded in an atomic and reported at the next turn. Made for one engine;
 // destroy it before that engine. Its destructor completes and joins every check still open.
@@ -35,7 +37,8 @@ class LocalAnalytics : public AnalyticsService {
 
  private:
   struct Check {
-    std::thread worker;
+    std::thread worker;  // none on the inline path
+    DependencyTask task;
     long startedInFrame;
   };
   void releaseThrough(std::size_t count);  // lets the first `count` checks complete, and joins them

@@ -1,12 +1,12 @@
 #include "engine/input/input_script.h"
 
 #include <array>
-#include <charconv>
 #include <fstream>
 #include <sstream>
 #include <string_view>
 #include <utility>
 
+#include "engine/core/number_text.h"
 #include "engine/runtime/engine.h"
 
 namespace playtree {
@@ -20,16 +20,10 @@ constexpr std::array<std::pair<std::string_view, TouchPhase>, 5> kPhases{{
     {"canceled", TouchPhase::Canceled},
 }};
 
-template <class T>
-bool number(const std::string& word, T& out) {
-  auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
-  return ec == std::errc() && end == word.data() + word.size();
-}
-
 bool point(std::istringstream& in, Vec2& out) {
   std::string x, y, extra;
   if (!(in >> x >> y) || (in >> extra)) return false;
-  return number(x, out.x) && number(y, out.y);
+  return readNumber(x, out.x) && readNumber(y, out.y);
 }
 
 using Event = InputScript::Event;
@@ -39,7 +33,7 @@ std::string parseLine(const std::string& line, long& frame, Event& event) {
   std::istringstream in(line);
   std::string frameWord, verb;
   in >> frameWord >> verb;
-  if (!number(frameWord, frame) || frame < 1) return "expected a frame number from 1, got \"" + frameWord + "\"";
+  if (!readNumber(frameWord, frame) || frame < 1) return "expected a frame number from 1, got \"" + frameWord + "\"";
   std::string word;
   if (verb == "touch") {
     in >> word;
@@ -55,7 +49,7 @@ std::string parseLine(const std::string& line, long& frame, Event& event) {
   if (verb == "touches") {
     event = Event(Event::Kind::Touches);
     std::string extra;
-    if (!(in >> word) || (in >> extra) || !number(word, event.count) || event.count < 0) return "expected: touches <count>";
+    if (!(in >> word) || (in >> extra) || !readNumber(word, event.count) || event.count < 0) return "expected: touches <count>";
     return {};
   }
   if (verb == "mouse") {

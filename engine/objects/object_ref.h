@@ -1,6 +1,7 @@
 #pragma once
 // A handle to a scene object. It knows when its object is gone: a destroyed object's handle
 // compares equal to none, so no holder ever reaches a dangling object.
+#include <cstddef>
 #include <cstdint>
 
 namespace playtree {

@@ -1,9 +1,10 @@
 #include "engine/reflect/field_codec.h"
 
-#include <charconv>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
+
+#include "engine/core/number_text.h"
 
 namespace playtree {
 namespace {
@@ -130,10 +131,7 @@ std::string decodeEnum(const FieldInfo& f, Component& c, element v) {
 
 nlohmann::json jsonNumber(float value) {
   // The shortest text that reads back as the same float, so 0.19f dumps as 0.19.
-  char buffer[32];
-  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  if (ec != std::errc()) return static_cast<double>(value);
-  return std::strtod(std::string(buffer, end).c_str(), nullptr);
+  return std::strtod(shortestText(value).c_str(), nullptr);
 }
 
 std::string decodeField(const FieldInfo& f, Component& c, element v, const IdResolver& resolve, ObjectRef owner) {

@@ -88,6 +88,10 @@ std::string Engine::inspectScene(const std::string& scenePath,
 
 void Engine::applyPendingLoad() {
   if (!pendingLoad_) return;
+  if (sceneGate_) {
+    auto path = catalog_.resolve(*pendingLoad_);
+    if (path && !sceneGate_(*path)) return;  // asked again next frame
+  }
   std::string request = std::move(*pendingLoad_);
   pendingLoad_.reset();
   if (openScene(request)) repeatGuard_.sceneChanged(time_.elapsed(), input_, sampled_);
@@ -365,6 +369,8 @@ void Engine::quit() {
   trace_.emit("quit");
   quit_ = true;
 }
+
+void Engine::cancelQuit() { quit_ = false; }
 
 void Engine::setScreenSize(int width, int height) {
   config_.screenWidth = std::max(1, width);

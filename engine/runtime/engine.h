@@ -55,6 +55,10 @@ class Engine {
   // Scenes. The start scene opens at once; later requests wait for the end of the frame.
   bool openStartScene(std::string_view request);  // false (error logged) when it cannot be opened
   void requestLoad(std::string_view request);
+  // A player whose scene files arrive later (the web edition fetches them) answers here whether a
+  // scene can be read yet; until it can, its load stays pending and is asked again each frame.
+  using SceneGate = std::function<bool(const std::string& scenePath)>;
+  void setSceneGate(SceneGate gate) { sceneGate_ = std::move(gate); }
   const std::string& scenePath() const { return scenePath_; }
   const SceneCatalog& catalog() const { return catalog_; }
   // Reads a scene file without opening it: the visitor sees its objects with every field set and
@@ -111,6 +115,7 @@ class Engine {
   Platform platform() const { return config_.platform; }
   void quit();
   bool quitRequested() const { return quit_; }
+  void cancelQuit();  // for a player that goes on after a quit (a web page has nothing to close)
   int screenWidth() const { return config_.screenWidth; }
   int screenHeight() const { return config_.screenHeight; }
   void setScreenSize(int width, int height);
@@ -182,6 +187,7 @@ class Engine {
   std::vector<std::unique_ptr<Component>> graveyard_;
   std::vector<ObjectRef> doomed_;
   std::optional<std::string> pendingLoad_;
+  SceneGate sceneGate_;
   std::vector<Overlay*> overlays_;
   std::unordered_map<std::type_index, void*> services_;
   std::unordered_map<std::type_index, std::shared_ptr<void>> shared_;

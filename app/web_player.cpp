@@ -1,0 +1,55 @@
+#include "app/web_player.h"
+
+#include <SDL.h>
+#include <emscripten.h>
+
+#include <cstdio>
+
+#include "app/window_player.h"
+#include "engine/runtime/engine.h"
+
+// The page's side (web/page/playtree.js): whether a scene's files are in the file system, fetching
+// them when they are not.
+EM_JS(int, playtree_scene_files_ready, (const char* scene_path), {
+  return Module.playtree.sceneFilesReady(UTF8ToString(scene_path)) ? 1 : 0;
+});
+
+namespace playtree::app {
+namespace {
+
+constexpr const char* kMainMenu = "MainMenu";
+
+void frame(void* argument) {
+  auto& player = *static_cast<WindowPlayer*>(argument);
+  if (player.frame()) return;
+  Engine& engine = player.engine();
+  if (engine.quitRequested()) {
+    engine.cancelQuit();
+    engine.requestLoad(kMainMenu);
+    return;
+  }
+  emscripten_cancel_main_loop();  // the frames asked for have run
+  player.finish();
+}
+
+}  // namespace
+
+int runInBrowser(const Options& options) {
+  // Lives as long as the page: the browser calls the loop after this function has returned.
+  auto* player = new WindowPlayer(options);
+  if (auto failed = player->open()) return *failed;
+  player->engine().setSceneGate(
+      [](const std::string& scenePath) { return playtree_scene_files_ready(scenePath.c_str()) != 0; });
+  emscripten_set_main_loop_arg(frame, player, 0, false);
+  return 0;
+}
+
+}  // namespace playtree::app
+
+// The browser's back button, sent in as the Android back key so the game takes it as Escape.
+extern "C" EMSCRIPTEN_KEEPALIVE void playtree_back() {
+  SDL_Event event{};
+  event.type = SDL_KEYDOWN;
+  event.key.keysym.sym = SDLK_AC_BACK;
+  SDL_PushEvent(&event);
+}

@@ -1,0 +1,232 @@
+// The page around the game: it turns the address's query into the game's options, fetches the
+// module and the packages of the pack with a progress bar, fetches a scene folder's package when
+// the game first opens one of its scenes, keeps the profile in the browser's storage and sends
+// the browser's back button to the game as Escape.
+"use strict";
+
+(() => {
+  const loading = document.getElementById("loading");
+  const fill = document.getElementById("fill");
+  const problem = document.getElementById("problem");
+  const canvas = document.getElementById("canvas");
+  const query = new URLSearchParams(location.search);
+
+  // ?scene=S&platform=P&seed=N&adverts=A&frames=N&trace=console: the runner's options.
+  function gameArguments() {
+    const touchDevice = navigator.maxTouchPoints > 0 || "ontouchstart" in window;
+    const args = ["--platform", query.get("platform") || (touchDevice ? "android" : "linux"),
+      "--size", `${Math.max(1, innerWidth)}x${Math.max(1, innerHeight)}`];
+    for (const name of ["scene", "seed", "adverts", "frames"]) {
+      if (query.has(name)) args.push("--" + name, query.get(name));
+    }
+    if (query.get("trace") === "console") args.push("--trace", "-");
+    return args;
+  }
+
+  function showProblem(text) {
+    loading.classList.remove("hidden");
+    problem.textContent = text;
+    console.error("playtree: " + text);
+  }
+
+  // --- fetching, with progress --------------------------------------------------------------
+
+  const progress = { expected: 0, received: 0 };
+  function showProgress() {
+    const percent = progress.expected ? Math.min(100, Math.round(100 * progress.received / progress.expected)) : 0;
+    fill.style.width = percent + "%";
+    loading.setAttribute("aria-valuenow", String(percent));
+  }
+
+  // A gzip file of the site, inflated; its compressed bytes count towards the bar as they arrive.
+  async function fetchInflated(file) {
+    const response = await fetch(file);
+    if (!response.ok || !response.body) throw new Error(`cannot fetch ${file} (${response.status})`);
+    const counter = new TransformStream({
+      transform(chunk, controller) {
+        progress.received += chunk.byteLength;
+        showProgress();
+        controller.enqueue(chunk);
+      },
+    });
+    const inflated = response.body.pipeThrough(counter).pipeThrough(new DecompressionStream("gzip"));
+    return new Uint8Array(await new Response(inflated).arrayBuffer());
+  }
+
+  // --- packages ------------------------------------------------------------------------------
+
+  let site = null;
+  const loaded = new Set();
+  const fetching = new Map();  // package name -> its promise
+
+  function packageNamed(name) {
+    return site.packages.find((p) => p.name === name);
+  }
+
+  function writeFiles(pkg, data) {
+    for (const [path, offset, length] of pkg.files) {
+      Module.FS.mkdirTree(path.substring(0, path.lastIndexOf("/")));
+      Module.FS.writeFile(path, data.subarray(offset, offset + length));
+    }
+    loaded.add(pkg.name);
+  }
+
+  // The scene catalogue is read at start, so every scene file of a package not fetched yet is
+  // there from the beginning, empty; the game waits for its package before it reads one.
+  function writePlaceholders() {
+    for (const pkg of site.packages) {
+      if (pkg.name === site.base) continue;
+      for (const [path] of pkg.files) {
+        if (!path.startsWith("/pack/scenes/")) continue;
+        Module.FS.mkdirTree(path.substring(0, path.lastIndexOf("/")));
+        Module.FS.writeFile(path, "");
+      }
+    }
+  }
+
+  function fetchPackage(name) {
+    if (!fetching.has(name)) {
+      const pkg = packageNamed(name);
+      progress.expected += pkg.compressed;
+      fetching.set(name, fetchInflated(pkg.file).then((data) => ({ pkg, data })));
+    }
+    return fetching.get(name);
+  }
+
+  function packagesFor(scenePath) {
+    const slash = scenePath.indexOf("/");
+    return slash < 0 ? [] : site.needs[scenePath.substring(0, slash)] || [];
+  }
+
+  // Asked by the game before it opens a scene: true when its files are there; otherwise the
+  // packages are fetched, behind the progress bar, and the game asks again next frame.
+  function sceneFilesReady(scenePath) {
+    const missing = packagesFor(scenePath).filter((name) => !loaded.has(name));
+    if (missing.length === 0) return true;
+    if (!missing.some((name) => fetching.has(name))) {
+      progress.expected = progress.received = 0;
+      showProgress();
+      loading.classList.add("over");
+      loading.classList.remove("hidden");
+      Promise.all(missing.map(fetchPackage)).then((results) => {
+        for (const { pkg, data } of results) writeFiles(pkg, data);
+        for (const name of missing) fetching.delete(name);
+        loading.classList.add("hidden");
+      }).catch((error) => {
+        for (const name of missing) fetching.delete(name);
+        showProblem(`${error.message}. Check the connection and tap to try again.`);
+        canvas.addEventListener("pointerdown", () => loading.classList.add("hidden"), { once: true });
+      });
+    }
+    return false;
+  }
+
+  // The start scene's packages come before the game starts: the first scene opens at once.
+  function startPackages() {
+    const scene = query.get("scene");
+    if (!scene || !scene.includes("/")) {
+      // A bare name: the package of the one scene whose last part it is.
+      const ending = "/" + (scene || "MainMenu") + ".json";
+      const owner = site.packages.find((p) => p.files.some(([path]) => path.startsWith("/pack/scenes/") && path.endsWith(ending)));
+      if (!owner || owner.name === site.base) return [site.base];
+      const folder = owner.files.find(([path]) => path.endsWith(ending))[0].split("/")[3];
+      return [site.base, ...(site.needs[folder] || [])];
+    }
+    return [site.base, ...packagesFor(scene)];
+  }
+
+  // --- the profile in the browser's storage ---------------------------------------------------
+
+  const PROFILE = "/profile";
+  function mountProfile() {
+    Module.FS.mkdirTree(PROFILE);
+    Module.FS.mount(Module.IDBFS || Module.FS.filesystems.IDBFS, {}, PROFILE);
+    Module.addRunDependency("profile");
+    Module.FS.syncfs(true, (error) => {
+      if (error) console.warn("playtree: the saved profile cannot be read, starting afresh", error);
+      Module.removeRunDependency("profile");
+    });
+  }
+  let saving = false;
+  function saveProfile() {
+    if (saving || !Module.FS) return;
+    saving = true;
+    Module.FS.syncfs(false, (error) => {
+      saving = false;
+      if (error) console.warn("playtree: the profile cannot be saved", error);
+    });
+  }
+
+  // --- back button, resize -------------------------------------------------------------
+
+  // The page keeps one entry of its own in the history, so the back button stays on the page and
+  // reaches the game as Escape.
+  history.replaceState({ playtree: "base" }, "");
+  history.pushState({ playtree: "game" }, "");
+  window.addEventListener("popstate", () => {
+    history.pushState({ playtree: "game" }, "");
+    if (Module._playtree_back) Module._playtree_back();
+  });
+
+  // The game follows the canvas's size in pixels at the device's pixel ratio.
+  function followWindow() {
+    const ratio = window.devicePixelRatio || 1;
+    const width = Math.round(innerWidth * ratio), height = Math.round(innerHeight * ratio);
+    if (canvas.width !== width || canvas.height !== height) {
+      canvas.width = width;
+      canvas.height = height;
+    }
+  }
+  window.addEventListener("resize", followWindow);
+  window.addEventListener("orientationchange", followWindow);
+  followWindow();
+
+  // --- start ---------------------------------------------------------------------------------
+
+  async function start() {
+    if ("serviceWorker" in navigator && location.protocol !== "file:") {
+      navigator.serviceWorker.register("sw.js").catch((error) => console.warn("playtree: no offline copy", error));
+    }
+    const response = await fetch("packages.json", { cache: "no-cache" });
+    if (!response.ok) throw new Error("cannot fetch packages.json");
+    site = await response.json();
+    const first = startPackages();
+    progress.expected = site.glue.compressed + site.wasm.compressed;
+    const [glue, wasm, ...packages] = await Promise.all([
+      fetchInflated(site.glue.file), fetchInflated(site.wasm.file), ...first.map(fetchPackage)]);
+    for (const name of first) fetching.delete(name);
+
+    window.Module = {
+      canvas,
+      arguments: gameArguments(),
+      playtree: { sceneFilesReady },
+      instantiateWasm(imports, receive) {
+        WebAssembly.instantiate(wasm, imports).then((result) => receive(result.instance, result.module),
+          (error) => showProblem("this browser cannot run the game: " + error.message));
+        return {};
+      },
+      preRun: [() => {
+        for (const { pkg, data } of packages) writeFiles(pkg, data);
+        writePlaceholders();
+        mountProfile();
+      }],
+      onRuntimeInitialized() {
+        loading.classList.add("hidden");
+        followWindow();
+      },
+      printErr(text) { console.warn(text); },
+      onAbort(reason) { showProblem("the game stopped: " + reason); },
+    };
+    // The profile is written through to the browser's storage a moment after it changes and
+    // whenever the page is hidden (a phone may end a hidden page without notice).
+    setInterval(saveProfile, 2000);
+    document.addEventListener("visibilitychange", () => { if (document.hidden) saveProfile(); });
+    window.addEventListener("pagehide", saveProfile);
+
+    const script = document.createElement("script");
+    script.src = URL.createObjectURL(new Blob([glue], { type: "text/javascript" }));
+    document.body.appendChild(script);
+  }
+
+  start().catch((error) => showProblem(error.message));
+})();

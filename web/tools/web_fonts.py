@@ -1,0 +1,80 @@
+"""The pack's fonts cut to the characters its scenes use, so a page downloads kilobytes, not the
+tens of megabytes of the full faces (the CJK collection alone is 19 MB)."""
+import json
+import os
+
+from fontTools import subset
+from fontTools.ttLib import TTCollection, TTFont
+
+# Where the desktop finds each font (engine/text/font_library.cpp); the page puts the cut fonts at
+# the same paths, so the game looks them up unchanged.
+NOTO_TTF = "/usr/share/fonts/truetype/noto"
+NOTO_OTF = "/usr/share/fonts/opentype/noto"
+SINGLE_FACES = [f"{NOTO_TTF}/{name}" for name in (
+    "NotoSans-Regular.ttf", "NotoSansArabic-Regular.ttf", "NotoSansHebrew-Regular.ttf")]
+CJK_COLLECTION = f"{NOTO_OTF}/NotoSansCJK-Regular.ttc"
+CJK_FAMILIES = ("Noto Sans CJK SC", "Noto Sans CJK JP", "Noto Sans CJK KR")
+
+# Always kept: what the game may write at run time (numbers, Latin punctuation).
+BASE_CHARACTERS = {chr(c) for c in range(0x20, 0x7F)} | {"\u00A0", "\u2026"}
+
+
+def _strings(value):
+    if isinstance(value, str):
+        yield value
+    elif isinstance(value, list):
+        for item in value:
+            yield from _strings(item)
+    elif isinstance(value, dict):
+        for item in value.values():
+            yield from _strings(item)
+
+
+def pack_characters(scenes_dir):
+    """Every character of every text in the pack's scene files."""
+    characters = set(BASE_CHARACTERS)
+    for root, _, files in os.walk(scenes_dir):
+        for name in files:
+            if name.endswith(".json"):
+                with open(os.path.join(root, name), encoding="utf-8") as scene:
+                    for text in _strings(json.load(scene)):
+                        characters.update(text)
+    return characters
+
+
+def _subsetter(characters):
+    options = subset.Options()
+    options.layout_features = ["*"]  # Arabic joining and CJK forms need their shaping rules
+    options.name_IDs = ["*"]  # the family name picks the face inside the collection
+    options.hinting = False
+    options.notdef_outline = True
+    subsetter = subset.Subsetter(options)
+    subsetter.populate(unicodes=[ord(c) for c in characters])
+    return subsetter
+
+
+def write_subset_fonts(characters, out_root):
+    """Writes the cut fonts under out_root at their desktop paths; the files written."""
+    written = []
+    for path in SINGLE_FACES:
+        if not os.path.exists(path):
+            raise SystemExit(f"web fonts: {path} is missing (Debian package fonts-noto-core)")
+        font = TTFont(path)
+        _subsetter(characters).subset(font)
+        written.append(_save(font, out_root + path))
+    if not os.path.exists(CJK_COLLECTION):
+        raise SystemExit(f"web fonts: {CJK_COLLECTION} is missing (Debian package fonts-noto-cjk)")
+    collection = TTCollection(CJK_COLLECTION)
+    kept = TTCollection()
+    for font in collection.fonts:
+        if font["name"].getDebugName(1) in CJK_FAMILIES:
+            _subsetter(characters).subset(font)
+            kept.fonts.append(font)
+    written.append(_save(kept, out_root + CJK_COLLECTION))
+    return written
+
+
+def _save(font, target):
+    os.makedirs(os.path.dirname(target), exist_ok=True)
+    font.save(target)
+    return target

@@ -1,0 +1,77 @@
+"""The pack split into the packages a page fetches: "base" for the first screens (the top-level
+scenes and everything they use, the sounds, the music, the fonts), one package of scenes for each
+scene folder (a language's menus and levels), fetched when the first of its scenes is opened, and
+"pictures", the pictures the folders share, fetched with the first folder. Each package is one
+gzip file of its files end to end; packages.json says where each file starts."""
+import gzip
+import hashlib
+import json
+import os
+
+from web_fonts import _strings
+
+BASE_ASSET_FOLDERS = ("ui", "sounds", "music")
+PACK_MOUNT = "/pack"
+
+
+def _scene_folder(scene_file):
+    """The top folder of a scene path, or "" for a top-level scene."""
+    parts = scene_file.split("/")
+    return parts[0] if len(parts) > 1 else ""
+
+
+def _assets_used(pack, scene_file):
+    with open(os.path.join(pack, "scenes", scene_file), encoding="utf-8") as scene:
+        texts = set(_strings(json.load(scene)))
+    return {t for t in texts if os.path.isfile(os.path.join(pack, "assets", t))}
+
+
+def split_pack(pack):
+    """{package name: [(path in the page's file system, file on disk)]} and the packages each scene
+    folder needs."""
+    scenes_root = os.path.join(pack, "scenes")
+    assets_root = os.path.join(pack, "assets")
+    scene_files = sorted(os.path.relpath(os.path.join(r, f), scenes_root)
+                         for r, _, fs in os.walk(scenes_root) for f in fs)
+    assets = sorted(os.path.relpath(os.path.join(r, f), assets_root)
+                    for r, _, fs in os.walk(assets_root) for f in fs)
+    users = {}  # asset -> the scene folders that use it
+    for scene_file in scene_files:
+        for asset in _assets_used(pack, scene_file):
+            users.setdefault(asset, set()).add(_scene_folder(scene_file))
+    packages = {"base": [], "pictures": []}
+    for scene_file in scene_files:
+        folder = _scene_folder(scene_file)
+        name = "base" if folder == "" else "scenes-" + folder
+        packages.setdefault(name, []).append(("scenes/" + scene_file, scene_file))
+    for asset in assets:
+        folders = users.get(asset, set())
+        if "" in folders or asset.split("/")[0] in BASE_ASSET_FOLDERS or "/" not in asset:
+            name = "base"
+        elif len(folders) == 1:
+            name = "scenes-" + next(iter(folders))
+        else:
+            name = "pictures"  # shared, and assets no scene names (read by components from data)
+        packages[name].append(("assets/" + asset, None))
+    layout = {}
+    for name, entries in packages.items():
+        layout[name] = [(f"{PACK_MOUNT}/{path}", os.path.join(pack, path)) for path, _ in entries]
+    needs = {folder[len("scenes-"):]: [folder, "pictures"] for folder in packages if folder.startswith("scenes-")}
+    return layout, needs
+
+
+def write_package(name, entries, out_dir):
+    """Writes <name>.<hash>.pkg.gz; its description for packages.json."""
+    blob = bytearray()
+    files = []
+    for target, source in sorted(entries):
+        with open(source, "rb") as f:
+            data = f.read()
+        files.append([target, len(blob), len(data)])
+        blob += data
+    digest = hashlib.sha256(blob).hexdigest()[:12]
+    file_name = f"{name}.{digest}.pkg.gz"
+    compressed = gzip.compress(bytes(blob), compresslevel=9, mtime=0)
+    with open(os.path.join(out_dir, file_name), "wb") as out:
+        out.write(compressed)
+    return {"name": name, "file": file_name, "bytes": len(blob), "compressed": len(compressed), "files": files}
