@@ -28,7 +28,10 @@ bool PointerDriver::open(const std::string& scene) {
   return opened;
 }
 
-void PointerDriver::frame(const RawInput& raw) { engine_.frame(1.0f / 60, raw); }
+void PointerDriver::frame(const RawInput& raw) {
+  if (recorded_) recorded_->push_back(raw);
+  engine_.frame(1.0f / 60, raw);
+}
 
 void PointerDriver::frames(int count) {
   for (int i = 0; i < count; ++i) frame({});

@@ -26,6 +26,8 @@ class PointerDriver {
   void moveTo(Vec2 at);
   void up(Vec2 at);
   void escape();
+  // Keeps every frame's input from now on in `frames` (none: stop), for replaying elsewhere.
+  void recordInto(std::vector<RawInput>* frames) { recorded_ = frames; }
 
   // The scene path loaded since the last call, whether the game asked to quit, and the activity of
   // every level win since the last call.
@@ -44,6 +46,7 @@ class PointerDriver {
   std::optional<std::string> loaded_;
   bool quit_ = false;
   std::vector<std::string> wins_;
+  std::vector<RawInput>* recorded_ = nullptr;
 };
 
 }  // namespace playtree::tools

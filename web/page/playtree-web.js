@@ -75,7 +75,7 @@
   // there from the beginning, empty; the game waits for its package before it reads one.
   function writePlaceholders() {
     for (const pkg of site.packages) {
-      if (pkg.name === site.base) continue;
+      if (loaded.has(pkg.name)) continue;
       for (const [path] of pkg.files) {
         if (!path.startsWith("/pack/scenes/")) continue;
         Module.FS.mkdirTree(path.substring(0, path.lastIndexOf("/")));

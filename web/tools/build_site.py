@@ -16,6 +16,7 @@ import tempfile
 
 import web_fonts
 import web_packages
+import web_png
 
 PAGE_FILES = ("index.html", "playtree-web.js", "manifest.webmanifest")
 ICON_SIZES = (192, 512)
@@ -48,17 +49,22 @@ def main():
     parser.add_argument("--module", required=True, help="the folder holding playtree.js and playtree.wasm")
     parser.add_argument("--page", required=True)
     parser.add_argument("--out", required=True)
+    parser.add_argument("--cache", required=True, help="where the smaller pictures are kept between builds")
+    parser.add_argument("--jobs", type=int, default=os.cpu_count())
     args = parser.parse_args()
 
     if os.path.isdir(args.out):
         shutil.rmtree(args.out)
     os.makedirs(args.out)
     layout, needs = web_packages.split_pack(args.pack)
+    pictures = [source for entries in layout.values() for _, source in entries if source.endswith(".png")]
+    smaller = web_png.smaller_pngs(pictures, os.path.join(args.cache, "png"), args.jobs)
     with tempfile.TemporaryDirectory() as fonts_root:
         characters = web_fonts.pack_characters(os.path.join(args.pack, "scenes"))
         for font in web_fonts.write_subset_fonts(characters, fonts_root):
             layout["base"].append((font[len(fonts_root):], font))
-        packages = [web_packages.write_package(name, entries, args.out) for name, entries in sorted(layout.items())]
+        packages = [web_packages.write_package(name, entries, args.out, smaller)
+                    for name, entries in sorted(layout.items())]
 
     site = {
         "glue": _compressed_copy(os.path.join(args.module, "playtree.js"), "playtree", ".js", args.out),
@@ -83,8 +89,10 @@ def main():
     with open(os.path.join(args.out, "sw.js"), "w", encoding="utf-8") as out:
         out.write(worker)
 
-    first = site["glue"]["compressed"] + site["wasm"]["compressed"] + packages[0]["compressed"]
-    whole = site["glue"]["compressed"] + site["wasm"]["compressed"] + sum(p["compressed"] for p in packages)
+    page = sum(os.path.getsize(os.path.join(args.out, name)) for name in [*PAGE_FILES, "packages.json", *icons])
+    module = site["glue"]["compressed"] + site["wasm"]["compressed"]
+    first = page + module + next(p["compressed"] for p in packages if p["name"] == "base")
+    whole = page + module + sum(p["compressed"] for p in packages)
     for p in packages:
         print(f"  {p['name']:24} {p['bytes'] / 1e6:7.2f} MB, {p['compressed'] / 1e6:6.2f} MB compressed")
     print(f"  module {site['wasm']['compressed'] / 1e6:.2f} MB compressed (wasm), "

@@ -2,7 +2,10 @@
 scenes and everything they use, the sounds, the music, the fonts), one package of scenes for each
 scene folder (a language's menus and levels), fetched when the first of its scenes is opened, and
 "pictures", the pictures the folders share, fetched with the first folder. Each package is one
-gzip file of its files end to end; packages.json says where each file starts."""
+gzip file of its files end to end; packages.json says where each file starts.
+
+Pictures no scene names are left out (the generator also writes smaller variants and pages no
+level uses); data files beside a named picture (a colouring page's parts.json) are kept."""
 import gzip
 import hashlib
 import json
@@ -39,6 +42,7 @@ def split_pack(pack):
     for scene_file in scene_files:
         for asset in _assets_used(pack, scene_file):
             users.setdefault(asset, set()).add(_scene_folder(scene_file))
+    used_folders = {os.path.dirname(asset) for asset in users}
     packages = {"base": [], "pictures": []}
     for scene_file in scene_files:
         folder = _scene_folder(scene_file)
@@ -46,7 +50,12 @@ def split_pack(pack):
         packages.setdefault(name, []).append(("scenes/" + scene_file, scene_file))
     for asset in assets:
         folders = users.get(asset, set())
-        if "" in folders or asset.split("/")[0] in BASE_ASSET_FOLDERS or "/" not in asset:
+        top = asset.split("/")[0]
+        needed = asset in users or top in BASE_ASSET_FOLDERS or (
+            not asset.endswith(".png") and os.path.dirname(asset) in used_folders and "/" in asset)
+        if not needed:
+            continue
+        if "" in folders or top in BASE_ASSET_FOLDERS:
             name = "base"
         elif len(folders) == 1:
             name = "scenes-" + next(iter(folders))
@@ -60,12 +69,13 @@ def split_pack(pack):
     return layout, needs
 
 
-def write_package(name, entries, out_dir):
-    """Writes <name>.<hash>.pkg.gz; its description for packages.json."""
+def write_package(name, entries, out_dir, replacements):
+    """Writes <name>.<hash>.pkg.gz, reading a file's replacement where it has one; its description
+    for packages.json."""
     blob = bytearray()
     files = []
     for target, source in sorted(entries):
-        with open(source, "rb") as f:
+        with open(replacements.get(source, source), "rb") as f:
             data = f.read()
         files.append([target, len(blob), len(data)])
         blob += data
