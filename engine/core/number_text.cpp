@@ -1,5 +1,6 @@
 #include "engine/core/number_text.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -38,18 +39,22 @@ bool plainDecimal(std::string_view text) {
 namespace detail {
 
 bool readFloat(std::string_view text, float& out) {
+  float value = 0;
 #if defined(__cpp_lib_to_chars)
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return ec == std::errc() && end == text.data() + text.size();
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size()) return false;
 #else
   if (!plainDecimal(text)) return false;
   std::string copy(text);
   char* end = nullptr;
-  float value = std::strtof(copy.c_str(), &end);
-  if (end != copy.c_str() + copy.size() || std::isinf(value)) return false;
+  errno = 0;
+  value = std::strtof(copy.c_str(), &end);
+  if (end != copy.c_str() + copy.size() || errno == ERANGE) return false;
+#endif
+  // "inf" and "nan" read as numbers, but no position, count or time can be one.
+  if (!std::isfinite(value)) return false;
   out = value;
   return true;
-#endif
 }
 
 }  // namespace detail

@@ -94,6 +94,30 @@ TEST_F(Lifecycle, SurvivingObjectsAreCarriedIntoTheNextSceneUnchanged) {
   EXPECT_EQ(journal(), (Journal{"frame a 2", "frame a1 2"}));
 }
 
+TEST_F(Lifecycle, AGatedLoadWaitsUntilItsSceneFilesAreThereAndALaterRequestStillWins) {
+  ASSERT_TRUE(h.open("Two"));
+  std::vector<std::string> asked;
+  bool ready = false;
+  h.engine().setSceneGate([&](const std::string& scenePath) {
+    asked.push_back(scenePath);
+    return ready || scenePath == "One";
+  });
+  h.engine().requestLoad("Other");  // a bare name: the gate is asked with the scene path
+  h.frames(2);
+  EXPECT_EQ(h.engine().scenePath(), "Two");
+  EXPECT_EQ(asked, (std::vector<std::string>{"deep/Other", "deep/Other"}));
+  ready = true;
+  h.frame();
+  EXPECT_EQ(h.engine().scenePath(), "deep/Other");
+  // While one waits, a newer request replaces it.
+  ready = false;
+  h.engine().requestLoad("Two");
+  h.frame();
+  h.engine().requestLoad("One");
+  h.frame();
+  EXPECT_EQ(h.engine().scenePath(), "One");
+}
+
 TEST_F(Lifecycle, InactiveObjectsNeitherStartNorRunFrames) {
   ASSERT_TRUE(h.open("Two"));
   ObjectRef a = h.find("A")->self();

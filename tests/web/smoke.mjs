@@ -9,7 +9,7 @@
 // here as touches; the sounds they make in the page must be the ones they make in the headless
 // runner. Exits non-zero on the first failed check.
 import { spawn, execFileSync } from "node:child_process";
-import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import puppeteer from "puppeteer-core";
@@ -25,6 +25,8 @@ const RATIO = 2;
 const LANDSCAPE = { width: 844, height: 390 };
 const PORTRAIT = { width: 390, height: 844 };
 const MENU_SKY = [143, 209, 245];  // the main menu camera's background
+const FIRST_SCREEN_BUDGET = 6e6;
+const WHOLE_GAME_BUDGET = 25e6;
 
 // A level of every activity, in the English folders, and the level of another language whose
 // package the page fetches when it is opened.
@@ -160,7 +162,62 @@ function nativeSounds(level, size, moves, scratch) {
   return soundsPlayed(trace.trim().split("\n").map((l) => JSON.parse(l)));
 }
 
+const readProfile = (page, name) => page.evaluate((file) => {
+  try {
+    return Module.FS.readFile("/profile/" + file, { encoding: "utf8" });
+  } catch {
+    return null;
+  }
+}, name);
+// The page writes the profile through to the browser's storage every two seconds.
+const profileSaved = () => new Promise((r) => setTimeout(r, 2600));
+
+// A finished level is remembered across a reload, in a fresh browser profile; a damaged progress
+// file is set aside with a warning, as on the desktop.
+async function checkProfile(browser, origin) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({ ...LANDSCAPE, deviceScaleFactor: RATIO, isMobile: true, hasTouch: true });
+  let seen = watch(page);
+  const level = LEVELS[0];
+  const opened = () => until(`${level.scene} opens`, () => loadedScene(seen, level.scene));
+  await page.goto(`${origin}/?trace=console&adverts=none&scene=${encodeURIComponent(level.scene)}`);
+  if (await opened()) {
+    check((await readProfile(page, "progress.json")) === null, "a fresh browser has no progress");
+    await frames(page, 10);
+    await play(page, JSON.parse(execFileSync(levelMoves, [pack, level.scene, pixelSize(LANDSCAPE)])), LANDSCAPE);
+    await until("the finished level is in the profile", async () => ((await readProfile(page, "progress.json")) || "").includes(level.scene));
+    await profileSaved();
+    seen = watch(page);
+    await page.reload();
+    if (await opened()) {
+      const kept = (await readProfile(page, "progress.json")) || "";
+      check(kept.includes(level.scene), "the finished level is remembered across a reload");
+      await page.evaluate(() => Module.FS.writeFile("/profile/progress.json", '{"version": 1, "won": ['));
+      await profileSaved();
+      seen = watch(page);
+      await page.reload();
+      if (await opened()) {
+        await frames(page, 5);
+        check(seen.other.some((t) => t.includes("progress.json")), "a damaged progress file is named in a warning");
+        check((await readProfile(page, "progress.json.bad")) !== null, "and kept aside as progress.json.bad");
+      }
+    }
+  }
+  await context.close();
+}
+
+// Every file of the site, as stored: the whole game's download.
+function checkWholeGame() {
+  const described = JSON.parse(readFileSync(path.join(site, "packages.json"), "utf8"));
+  const whole = readdirSync(site).concat(readdirSync(path.join(site, "icons")).map((n) => "icons/" + n))
+    .filter((name) => name !== "icons").reduce((sum, name) => sum + statSync(path.join(site, name)).size, 0);
+  check(whole <= WHOLE_GAME_BUDGET, `the whole game is ${(whole / 1e6).toFixed(2)} MB to fetch (at most 25 MB)`);
+  check(described.packages.every((p) => existsSync(path.join(site, p.file))), "every package named in packages.json is there");
+}
+
 async function main() {
+  checkWholeGame();
   const { server, origin } = await startServer();
   const profile = mkdtempSync(path.join(tmpdir(), "playtree-chromium-"));
   const args = ["--headless", "--disable-gpu", "--enable-unsafe-swiftshader", "--disable-quic", "--no-first-run",
@@ -172,10 +229,18 @@ async function main() {
     const page = await browser.newPage();
     await page.setViewport({ ...LANDSCAPE, deviceScaleFactor: RATIO, isMobile: true, hasTouch: true });
     const seen = watch(page);
+    // What the first screen costs to fetch: the bytes on the wire up to the main menu.
+    const network = await page.createCDPSession();
+    await network.send("Network.enable");
+    let transferred = 0;
+    network.on("Network.loadingFinished", (event) => { transferred += event.encodedDataLength; });
 
     // The main menu, Play by touch, the sound started by that first touch.
     await page.goto(`${origin}/?trace=console&adverts=none`);
     if (await until("the main menu opens", () => loadedScene(seen, "MainMenu"))) {
+      await frames(page, 10);
+      check(transferred <= FIRST_SCREEN_BUDGET, `the first screen after ${(transferred / 1e6).toFixed(2)} MB transferred (at most 6 MB)`);
+      await network.detach();
       check(seen.trace.every((l) => typeof l.frame === "number" && typeof l.event === "string"),
         "every trace line in the console is a trace object");
       await checkScreen(page, LANDSCAPE, "landscape");
@@ -187,6 +252,21 @@ async function main() {
       await until("the sound is on after the first touch", async () => (await sound()) === "running", 5);
       const music = seen.trace.filter((l) => l.event === "sound" && l.clip === "music/loop.wav");
       check(music.length === 1 && music[0].action === "play", "the music started once and goes on across the scene change");
+
+      // The browser's back button is Escape: back to the main menu, and there it ends up quitting,
+      // which on a page opens the main menu again.
+      const loads = () => seen.trace.filter((l) => l.event === "load").map((l) => l.path);
+      await page.evaluate(() => history.back());
+      await until("the back button returns to the main menu", () => loads().length === 3 && loads()[2] === "MainMenu", 10);
+      for (let presses = 0; presses < 4 && !seen.trace.some((l) => l.event === "quit"); presses++) {
+        await page.evaluate(() => history.back());
+        await frames(page, 20);
+      }
+      if (check(seen.trace.some((l) => l.event === "quit"), "Escape on the main menu ends up quitting")) {
+        const quitAt = seen.trace.findIndex((l) => l.event === "quit");
+        await until("a quit opens the main menu again", () => seen.trace.slice(quitAt).some((l) => l.event === "load" && l.path === "MainMenu"), 10);
+        await checkScreen(page, LANDSCAPE, "after the quit");
+      }
 
       // Turned to portrait and back: the game follows at once.
       await page.setViewport({ ...PORTRAIT, deviceScaleFactor: RATIO, isMobile: true, hasTouch: true });
@@ -227,6 +307,7 @@ async function main() {
         await levelPage.close();
       }
     }
+    await checkProfile(browser, origin);
     const problems = seen.other.filter((t) => /error|abort/i.test(t) && !/WebGL|GL Driver/.test(t));
     check(problems.length === 0, `no errors in the console${problems.length ? ": " + problems[0] : ""}`);
   } finally {

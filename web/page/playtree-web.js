@@ -11,6 +11,9 @@
   const canvas = document.getElementById("canvas");
   const query = new URLSearchParams(location.search);
 
+  // The player's profile folder, kept in the browser's storage.
+  const PROFILE = "/profile";
+
   // ?scene=S&platform=P&seed=N&adverts=A&frames=N&trace=console: the runner's options.
   function gameArguments() {
     const touchDevice = navigator.maxTouchPoints > 0 || "ontouchstart" in window;
@@ -20,6 +23,7 @@
       if (query.has(name)) args.push("--" + name, query.get(name));
     }
     if (query.get("trace") === "console") args.push("--trace", "-");
+    args.push("--profile", PROFILE);
     return args;
   }
 
@@ -137,7 +141,6 @@
 
   // --- the profile in the browser's storage ---------------------------------------------------
 
-  const PROFILE = "/profile";
   function mountProfile() {
     Module.FS.mkdirTree(PROFILE);
     Module.FS.mount(Module.IDBFS || Module.FS.filesystems.IDBFS, {}, PROFILE);
