@@ -162,12 +162,18 @@
 
   // --- back button, resize -------------------------------------------------------------
 
-  // The page keeps one entry of its own in the history, so the back button stays on the page and
-  // reaches the game as Escape.
-  history.replaceState({ playtree: "base" }, "");
-  history.pushState({ playtree: "game" }, "");
-  window.addEventListener("popstate", () => {
+  // The page keeps one entry of its own in the history, so that the back button stays on the page
+  // and reaches the game as Escape. Browsers pass over entries added without a touch or key, so
+  // the entry is added again at the first touch or key after each use.
+  let guarded = false;
+  function guardBack() {
+    if (guarded) return;
     history.pushState({ playtree: "game" }, "");
+    guarded = true;
+  }
+  for (const type of ["pointerdown", "keydown"]) window.addEventListener(type, guardBack, true);
+  window.addEventListener("popstate", () => {
+    guarded = false;
     if (Module._playtree_back) Module._playtree_back();
   });
 
