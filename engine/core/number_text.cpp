@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace playtree {
 namespace {
@@ -65,13 +66,21 @@ std::string shortestText(float value) {
   auto [end, ec] = std::to_chars(shortest, shortest + sizeof shortest, value);
   if (ec == std::errc()) return std::string(shortest, end);
 #endif
-  // Fewest significant digits that read back as the same float; nine always do.
-  char buffer[32];
-  for (int digits = 1; digits <= 9; ++digits) {
-    std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(value));
-    if (std::strtof(buffer, nullptr) == value) break;
+  // As to_chars does: the fewest significant digits that read back as the same float (nine
+  // always do), written fixed or with an exponent, whichever is shorter.
+  char scientific[32];
+  int digits = 1;
+  for (; digits < 9; ++digits) {
+    std::snprintf(scientific, sizeof scientific, "%.*e", digits - 1, static_cast<double>(value));
+    if (std::strtof(scientific, nullptr) == value) break;
   }
-  return buffer;
+  std::snprintf(scientific, sizeof scientific, "%.*e", digits - 1, static_cast<double>(value));
+  char fixed[64];
+  for (int decimals = 0; decimals <= 50; ++decimals) {
+    std::snprintf(fixed, sizeof fixed, "%.*f", decimals, static_cast<double>(value));
+    if (std::strtof(fixed, nullptr) == value) break;
+  }
+  return std::strlen(fixed) <= std::strlen(scientific) ? fixed : scientific;
 }
 
 }  // namespace playtree
