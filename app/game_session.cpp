@@ -1,11 +1,14 @@
 #include "app/game_session.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 #include "app/game_types.h"
 #include "engine/core/trace_json.h"
 #include "app/profile_folder.h"
+#include "engine/core/file_write.h"
+#include "engine/core/json_text.h"
 #include "engine/scene/scene_dump.h"
 #include "profile/player_settings.h"
 #include "profile/progress_store.h"
@@ -14,9 +17,8 @@
 namespace playtree::app {
 
 GameSession::GameSession(const Options& options, AudioBackend& audio) : options_(options) {
-  registerAllTypes(types_);
   EngineConfig config{options.content, options.platform, options.seed, options.width, options.height};
-  engine_ = std::make_unique<Engine>(types_, config, audio, trace_);
+  engine_ = std::make_unique<Engine>(gameTypes(), config, audio, trace_);
   // The options accept only the three advert modes.
   if (auto adverts = services::advertModeNamed(options.adverts))
     services_ = std::make_unique<services::LocalProviders>(*engine_, *adverts);
@@ -27,17 +29,22 @@ GameSession::~GameSession() = default;
 std::optional<int> GameSession::start() {
   if (!options_.traceFile.empty()) {
     if (options_.traceFile == "-") {
-      trace_.addSink([](const TraceLine& line) { std::printf("%s\n", traceJson(line).dump().c_str()); });
+      trace_.addSink([](const TraceLine& line) { std::printf("%s\n", jsonText(traceJson(line)).c_str()); });
     } else {
-      auto stream = std::make_shared<std::ofstream>(options_.traceFile, std::ios::binary);
-      if (!*stream) {
+      traceStream_ = std::make_shared<std::ofstream>(options_.traceFile, std::ios::binary);
+      if (!*traceStream_) {
         std::fprintf(stderr, "playtree: cannot write the trace \"%s\"\n", options_.traceFile.c_str());
         return 1;
       }
-      trace_.writeTo(stream);
+      trace_.writeTo(traceStream_);
     }
   }
   if (!openProfile()) return 1;
+  std::error_code ec;
+  if (!std::filesystem::is_directory(options_.content, ec)) {
+    std::fprintf(stderr, "playtree: the content folder \"%s\" does not exist\n", options_.content.c_str());
+    return 1;
+  }
   if (!options_.inputFile.empty()) {
     InputScript::ParseError error;
     script_ = InputScript::load(options_.inputFile, error);
@@ -90,15 +97,24 @@ bool GameSession::finished() const {
 
 int GameSession::finish() {
   int status = 0;
-  if (!options_.dumpFile.empty()) {
-    std::ofstream out(options_.dumpFile, std::ios::binary);
-    out << dumpScene(*engine_).dump(2) << '\n';
-    if (!out) {
-      std::fprintf(stderr, "playtree: cannot write the dump \"%s\"\n", options_.dumpFile.c_str());
-      status = 1;
-    }
+  if (!options_.dumpFile.empty() && !writeWhole(options_.dumpFile, jsonText(dumpScene(*engine_), 2) + "\n")) {
+    std::fprintf(stderr, "playtree: cannot write the dump \"%s\"\n", options_.dumpFile.c_str());
+    status = 1;
   }
   if (!options_.screenshotFile.empty() && !saveScreenshot(*engine_, options_.screenshotFile, text_)) status = 1;
+  // Lines may sit in a buffer until the end: only closing the file tells whether they all went.
+  bool traced = true;
+  if (traceStream_) {
+    traceStream_->close();
+    traced = !traceStream_->fail();
+    traceStream_.reset();
+  } else if (options_.traceFile == "-") {
+    traced = std::fflush(stdout) == 0 && !std::ferror(stdout);
+  }
+  if (!traced) {
+    std::fprintf(stderr, "playtree: the trace \"%s\" could not be written completely\n", options_.traceFile.c_str());
+    status = 1;
+  }
   return status;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // One run of the game, shared by the window and the headless runner: the engine with every
 // component type, the trace, the scripted input and the end-of-run dump and screenshot.
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,8 +37,8 @@ class GameSession {
 
  private:
   Options options_;
-  TypeRegistry types_;
   Trace trace_;
+  std::shared_ptr<std::ofstream> traceStream_;  // checked when closed: a full disk shows only then
   std::unique_ptr<Engine> engine_;
   std::unique_ptr<services::LocalProviders> services_;  // after the engine: destroyed before it
   std::unique_ptr<profile::ProgressStore> progress_;    // so are these

@@ -9,9 +9,13 @@
 namespace playtree::app {
 namespace {
 
+// The largest side SDL creates a window or a picture with.
+constexpr int kMaxSide = 16384;
+
 bool parseSize(const std::string& text, int& w, int& h) {
   auto x = text.find('x');
-  return x != std::string::npos && readNumber(text.substr(0, x), w) && readNumber(text.substr(x + 1), h) && w > 0 && h > 0;
+  return x != std::string::npos && readNumber(text.substr(0, x), w) && readNumber(text.substr(x + 1), h) && w > 0 &&
+         h > 0 && w <= kMaxSide && h <= kMaxSide;
 }
 
 using Setter = std::function<std::string(Options&, const std::string&)>;
@@ -45,7 +49,7 @@ const std::map<std::string, Setter>& valued() {
        }},
       {"--scene", [](Options& o, const std::string& v) { o.scene = v; return std::string(); }},
       {"--size", [](Options& o, const std::string& v) {
-         return parseSize(v, o.width, o.height) ? std::string() : std::string("--size wants WxH, such as 1280x720");
+         return parseSize(v, o.width, o.height) ? std::string() : std::string("--size wants WxH, such as 1280x720, each from 1 to 16384");
        }},
       {"--platform", [](Options& o, const std::string& v) {
          auto p = platformFromName(v);

@@ -1,12 +1,39 @@
 #include "app/text_support.h"
 
 #include <memory>
+#include <string>
 
 #include "engine/components/text.h"
 #include "engine/runtime/engine.h"
 #include "engine/text/text_renderer.h"
 
 namespace playtree::app {
+namespace {
+
+// What of a text can show on a screen of that size: as many lines as fit twice over, each cut
+// (at a character) to what the narrowest glyphs could fill. A megabyte of text then costs what a
+// screenful costs.
+std::string visiblePart(std::string_view text, int pixelHeight, int screenWidth, int screenHeight) {
+  const int maxLines = 2 * screenHeight / pixelHeight + 1;
+  const int maxChars = 8 * screenWidth / pixelHeight + 8;
+  std::string out;
+  int lines = 1, chars = 0;
+  for (char ch : text) {
+    unsigned char c = static_cast<unsigned char>(ch);
+    if (c == '\n') {
+      if (++lines > maxLines) break;
+      chars = 0;
+    } else if ((c & 0xC0) != 0x80 && ++chars > maxChars) {
+      continue;  // the rest of an overlong line is off the screen
+    } else if (chars > maxChars) {
+      continue;
+    }
+    out += ch;
+  }
+  return out;
+}
+
+}  // namespace
 
 TextRasterizer makeTextRasterizer(Engine& engine) {
   auto fonts = std::make_shared<text::FontLibrary>(text::FontLibrary::defaultDirectories(),
@@ -18,7 +45,7 @@ TextRasterizer makeTextRasterizer(Engine& engine) {
     style.alignment = t.alignment;
     style.hint = t.language == "ja" ? text::Hint::Japanese : text::Hint::Chinese;
     if (!t.font.empty()) style.font = engine.assetFile(t.font.path);
-    return text::renderText(*fonts, t.text, style);
+    return text::renderText(*fonts, visiblePart(t.text, pixelHeight, engine.screenWidth(), engine.screenHeight()), style);
   };
 }
 

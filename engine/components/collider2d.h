@@ -27,6 +27,7 @@ class Collider2D : public Component {
   b2Body* body_ = nullptr;
   bool screenSpace_ = false;
   bool registered_ = false;
+  bool leftOut_ = false;  // its shape is not finite: Box2D does not hold it
 };
 
 }  // namespace playtree

@@ -2,12 +2,13 @@
 
 #include <ostream>
 
+#include "engine/core/json_text.h"
 #include "engine/core/trace_json.h"
 
 namespace playtree {
 
 void Trace::writeTo(std::shared_ptr<std::ostream> stream) {
-  addSink([stream](const TraceLine& line) { *stream << traceJson(line).dump() << '\n' << std::flush; });
+  addSink([stream](const TraceLine& line) { *stream << jsonText(traceJson(line)) << '\n' << std::flush; });
 }
 
 void Trace::emit(std::string_view event, std::initializer_list<TraceField> fields) {

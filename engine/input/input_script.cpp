@@ -1,6 +1,8 @@
 #include "engine/input/input_script.h"
 
 #include <array>
+#include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string_view>
@@ -20,10 +22,19 @@ constexpr std::array<std::pair<std::string_view, TouchPhase>, 5> kPhases{{
     {"canceled", TouchPhase::Canceled},
 }};
 
+// Frames and pixels a script may name: enough for any run, far from where arithmetic overflows.
+constexpr long kMaxFrame = 1'000'000'000;
+constexpr float kMaxPixel = 1'000'000;
+constexpr const char* kPixelRange = ", pixels from 0 to 1000000";
+
+bool coordinate(const std::string& word, float& out) {
+  return readNumber(word, out) && std::isfinite(out) && out >= 0 && out <= kMaxPixel;
+}
+
 bool point(std::istringstream& in, Vec2& out) {
   std::string x, y, extra;
   if (!(in >> x >> y) || (in >> extra)) return false;
-  return readNumber(x, out.x) && readNumber(y, out.y);
+  return coordinate(x, out.x) && coordinate(y, out.y);
 }
 
 using Event = InputScript::Event;
@@ -33,7 +44,8 @@ std::string parseLine(const std::string& line, long& frame, Event& event) {
   std::istringstream in(line);
   std::string frameWord, verb;
   in >> frameWord >> verb;
-  if (!readNumber(frameWord, frame) || frame < 1) return "expected a frame number from 1, got \"" + frameWord + "\"";
+  if (!readNumber(frameWord, frame) || frame < 1 || frame > kMaxFrame)
+    return "expected a frame number from 1 to " + std::to_string(kMaxFrame) + ", got \"" + frameWord + "\"";
   std::string word;
   if (verb == "touch") {
     in >> word;
@@ -42,7 +54,7 @@ std::string parseLine(const std::string& line, long& frame, Event& event) {
         event = Event(Event::Kind::Touch);
         event.phase = phase;
         event.touch = true;
-        return point(in, event.position) ? "" : "expected: touch " + word + " <x> <y>";
+        return point(in, event.position) ? "" : "expected: touch " + word + " <x> <y>" + kPixelRange;
       }
     return "unknown touch phase \"" + word + "\" (began, moved, stationary, ended, canceled)";
   }
@@ -58,7 +70,7 @@ std::string parseLine(const std::string& line, long& frame, Event& event) {
     else if (word == "down") event = Event(Event::Kind::MouseDown);
     else if (word == "up") event = Event(Event::Kind::MouseUp);
     else return "unknown mouse action \"" + word + "\" (move, down, up)";
-    return point(in, event.position) ? "" : "expected: mouse " + word + " <x> <y>";
+    return point(in, event.position) ? "" : "expected: mouse " + word + " <x> <y>" + kPixelRange;
   }
   if (verb == "key") {
     std::string extra;
@@ -99,13 +111,15 @@ std::optional<InputScript> InputScript::parse(const std::string& text, ParseErro
 }
 
 std::optional<InputScript> InputScript::load(const std::string& file, ParseError& error) {
+  std::error_code ec;
   std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  std::stringstream text;
+  // A folder opens as a file here; reading it is what fails.
+  if (in && !std::filesystem::is_directory(file, ec)) text << in.rdbuf();
+  if (!in || in.bad() || std::filesystem::is_directory(file, ec)) {
     error = {0, "cannot read the input script \"" + file + "\""};
     return std::nullopt;
   }
-  std::stringstream text;
-  text << in.rdbuf();
   return parse(text.str(), error);
 }
 

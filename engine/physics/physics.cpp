@@ -11,11 +11,29 @@
 
 namespace playtree {
 
+namespace {
+
+// Beyond this a collider is no place a pointer can reach, and Box2D's arithmetic breaks down.
+constexpr float kMaxExtent = 1e9f;
+
+bool within(float v) { return std::abs(v) <= kMaxExtent; }  // false for NaN and infinities too
+
+// Screen-space colliders live in screen pixels, so one point query serves pixel layers and
+// fitted layers alike.
+ScreenFit fitOf(const Collider2D& c) {
+  return screenFitOf(c.object(), c.engine().screenWidth(), c.engine().screenHeight());
+}
+
+}  // namespace
+
 struct Physics::Impl {
   b2World world{b2Vec2(0, 0)};
   b2World screen{b2Vec2(0, 0)};
-  std::vector<std::uint8_t> hasCollider;  // by object slot
-  std::vector<Collider2D*> dirty;
+  // By object slot: its registered colliders, and whether it moved since the last query. A move
+  // marks the object only, so an object with hundreds of colliders moving every frame stays linear.
+  std::vector<std::vector<Collider2D*>> byObject;
+  std::vector<std::uint8_t> movedObject;
+  std::vector<std::uint32_t> moved;
   std::vector<Collider2D*> hits;
   bool unsettled = false;  // proxies added or moved since the broad phase last settled
 
@@ -29,49 +47,48 @@ struct Physics::Impl {
   }
 
   b2World& worldFor(const Collider2D& c) { return c.screenSpace_ ? screen : world; }
+
+  // Rebuilds the collider's shape at its object's world position and scale. A shape that is not a
+  // finite size at a finite place is left out (named once in the log), so Box2D never sees it.
+  static void rebuild(Collider2D& c, b2Body& body) {
+    while (b2Fixture* f = body.GetFixtureList()) body.DestroyFixture(f);
+    const ScreenFit fit = fitOf(c);
+    const Vec2 p = fit.toScreen(c.object().worldPosition());
+    const Vec3 scale = c.object().worldScale() * Vec3{fit.scale, fit.scale, 1};
+    float sx = std::abs(scale.x), sy = std::abs(scale.y);
+    b2Vec2 centre(c.offset.x * scale.x, c.offset.y * scale.y);
+    float hx = c.size.x * sx / 2, hy = c.size.y * sy / 2, r = c.radius * std::max(sx, sy);
+    bool circle = c.shape == Collider2D::Shape::Circle;
+    if (!within(p.x) || !within(p.y) || !within(centre.x) || !within(centre.y) || !within(circle ? r : std::max(hx, hy))) {
+      if (!c.leftOut_)
+        c.engine().log().error("object \"" + c.object().name +
+                               "\": its Collider2D is left out: its world position or size is not a finite number within 1e9");
+      c.leftOut_ = true;
+      return;
+    }
+    c.leftOut_ = false;
+    body.SetTransform(b2Vec2(p.x, p.y), 0);
+    b2FixtureDef def;
+    def.isSensor = true;
+    def.userData.pointer = reinterpret_cast<std::uintptr_t>(&c);
+    if (circle) {
+      if (r <= 0) return;  // a collapsed shape answers nothing
+      b2CircleShape shape;
+      shape.m_p = centre;
+      shape.m_radius = r;
+      def.shape = &shape;
+      body.CreateFixture(&def);
+    } else {
+      if (hx <= 0 || hy <= 0) return;
+      b2PolygonShape box;
+      box.SetAsBox(hx, hy, centre, 0);
+      def.shape = &box;
+      body.CreateFixture(&def);
+    }
+  }
 };
 
 namespace {
-
-// Screen-space colliders live in screen pixels, so one point query serves pixel layers and
-// fitted layers alike.
-ScreenFit fitOf(const Collider2D& c) {
-  return screenFitOf(c.object(), c.engine().screenWidth(), c.engine().screenHeight());
-}
-
-void buildFixture(Collider2D& c, b2Body& body) {
-  while (b2Fixture* f = body.GetFixtureList()) body.DestroyFixture(f);
-  const float fit = fitOf(c).scale;
-  Vec3 scale = c.object().worldScale() * Vec3{fit, fit, 1};
-  float sx = std::abs(scale.x), sy = std::abs(scale.y);
-  b2Vec2 centre(c.offset.x * scale.x, c.offset.y * scale.y);
-  b2FixtureDef def;
-  def.isSensor = true;
-  def.userData.pointer = reinterpret_cast<std::uintptr_t>(&c);
-  if (c.shape == Collider2D::Shape::Circle) {
-    float r = c.radius * std::max(sx, sy);
-    if (r <= 0) return;  // a collapsed shape answers nothing
-    b2CircleShape circle;
-    circle.m_p = centre;
-    circle.m_radius = r;
-    def.shape = &circle;
-    body.CreateFixture(&def);
-  } else {
-    float hx = c.size.x * sx / 2, hy = c.size.y * sy / 2;
-    if (hx <= 0 || hy <= 0) return;
-    b2PolygonShape box;
-    box.SetAsBox(hx, hy, centre, 0);
-    def.shape = &box;
-    body.CreateFixture(&def);
-  }
-}
-
-b2Vec2 placeOf(const Collider2D& c) {
-  const Vec2 p = fitOf(c).toScreen(c.object().worldPosition());
-  return {p.x, p.y};
-}
-
-void place(Collider2D& c, b2Body& body) { body.SetTransform(placeOf(c), 0); }
 
 class PointCollector final : public b2QueryCallback {
  public:
@@ -98,7 +115,7 @@ bool drawnAbove(Collider2D& a, Collider2D& b) {
 }  // namespace
 
 Physics::Physics() : impl_(std::make_unique<Impl>()) {
-  impl_->dirty.reserve(256);
+  impl_->moved.reserve(256);
   impl_->hits.reserve(64);
 }
 
@@ -110,14 +127,16 @@ void Physics::add(Collider2D& c) {
   c.screenSpace_ = c.object().inScreenSpace();
   b2BodyDef def;
   def.type = b2_staticBody;
-  def.position = placeOf(c);
   def.userData.pointer = reinterpret_cast<std::uintptr_t>(&c);
   c.body_ = impl_->worldFor(c).CreateBody(&def);
   impl_->unsettled = true;
-  buildFixture(c, *c.body_);
+  Impl::rebuild(c, *c.body_);
   std::uint32_t slot = c.self().slot();
-  if (impl_->hasCollider.size() <= slot) impl_->hasCollider.resize(slot + 1);
-  impl_->hasCollider[slot] = 1;
+  if (impl_->byObject.size() <= slot) {
+    impl_->byObject.resize(slot + 1);
+    impl_->movedObject.resize(slot + 1);
+  }
+  impl_->byObject[slot].push_back(&c);
 }
 
 void Physics::remove(Collider2D& c) {
@@ -126,37 +145,28 @@ void Physics::remove(Collider2D& c) {
   impl_->worldFor(c).DestroyBody(c.body_);
   c.body_ = nullptr;
   c.registered_ = false;
-  std::erase(impl_->dirty, &c);
-  if (Object* o = c.self().get()) {
-    bool others = false;
-    for (auto& comp : o->components())
-      if (auto* other = dynamic_cast<Collider2D*>(comp.get()); other && other != &c && other->registered_) others = true;
-    if (!others && o->self().slot() < impl_->hasCollider.size()) impl_->hasCollider[o->self().slot()] = 0;
-  }
+  std::erase(impl_->byObject[c.self().slot()], &c);
 }
 
 void Physics::moved(Object& object) {
   std::uint32_t slot = object.self().slot();
-  if (slot >= impl_->hasCollider.size() || !impl_->hasCollider[slot]) return;
-  for (auto& comp : object.components())
-    if (auto* c = dynamic_cast<Collider2D*>(comp.get()); c && c->registered_)
-      if (std::find(impl_->dirty.begin(), impl_->dirty.end(), c) == impl_->dirty.end()) impl_->dirty.push_back(c);
+  if (slot >= impl_->byObject.size() || impl_->byObject[slot].empty() || impl_->movedObject[slot]) return;
+  impl_->movedObject[slot] = 1;
+  impl_->moved.push_back(slot);
 }
 
 void Physics::screenResized() {
-  for (b2Body* body = impl_->screen.GetBodyList(); body; body = body->GetNext()) {
-    auto* c = reinterpret_cast<Collider2D*>(body->GetUserData().pointer);
-    if (std::find(impl_->dirty.begin(), impl_->dirty.end(), c) == impl_->dirty.end()) impl_->dirty.push_back(c);
-  }
+  for (b2Body* body = impl_->screen.GetBodyList(); body; body = body->GetNext())
+    moved(reinterpret_cast<Collider2D*>(body->GetUserData().pointer)->object());
 }
 
 Collider2D* Physics::colliderAt(Vec2 point, bool screenSpace) {
-  for (Collider2D* c : impl_->dirty) {
-    place(*c, *c->body_);
-    buildFixture(*c, *c->body_);  // the scale may have changed with the position
+  for (std::uint32_t slot : impl_->moved) {
+    impl_->movedObject[slot] = 0;
+    for (Collider2D* c : impl_->byObject[slot]) Impl::rebuild(*c, *c->body_);  // the scale may have changed too
   }
-  if (!impl_->dirty.empty()) impl_->unsettled = true;
-  impl_->dirty.clear();
+  if (!impl_->moved.empty()) impl_->unsettled = true;
+  impl_->moved.clear();
   impl_->settle();
 
   b2Vec2 p(point.x, point.y);

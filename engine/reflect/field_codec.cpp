@@ -1,5 +1,6 @@
 #include "engine/reflect/field_codec.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
@@ -23,24 +24,37 @@ bool isNumber(element v) {
   return t == element_type::INT64 || t == element_type::UINT64 || t == element_type::DOUBLE;
 }
 
-float toFloat(element v) {
+double toDouble(element v) {
   switch (v.type()) {
-    case element_type::INT64: return static_cast<float>(std::int64_t(v));
-    case element_type::UINT64: return static_cast<float>(std::uint64_t(v));
-    default: return static_cast<float>(double(v));
+    case element_type::INT64: return static_cast<double>(std::int64_t(v));
+    case element_type::UINT64: return static_cast<double>(std::uint64_t(v));
+    default: return double(v);
   }
 }
 
-bool readFloats(element v, float* out, std::size_t n) {
-  simdjson::dom::array list;
-  if (v.get_array().get(list) || list.size() != n) return false;
-  std::size_t i = 0;
-  for (element item : list) {
-    if (!isNumber(item)) return false;
-    out[i++] = toFloat(item);
-  }
+const std::string kOutOfRange = "a number beyond the range of a float";
+
+// False for a number a float cannot hold (converting it would be undefined).
+bool toFloat(element v, float& out) {
+  double d = toDouble(v);
+  if (!(std::abs(d) <= std::numeric_limits<float>::max())) return false;
+  out = static_cast<float>(d);
   return true;
 }
+
+// An empty text, or what is wrong: `shape` names the expected list.
+std::string readFloats(element v, float* out, std::size_t n, const char* shape) {
+  simdjson::dom::array list;
+  if (v.get_array().get(list) || list.size() != n) return std::string("expected ") + shape;
+  std::size_t i = 0;
+  for (element item : list) {
+    if (!isNumber(item)) return std::string("expected ") + shape;
+    if (!toFloat(item, out[i++])) return kOutOfRange;
+  }
+  return {};
+}
+
+bool fitsInt(float f) { return f >= -2147483648.0f && f < 2147483648.0f; }
 
 std::string textOf(element v) { return std::string(std::string_view(v)); }
 
@@ -81,7 +95,8 @@ std::string decodeSprite(element v, Sprite& out) {
   out.path = textOf(path);
   if (!v["rect"].get(rect)) {
     float r[4];
-    if (!readFloats(rect, r, 4)) return expected("\"rect\": [x, y, w, h]");
+    if (auto error = readFloats(rect, r, 4, "\"rect\": [x, y, w, h]"); !error.empty()) return error;
+    if (!fitsInt(r[0]) || !fitsInt(r[1]) || !fitsInt(r[2]) || !fitsInt(r[3])) return "\"rect\": a number beyond the range of a pixel";
     out.rect = Sprite::Rect{int(r[0]), int(r[1]), int(r[2]), int(r[3])};
   }
   return {};
@@ -150,8 +165,7 @@ std::string decodeField(const FieldInfo& f, Component& c, element v, const IdRes
     }
     case FieldKind::Float:
       if (!isNumber(v)) return expected("a number");
-      at<float>(f, c) = toFloat(v);
-      return {};
+      return toFloat(v, at<float>(f, c)) ? std::string() : kOutOfRange;
     case FieldKind::Text:
       if (v.is_null()) at<std::string>(f, c).clear();
       else if (!v.is_string()) return expected("a text");
@@ -159,19 +173,19 @@ std::string decodeField(const FieldInfo& f, Component& c, element v, const IdRes
       return {};
     case FieldKind::Vec2: {
       float xy[2];
-      if (!readFloats(v, xy, 2)) return expected("[x, y]");
+      if (auto error = readFloats(v, xy, 2, "[x, y]"); !error.empty()) return error;
       at<Vec2>(f, c) = {xy[0], xy[1]};
       return {};
     }
     case FieldKind::Vec3: {
       float xyz[3];
-      if (!readFloats(v, xyz, 3)) return expected("[x, y, z]");
+      if (auto error = readFloats(v, xyz, 3, "[x, y, z]"); !error.empty()) return error;
       at<Vec3>(f, c) = {xyz[0], xyz[1], xyz[2]};
       return {};
     }
     case FieldKind::Color: {
       float rgba[4];
-      if (!readFloats(v, rgba, 4)) return expected("[r, g, b, a]");
+      if (auto error = readFloats(v, rgba, 4, "[r, g, b, a]"); !error.empty()) return error;
       at<Color>(f, c) = {rgba[0], rgba[1], rgba[2], rgba[3]};
       return {};
     }

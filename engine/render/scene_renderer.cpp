@@ -11,6 +11,7 @@
 #include "engine/components/camera.h"
 #include "engine/components/sprite_renderer.h"
 #include "engine/components/text.h"
+#include "engine/core/file_write.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/draw_order.h"
 #include "engine/render/layer_stacks.h"
@@ -27,6 +28,22 @@ struct Drawable {
   const Text* text;
   DrawKey key;
 };
+
+// The PNG in memory, so that writing the file is one checked step.
+bool encodePng(SDL_Surface* surface, std::string& out) {
+  SDL_RWops* sink = SDL_AllocRW();
+  if (!sink) return false;
+  sink->hidden.unknown.data1 = &out;
+  sink->write = [](SDL_RWops* rw, const void* data, size_t size, size_t count) -> size_t {
+    static_cast<std::string*>(rw->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+    return count;
+  };
+  sink->close = [](SDL_RWops* rw) {
+    SDL_FreeRW(rw);
+    return 0;
+  };
+  return IMG_SavePNG_RW(surface, sink, 1) == 0;
+}
 
 Uint8 channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 Rgba rgba(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
@@ -120,7 +137,32 @@ struct SceneRenderer::Impl {
     if (h < 0) flip |= SDL_FLIP_VERTICAL;
     w = std::abs(w), h = std::abs(h);
     SDL_FRect dest{cx - w / 2, static_cast<float>(engine.screenHeight()) - cy - h / 2, w, h};
+    if (!clipToScreen(dest, source, flip, fill >= 1)) return;
     prepared.commands.push_back({texture, picture, source, dest, flip, rgba(tint), fill});
+  }
+
+  // A picture far larger than the screen is cut to what the screen shows, so drawing (which in
+  // software copies the whole scaled picture when it flips) never allocates by the scaled size.
+  // False when nothing of it is on the screen, or its place is not a finite number.
+  bool clipToScreen(SDL_FRect& dest, SDL_Rect& source, int flip, bool mayCut) const {
+    const float sw = static_cast<float>(engine.screenWidth()), sh = static_cast<float>(engine.screenHeight());
+    if (!std::isfinite(dest.x) || !std::isfinite(dest.y) || !std::isfinite(dest.w) || !std::isfinite(dest.h)) return false;
+    if (dest.x >= sw || dest.y >= sh || dest.x + dest.w <= 0 || dest.y + dest.h <= 0) return false;
+    // Ordinary sizes are drawn exactly; a wedge keeps its whole shape.
+    if (!mayCut || (dest.w <= 4 * sw && dest.h <= 4 * sh)) return true;
+    auto cut = [](float& at, float& size, int& from, int& count, float limit, bool flipped) {
+      float first = std::max(at, 0.0f), last = std::min(at + size, limit);
+      float perPixel = count / size;  // source pixels per screen pixel
+      float a = (flipped ? at + size - last : first - at) * perPixel;
+      float b = (flipped ? at + size - first : last - at) * perPixel;
+      int lo = static_cast<int>(std::floor(a)), hi = std::max(lo + 1, static_cast<int>(std::ceil(b)));
+      from += lo, count = hi - lo;
+      at = first, size = last - first;
+    };
+    cut(dest.x, dest.w, source.x, source.w, sw, flip & SDL_FLIP_HORIZONTAL);
+    cut(dest.y, dest.h, source.y, source.h, sh, flip & SDL_FLIP_VERTICAL);
+    return dest.w > 0 && dest.h > 0;
+  }
   }
 
   // Nine pieces on whole pixels, so neighbours share their edges exactly: no seam of background
@@ -169,7 +211,10 @@ struct SceneRenderer::Impl {
     const float x = point->x, y = point->y, unit = point->unit;
     Vec3 scale = d.object->worldScale();
     float perUnit = d.object->inScreenSpace() ? unit : unit / 100;
-    int pixelHeight = std::max(1, static_cast<int>(std::lround(t.size * perUnit * std::abs(scale.y))));
+    // Letters taller than the screen twice over show nothing more, so none is drawn larger.
+    float height = std::min(t.size * perUnit * std::abs(scale.y), 2.0f * engine.screenHeight());
+    if (!(height >= 0)) return;  // not a number
+    int pixelHeight = std::max(1, static_cast<int>(std::lround(height)));
     CachedText& cached = texts[&t];
     cached.used = true;
     if (!cached.matches(t, pixelHeight)) {
@@ -277,7 +322,13 @@ bool saveScreenshot(Engine& engine, const std::string& file, TextRasterizer text
     }
     SDL_RenderPresent(renderer);
     SDL_DestroyRenderer(renderer);
-    ok = IMG_SavePNG(surface, file.c_str()) == 0;
+    std::string png;
+    ok = encodePng(surface, png);
+    if (ok && !writeWhole(file, png)) {
+      engine.log().error("screenshot \"" + file + "\" not written completely");
+      SDL_FreeSurface(surface);
+      return false;
+    }
   }
   if (!ok) engine.log().error("screenshot \"" + file + "\" not written: " + SDL_GetError());
   SDL_FreeSurface(surface);

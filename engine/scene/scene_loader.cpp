@@ -1,5 +1,7 @@
 #include "engine/scene/scene_loader.h"
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <unordered_map>
@@ -14,6 +16,8 @@ namespace playtree {
 namespace {
 
 using simdjson::dom::element;
+
+constexpr double kMaxCoordinate = 1e9;
 
 struct PendingComponent {
   ObjectRef owner;
@@ -34,33 +38,69 @@ std::string where(const LoadState& s, const std::string& object, const std::stri
   return fileError(s, "object \"" + object + "\"" + (detail.empty() ? "" : ", " + detail));
 }
 
-bool readVec3(element v, Vec3& out) {
+// An empty text, or what is wrong with the [x, y, z] (or [x, y]).
+std::string readVec3(element v, Vec3& out) {
   simdjson::dom::array list;
-  if (v.get_array().get(list) || (list.size() != 2 && list.size() != 3)) return false;
+  if (v.get_array().get(list) || (list.size() != 2 && list.size() != 3)) return "expected [x, y, z]";
   float xyz[3] = {out.x, out.y, out.z};
   std::size_t i = 0;
   for (element n : list) {
     double d;
-    if (n.get_double().get(d)) return false;
+    if (n.get_double().get(d)) return "expected [x, y, z]";
+    // Beyond this a world position or scale is no longer a place on any screen.
+    if (!(std::abs(d) <= kMaxCoordinate)) return "a number beyond " + std::to_string(static_cast<long>(kMaxCoordinate));
     xyz[i++] = static_cast<float>(d);
   }
   out = {xyz[0], xyz[1], xyz[2]};
-  return true;
+  return {};
 }
 
 // The key naming a component's type: "type", or "component" for a type that has a field called
 // "type" of its own (as bindings name a component type).
 std::string_view typeKeyOf(simdjson::dom::object entry) { return entry.at_key("component").error() ? "type" : "component"; }
 
-// nlohmann's message says where a file is broken; simdjson only that it is.
-std::string describeSyntaxError(const std::string& text) {
-  try {
-    nlohmann::json ignored = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
-    return e.what();
+// Reads a document simdjson refused once more, to say where it is broken: the line and column,
+// and the field whose value is bad (a number out of range names its field).
+class SyntaxProbe : public nlohmann::json_sax<nlohmann::json> {
+ public:
+  explicit SyntaxProbe(const std::string& text) : text_(text) {}
+  std::string describe() {
+    if (nlohmann::json::sax_parse(text_, this) && message_.empty()) return "not valid JSON";
+    return message_;
   }
-  return "not valid JSON";
-}
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t value, const string_t& text) override {
+    // Integers beyond 64 bits arrive here as floats; simdjson refuses them, as any overflow.
+    bool integral = text.find_first_of(".eE") == string_t::npos;
+    if (std::isfinite(value) && !integral) return true;
+    message_ = fieldText() + "the number " + text + " is out of range";
+    return false;
+  }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool start_object(std::size_t) override { return true; }
+  bool key(string_t& key) override {
+    key_ = key;
+    return true;
+  }
+  bool end_object() override { return true; }
+  bool start_array(std::size_t) override { return true; }
+  bool end_array() override { return true; }
+  bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& e) override {
+    std::size_t line = 1 + std::count(text_.begin(), text_.begin() + std::min(position, text_.size()), '\n');
+    message_ = "line " + std::to_string(line) + ": " + fieldText() + e.what();
+    return false;
+  }
+
+ private:
+  std::string fieldText() const { return key_.empty() ? "" : "field \"" + key_ + "\": "; }
+  const std::string& text_;
+  std::string key_;
+  std::string message_;
+};
 
 }  // namespace
 
@@ -137,7 +177,7 @@ class SceneObjectReader {
     }
     if (key == "position" || key == "scale") {
       Vec3 v = key == "scale" ? Vec3{1, 1, 1} : Vec3{};
-      if (!readVec3(value, v)) return "field \"" + std::string(key) + "\": expected [x, y, z]";
+      if (auto error = readVec3(value, v); !error.empty()) return "field \"" + std::string(key) + "\": " + error;
       key == "scale" ? o.setLocalScale(v) : o.setLocalPosition(v);
       return {};
     }
@@ -222,7 +262,11 @@ void resolveBindings(const TypeRegistry& types, const LoadState& s, const Pendin
 std::string readScene(Engine& engine, const std::string& text, LoadState& state) {
   simdjson::dom::parser parser;
   element doc;
-  if (parser.parse(text).get(doc)) return fileError(state, "malformed JSON: " + describeSyntaxError(text));
+  if (auto error = parser.parse(text).get(doc)) {
+    if (error == simdjson::DEPTH_ERROR)
+      return fileError(state, "objects and lists nest deeper than " + std::to_string(parser.max_depth()) + " levels");
+    return fileError(state, "malformed JSON: " + SyntaxProbe(text).describe());
+  }
   simdjson::dom::array objects;
   if (!doc.is_object() || doc["objects"].get_array().get(objects)) return fileError(state, "expected {\"objects\": [...]}");
   detail::SceneObjectReader reader(engine, state);
