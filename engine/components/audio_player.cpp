@@ -15,9 +15,10 @@ void traceSound(Engine& engine, const Object& object, const AssetPath& clip, con
 
 // Checks the clip's file once per play; a missing one is a warning and the game goes on silent.
 std::string clipFile(Engine& engine, const AssetPath& clip) {
-  std::string file = engine.assetFile(clip.path);
+  std::string file = engine.assetFile(clip.path);  // empty for a refused path, already named
   std::error_code ec;
-  if (file.empty() || !std::filesystem::is_regular_file(file, ec)) {
+  if (file.empty()) return {};
+  if (!std::filesystem::is_regular_file(file, ec)) {
     engine.log().warningOnce("sound not found: \"" + clip.path + "\"");
     return {};
   }
@@ -29,12 +30,20 @@ SoundLevel levelOf(const Engine& engine, const Object& source) {
   return levels ? levels->levelFor(source) : SoundLevel{};
 }
 
+// An object on its way out (a later copy of the music removing itself as its scene is created)
+// must not make a sound, not even for the one frame it still exists.
+bool leaving(const Object& object) {
+  for (const Object* o = &object; o; o = o->parent().get())
+    if (o->destroyRequested()) return true;
+  return false;
+}
+
 }  // namespace
 
 AudioPlayer::~AudioPlayer() { engine().audio().forget(this); }
 
 void AudioPlayer::onCreate() {
-  if (playOnCreate) play();
+  if (playOnCreate && !leaving(object())) play();
 }
 
 void AudioPlayer::play() {

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <filesystem>
+
 #include "engine/render/draw_list.h"
 
 namespace playtree {
@@ -26,12 +28,8 @@ TextureCache::Picture TextureCache::get(const std::string& assetPath) {
     found->second.used = true;
     return {found->second.texture, found->second.id};
   }
-  SDL_Texture* texture = nullptr;
-  std::string file = resolve_(assetPath);
-  if (SDL_Surface* surface = file.empty() ? nullptr : IMG_Load(file.c_str())) {
-    texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    SDL_FreeSurface(surface);
-  }
+  std::string file = resolve_(assetPath);  // empty for a refused path, already named
+  SDL_Texture* texture = file.empty() ? nullptr : load(file, assetPath);
   std::uint64_t id = 0;
   if (texture) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -40,7 +38,6 @@ TextureCache::Picture TextureCache::get(const std::string& assetPath) {
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     id = newPictureId();
   } else {
-    warn_("picture not found: \"" + assetPath + "\"");
     texture = placeholder();
     id = placeholderId_;
   }
@@ -61,6 +58,22 @@ const SDL_Surface* TextureCache::pixels(std::uint64_t id) {
     return entry.pixels;
   }
   return nullptr;
+}
+
+SDL_Texture* TextureCache::load(const std::string& file, const std::string& assetPath) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) {
+    warn_("picture not found: \"" + assetPath + "\"");
+    return nullptr;
+  }
+  SDL_Surface* surface = IMG_Load(file.c_str());
+  if (!surface) {
+    warn_("cannot decode the picture \"" + assetPath + "\": " + IMG_GetError());
+    return nullptr;
+  }
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  SDL_FreeSurface(surface);
+  return texture;
 }
 
 void TextureCache::startScene() {

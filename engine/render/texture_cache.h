@@ -39,6 +39,7 @@ class TextureCache {
 
  private:
   SDL_Texture* placeholder();
+  SDL_Texture* load(const std::string& file, const std::string& assetPath);  // none, with a warning, on failure
   struct Entry {
     SDL_Texture* texture;
     std::uint64_t id;

@@ -360,9 +360,13 @@ void Engine::invoke(const Binding& binding, ObjectRef arg) {
 
 // --- services ---------------------------------------------------------------------------------
 
-std::string Engine::assetFile(std::string_view assetPath) const {
-  if (!SceneCatalog::isSafeRequest(assetPath)) return {};
-  return (config_.contentRoot / "assets" / std::string(assetPath)).string();
+std::string Engine::assetFile(std::string_view assetPath) {
+  std::filesystem::path file = config_.contentRoot / "assets" / std::string(assetPath);
+  if (!SceneCatalog::isSafeRequest(assetPath) || !SceneCatalog::leadsInside(config_.contentRoot, file)) {
+    log_.warningOnce("asset refused: \"" + std::string(assetPath) + "\" leads outside the content folder");
+    return {};
+  }
+  return file.string();
 }
 
 void Engine::quit() {

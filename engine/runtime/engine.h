@@ -111,7 +111,8 @@ class Engine {
   Trace& trace() { return trace_; }
   Random& random() { return random_; }
   AudioBackend& audio() { return audio_; }
-  std::string assetFile(std::string_view assetPath) const;  // absolute path of an asset
+  // The file of an asset; empty, with a warning, for a path that leads outside the content root.
+  std::string assetFile(std::string_view assetPath);
   Platform platform() const { return config_.platform; }
   void quit();
   bool quitRequested() const { return quit_; }

@@ -21,7 +21,7 @@ SceneCatalog::SceneCatalog(const std::filesystem::path& contentRoot) : root_(con
   std::error_code ec;
   if (!fs::is_directory(root_, ec)) return;
   for (auto it = fs::recursive_directory_iterator(root_, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-    if (!it->is_regular_file() || it->path().extension() != ".json") continue;
+    if (!it->is_regular_file() || it->path().extension() != ".json" || !leadsInside(root_, it->path())) continue;
     std::string path = fs::relative(it->path(), root_).replace_extension().generic_string();
     paths_.push_back(path);
   }
@@ -45,6 +45,16 @@ bool SceneCatalog::isSafeRequest(std::string_view request) {
   if (request.empty() || request.front() == '/') return false;
   if (request.find('\\') != std::string_view::npos || request.find('\0') != std::string_view::npos) return false;
   return request.find("..") == std::string_view::npos;
+}
+
+bool SceneCatalog::leadsInside(const std::filesystem::path& root, const std::filesystem::path& file) {
+  std::error_code ec;
+  auto base = std::filesystem::weakly_canonical(root, ec);
+  if (ec) return false;
+  auto target = std::filesystem::weakly_canonical(file, ec);
+  if (ec) return false;
+  auto [end, rest] = std::mismatch(base.begin(), base.end(), target.begin(), target.end());
+  return end == base.end() || (std::next(end) == base.end() && end->empty());  // a trailing slash
 }
 
 std::optional<std::string> SceneCatalog::resolve(std::string_view request) const {

@@ -22,6 +22,8 @@ class SceneCatalog {
   // Content errors found while indexing (clashing bare names).
   const std::vector<std::string>& problems() const { return problems_; }
   static bool isSafeRequest(std::string_view request);
+  // Whether the file, its symbolic links followed, lies within the root: a link may not lead out.
+  static bool leadsInside(const std::filesystem::path& root, const std::filesystem::path& file);
 
  private:
   std::filesystem::path root_;

@@ -48,7 +48,8 @@ TEST(BackgroundMusic, OneMusicObjectIsCarriedAcrossEveryLoadAndStartedOnce) {
   ASSERT_TRUE(h.open("Garden"));
   h.frame();
   ObjectRef first = h.find("Music Garden")->self();
-  for (const char* scene : {"Pond", "Garden", "Pond", "Quiet", "Hedge"}) {
+  // Meadow's copy has its player on a child object, created after the copy asked to go.
+  for (const char* scene : {"Pond", "Garden", "Pond", "Quiet", "Hedge", "Meadow", "Pond"}) {
     load(h, scene);
     EXPECT_EQ(musicInDump(h.engine()), Names{"Music Garden"}) << scene;
     EXPECT_EQ(first.get(), h.find("Music Garden")) << scene;

@@ -1,6 +1,7 @@
 #include "tools/validator/validator.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "engine/reflect/field_codec.h"
@@ -95,16 +96,17 @@ class PackChecker {
 
   void checkAsset(const Object& o, Component& c, const FieldInfo& field, const std::string& path) {
     if (path.empty()) return;
-    if (!checked_.insert(path).second) {
-      if (missing_.count(path)) report(o, c.type().name + "." + field.name + ": the asset \"" + path + "\" does not exist");
-      return;
-    }
+    auto [known, fresh] = assetProblems_.emplace(path, std::string());
+    if (fresh) known->second = assetProblem(path);
+    if (!known->second.empty()) report(o, c.type().name + "." + field.name + ": the asset \"" + path + "\" " + known->second);
+  }
+
+  // What is wrong with an asset path, or nothing.
+  std::string assetProblem(const std::string& path) {
     std::string file = engine_.assetFile(path);
+    if (file.empty()) return "leads outside the content folder";
     std::error_code ec;
-    if (file.empty() || !std::filesystem::is_regular_file(file, ec)) {
-      missing_.insert(path);
-      report(o, c.type().name + "." + field.name + ": the asset \"" + path + "\" does not exist");
-    }
+    return std::filesystem::is_regular_file(file, ec) ? "" : "does not exist";
   }
 
   void checkBinding(const Object& o, const Binding& b) {
@@ -135,7 +137,7 @@ class PackChecker {
   SilentAudio audio_;
   Engine engine_;
   std::string file_;
-  std::set<std::string> checked_, missing_;
+  std::map<std::string, std::string> assetProblems_;  // by asset path: what is wrong, or nothing
   std::vector<Problem> problems_;
 };
 
