@@ -22,7 +22,8 @@ SceneCatalog::SceneCatalog(const std::filesystem::path& contentRoot) : root_(con
   if (!fs::is_directory(root_, ec)) return;
   for (auto it = fs::recursive_directory_iterator(root_, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
     if (!it->is_regular_file() || it->path().extension() != ".json" || !leadsInside(root_, it->path())) continue;
-    std::string path = fs::relative(it->path(), root_).replace_extension().generic_string();
+    // Lexically: a link inside the root is a scene of its own name, not of the file it leads to.
+    std::string path = it->path().lexically_relative(root_).replace_extension().generic_string();
     paths_.push_back(path);
   }
   std::sort(paths_.begin(), paths_.end());

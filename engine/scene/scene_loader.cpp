@@ -89,9 +89,11 @@ class SyntaxProbe : public nlohmann::json_sax<nlohmann::json> {
   bool end_object() override { return true; }
   bool start_array(std::size_t) override { return true; }
   bool end_array() override { return true; }
-  bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& e) override {
+  bool parse_error(std::size_t position, const std::string& token, const nlohmann::detail::exception& e) override {
     std::size_t line = 1 + std::count(text_.begin(), text_.begin() + std::min(position, text_.size()), '\n');
-    message_ = "line " + std::to_string(line) + ": " + fieldText() + e.what();
+    constexpr int kNumberOverflow = 406;  // nlohmann's id for a number no double holds
+    message_ = "line " + std::to_string(line) + ": " + fieldText() +
+               (e.id == kNumberOverflow ? "the number " + token + " is out of range" : e.what());
     return false;
   }
 
@@ -191,7 +193,7 @@ class SceneObjectReader {
     if (key == "referenceSize") {
       Vec3 v;
       simdjson::dom::array list;
-      if (value.get_array().get(list) || list.size() != 2 || !readVec3(value, v) || v.x <= 0 || v.y <= 0)
+      if (value.get_array().get(list) || list.size() != 2 || !readVec3(value, v).empty() || v.x <= 0 || v.y <= 0)
         return "field \"referenceSize\": expected [width, height], both above 0";
       o.referenceSize = {v.x, v.y};
       return {};

@@ -19,7 +19,7 @@ const std::string kPack = std::string(PLAYTREE_FIXTURES) + "/engine_runner";
 TEST(Options, UnknownOrMalformedOptionsAreRefused) {
   const std::vector<std::vector<std::string>> bad = {
       {"--bogus"}, {"--frames"}, {"--frames", "ten"}, {"--frames", "-1"}, {"--dt", "0"}, {"--dt", "x"},
-      {"--size", "1280"}, {"--size", "0x720"}, {"--platform", "amiga"}, {"--seed", "-3"}, {"--adverts", "maybe"},
+      {"--size", "1280"}, {"--size", "0x720"}, {"--size", "60000x60000"}, {"--size", "16385x720"}, {"--platform", "amiga"}, {"--seed", "-3"}, {"--adverts", "maybe"},
       {"validate", "--nope"}};
   for (auto& args : bad) {
     std::string error;

@@ -16,13 +16,16 @@ inline std::vector<std::string>& journal() {
 class Recorder : public Component {
  public:
   std::string label;
-  ObjectRef destroyOnFrame;
+  ObjectRef destroyOnFrame, destroyOnStart;
   std::string loadOnFrame, secondLoadOnFrame;
   bool attachOnFrame = false;
   ObjectRef watched;
 
   void onCreate() override { journal().push_back("create " + label); }
-  void onStart() override { journal().push_back("start " + label); }
+  void onStart() override {
+    journal().push_back("start " + label);
+    if (destroyOnStart) engine().destroy(destroyOnStart);
+  }
   void onFrame() override {
     journal().push_back("frame " + label + " " + std::to_string(engine().frameNumber()));
     if (destroyOnFrame) engine().destroy(destroyOnFrame);
@@ -41,6 +44,7 @@ class Recorder : public Component {
     return TypeBuilder<Recorder>("Recorder")
         .field("label", &Recorder::label)
         .field("destroyOnFrame", &Recorder::destroyOnFrame)
+        .field("destroyOnStart", &Recorder::destroyOnStart)
         .field("loadOnFrame", &Recorder::loadOnFrame)
         .field("secondLoadOnFrame", &Recorder::secondLoadOnFrame)
         .field("attachOnFrame", &Recorder::attachOnFrame)
