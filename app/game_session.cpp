@@ -83,7 +83,8 @@ bool GameSession::openProfile() {
 void GameSession::step(const RawInput& live, float dt) {
   long frame = engine_->frameNumber() + 1;
   RawInput scripted = script_ ? script_->eventsFor(frame, *engine_) : RawInput{};
-  engine_->frame(dt, merge(scripted, live));
+  // A script is in charge of its run: the real mouse passing over the window moves nothing.
+  engine_->frame(dt, script_ ? scripted : merge(scripted, live));
   lastFrame_ = frame;
 }
 

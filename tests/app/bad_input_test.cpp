@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "app/game_session.h"
 #include "app/headless.h"
 #include "app/options.h"
 #include "engine/components/collider2d.h"
@@ -212,6 +213,26 @@ TEST(NotUtf8, TracesAndDumpsStayValidUtf8) {
   std::ifstream dump(dir / "dump.json");
   std::string dumped((std::istreambuf_iterator<char>(dump)), std::istreambuf_iterator<char>());
   EXPECT_TRUE(isValidUtf8Json(dumped)) << dumped;
+}
+
+TEST(ScriptedInput, StaysInChargeWhileTheRealMouseMovesOverTheWindow) {
+  TempContent content({{"scenes/S.json", scene(R"({"name": "A"})")}, {"input.txt", "1 mouse move 100 120\n3 mouse down 100 120\n"}});
+  app::Options options;
+  options.content = content.root().string();
+  options.scene = "S";
+  options.inputFile = (content.root() / "input.txt").string();
+  SilentAudio silence;
+  app::GameSession session(options, silence);
+  ASSERT_FALSE(session.start());
+  RawInput live;
+  live.mouseMoved = true;
+  live.mousePosition = {500, 600};
+  for (int frame = 1; frame <= 4; ++frame) {
+    session.step(live, 1.0f / 60);
+    EXPECT_EQ(session.engine().input().pointer.x, 100) << frame;
+    EXPECT_EQ(session.engine().input().pointer.y, 120) << frame;
+  }
+  EXPECT_TRUE(session.engine().input().pointerHeld);
 }
 
 // Guards the loader and the frame loop rely on: each test fails when its guard is taken away.
