@@ -1,5 +1,6 @@
 // Engine benchmarks: opening a 1,000-object scene, one steady-state frame of it (with a count of
-// heap allocations), a point query among its 1,000 colliders, and a message dispatch by name.
+// heap allocations), a point query among its 1,000 colliders, a message dispatch by name, and
+// moving 500 colliders on one object against 500 objects.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -8,6 +9,7 @@
 #include <fstream>
 #include <new>
 #include <unistd.h>
+#include <vector>
 
 #include "engine/register_engine_types.h"
 #include "engine/runtime/engine.h"
@@ -120,6 +122,29 @@ void BM_MessageDispatch(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_MessageDispatch)->Unit(benchmark::kNanosecond);
+
+// 500 colliders and 500 moves a frame (a screen-relative layout updating each of them), then a
+// point query: on one object (argument 0) against 500 objects (argument 1). The two should cost
+// about the same; a move that walked every collider of its object made the first cubic.
+void BM_MoveManyColliders(benchmark::State& state) {
+  Fixture& f = fixture();
+  Engine engine(f.types, EngineConfig{f.root, Platform::Linux, 1, 1280, 720}, f.audio, f.trace);
+  const TypeInfo& collider = *f.types.find("Collider2D");
+  std::vector<ObjectRef> movers;
+  ObjectRef shared = engine.createObject("Crowd");
+  for (int i = 0; i < 500; ++i) {
+    ObjectRef owner = state.range(0) ? engine.createObject("Item") : shared;
+    engine.addComponent(owner, collider);
+    movers.push_back(owner);
+  }
+  float x = 0;
+  for (auto _ : state) {
+    x = x > 1 ? 0 : x + 0.01f;
+    for (ObjectRef o : movers) o->setLocalPosition({x, 0, 0});
+    benchmark::DoNotOptimize(engine.physics().pointQuery({x, 0}));
+  }
+}
+BENCHMARK(BM_MoveManyColliders)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace playtree

@@ -360,7 +360,7 @@ void Engine::invoke(const Binding& binding, ObjectRef arg) {
 
 // --- services ---------------------------------------------------------------------------------
 
-std::string Engine::assetFile(std::string_view assetPath) {
+std::string Engine::assetFile(std::string_view assetPath) const {
   std::filesystem::path file = config_.contentRoot / "assets" / std::string(assetPath);
   if (!SceneCatalog::isSafeRequest(assetPath) || !SceneCatalog::leadsInside(config_.contentRoot, file)) {
     log_.warningOnce("asset refused: \"" + std::string(assetPath) + "\" leads outside the content folder");

@@ -112,7 +112,7 @@ class Engine {
   Random& random() { return random_; }
   AudioBackend& audio() { return audio_; }
   // The file of an asset; empty, with a warning, for a path that leads outside the content root.
-  std::string assetFile(std::string_view assetPath);
+  std::string assetFile(std::string_view assetPath) const;
   Platform platform() const { return config_.platform; }
   void quit();
   bool quitRequested() const { return quit_; }
@@ -171,7 +171,7 @@ class Engine {
   EngineConfig config_;
   AudioBackend& audio_;
   Trace& trace_;
-  Log log_;
+  mutable Log log_;  // const lookups may still name what they refuse
   Random random_;
   SceneCatalog catalog_;
   ObjectTable table_;
