@@ -163,7 +163,6 @@ struct SceneRenderer::Impl {
     cut(dest.y, dest.h, source.y, source.h, sh, flip & SDL_FLIP_VERTICAL);
     return dest.w > 0 && dest.h > 0;
   }
-  }
 
   // Nine pieces on whole pixels, so neighbours share their edges exactly: no seam of background
   // between them nor a doubled line, in the window and the software screenshot alike.

@@ -88,8 +88,8 @@ int main(int argc, char** argv) {
   session.engine().log().setQuiet(true);
   session.setTextRasterizer(app::makeTextRasterizer(session.engine()));
   long switches = 0;
-  session.engine().trace().addSink([&](const nlohmann::json& line) {
-    if (line["event"] == "load") ++switches;
+  session.engine().trace().addSink([&](const TraceLine& line) {
+    if (line.event == "load") ++switches;
   });
   if (auto failed = session.start()) return *failed;
   const std::vector<std::string> scenes = session.engine().catalog().paths();
