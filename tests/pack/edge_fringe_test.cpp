@@ -32,7 +32,10 @@ TEST(BundledPack, PictureEdgesShowNoFringeOnTheScreen) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TempContent content;
-    std::filesystem::create_directory_symlink(std::filesystem::absolute(kPack) / "assets", content.root() / "assets");
+    // A copy, not a link: the loader refuses assets reached through a link out of the content root.
+    const std::filesystem::path asset = content.root() / "assets" / c.sprite;
+    std::filesystem::create_directories(asset.parent_path());
+    std::filesystem::copy_file(std::filesystem::path(kPack) / "assets" / c.sprite, asset);
     std::string objects = R"({"name": "Main Camera", "position": [0, 0, -10], "components": [{"type": "Camera",
       "size": 5, "background": [0.502, 0.502, 0.502, 1]}]})";
     int i = 0;
