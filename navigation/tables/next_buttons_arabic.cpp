@@ -5,6 +5,9 @@
 
 namespace playtree::navigation {
 
+// One route a line, as the tables are read and checked.
+// clang-format off
+
 namespace {
 
 constexpr Route kNextButtonAnimals[] = {
@@ -116,5 +119,7 @@ static_assert(std::size(kArabicNextButtons) == 3);
 static_assert(everyClassFilled(kArabicNextButtons));  // the bound comes from parts.h: a missing class would be empty
 static_assert(routeCount(kArabicNextButtons) == kArabicNextRoutes);
 static_assert(advertCount(kArabicNextButtons) == 0);
+
+// clang-format on
 
 }  // namespace playtree::navigation

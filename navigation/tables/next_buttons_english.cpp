@@ -5,6 +5,9 @@
 
 namespace playtree::navigation {
 
+// One route a line, as the tables are read and checked.
+// clang-format off
+
 namespace {
 
 constexpr Route kNextButtonAnimals[] = {
@@ -152,5 +155,7 @@ static_assert(std::size(kEnglishNextButtons) == 21);
 static_assert(everyClassFilled(kEnglishNextButtons));  // the bound comes from parts.h: a missing class would be empty
 static_assert(routeCount(kEnglishNextButtons) == kEnglishNextRoutes);
 static_assert(advertCount(kEnglishNextButtons) == 1);
+
+// clang-format on
 
 }  // namespace playtree::navigation

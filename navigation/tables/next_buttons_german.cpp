@@ -5,6 +5,9 @@
 
 namespace playtree::navigation {
 
+// One route a line, as the tables are read and checked.
+// clang-format off
+
 namespace {
 
 constexpr Route kNextButtonAnimals[] = {
@@ -112,5 +115,7 @@ static_assert(std::size(kGermanNextButtons) == 21);
 static_assert(everyClassFilled(kGermanNextButtons));  // the bound comes from parts.h: a missing class would be empty
 static_assert(routeCount(kGermanNextButtons) == kGermanNextRoutes);
 static_assert(advertCount(kGermanNextButtons) == 9);
+
+// clang-format on
 
 }  // namespace playtree::navigation

@@ -5,6 +5,9 @@
 
 namespace playtree::navigation {
 
+// One route a line, as the tables are read and checked.
+// clang-format off
+
 namespace {
 
 constexpr Route kNextButtonAnimals[] = {
@@ -136,5 +139,7 @@ static_assert(std::size(kItalianNextButtons) == 3);
 static_assert(everyClassFilled(kItalianNextButtons));  // the bound comes from parts.h: a missing class would be empty
 static_assert(routeCount(kItalianNextButtons) == kItalianNextRoutes);
 static_assert(advertCount(kItalianNextButtons) == 0);
+
+// clang-format on
 
 }  // namespace playtree::navigation

@@ -5,6 +5,9 @@
 
 namespace playtree::navigation {
 
+// One route a line, as the tables are read and checked.
+// clang-format off
+
 namespace {
 
 constexpr Route kNextButtonAnimals[] = {
@@ -136,5 +139,7 @@ static_assert(std::size(kPortugueseNextButtons) == 3);
 static_assert(everyClassFilled(kPortugueseNextButtons));  // the bound comes from parts.h: a missing class would be empty
 static_assert(routeCount(kPortugueseNextButtons) == kPortugueseNextRoutes);
 static_assert(advertCount(kPortugueseNextButtons) == 0);
+
+// clang-format on
 
 }  // namespace playtree::navigation

@@ -17,12 +17,15 @@ struct MenuObject {
     int category;
 };
 
+// A line for each category.
+// clang-format off
 const MenuObject kMenuObjects[] = {
     {"Puzzle1", 1}, {"WoodenPuzzle", 1},
     {"Draw", 2}, {"Jiraf", 2}, {"JirafShadow", 2},
     {"HandPuzzle", 3}, {"Puzzle", 3},
     {"HandCrafted", 4}, {"DrawImages", 4},
 };
+// clang-format on
 
 std::string categoryMenuClass(Edition edition) {
     if (edition == Edition::English) return "NewLevelBehaviourScript";
