@@ -31,7 +31,17 @@ void FillingHandler::onFrame() {
   }
   Postion = *w;
   if (engine().input().pointerDown) rayCast2D();
-  if (brush.component()) brush->setWorldPosition(Postion);
+  if (Brush* shown = brush.component()) {
+    shown->object().setWorldPosition(Postion);
+    keepOnScreen(*shown);
+  }
+}
+
+void FillingHandler::keepOnScreen(Brush& shown) {
+  const Engine& e = engine();
+  const auto low = e.worldPointUnder({0, 0}, kBrushDepth);
+  const auto high = e.worldPointUnder({static_cast<float>(e.screenWidth()), static_cast<float>(e.screenHeight())}, kBrushDepth);
+  if (low && high) shown.turnToStayWithin({low->x, low->y}, {high->x, high->y});
 }
 
 void FillingHandler::rayCast2D() {

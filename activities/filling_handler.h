@@ -3,7 +3,8 @@
 // swatch loads the brush with the swatch's colour and shows it on the brush tip, and a press on a
 // picture part paints the part in the brush's colour and plays the fill sound. With a celebration
 // set, the page is finished once every part has been painted: the Celebration's win, once;
-// painting goes on after it. pickAudioClip, when set, plays as a swatch loads the brush.
+// painting goes on after it. pickAudioClip, when set, plays as a swatch loads the brush. A brush
+// with a reach turns over near the screen's edges so its pictures stay on it.
 #include <set>
 
 #include "activities/celebration.h"
@@ -29,6 +30,7 @@ class FillingHandler : public Component {
 
  private:
   void rayCast2D();
+  void keepOnScreen(Brush& shown);
   void loadBrush(Brush& loaded, Object& swatch);
   void paint(const Brush& loaded, Object& part);
   std::size_t parts_ = 0;            // the page's parts when it started

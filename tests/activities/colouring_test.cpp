@@ -11,6 +11,7 @@
 #include "activities/filling_handler.h"
 #include "engine/components/sprite_renderer.h"
 #include "tests/activities/scene_text.h"
+#include "tests/support/drawn_area.h"
 #include "tests/support/harness.h"
 
 namespace playtree::testing {
@@ -129,6 +130,51 @@ TEST(Colouring, TheTapIsTestedWhereThePointerIsInThatFrame) {
   EXPECT_EQ(h.find("Brush")->get<Brush>()->currentColor, (Color{0, 0, 1, 1}));
   h.mouseUp(500, 700);  // a release over a part paints nothing
   EXPECT_EQ(h.find("CatHead")->get<SpriteRenderer>()->color, (Color{1, 1, 1, 1}));
+}
+
+// "Reaching": the brush reaches 1.1 units up and to the right; its one picture, taken as 100 × 100
+// pixels (one unit), stands 0.55 units up and right of the point. Pointer pixels on the 1000 × 1000
+// screen; the brush turns over where the picture would leave the screen, and back.
+struct ReachStep {
+  const char* what;
+  float x, y;
+  float turnX, turnY;  // the brush's scale afterwards
+};
+
+TEST(Colouring, ABrushWithAReachKeepsItsPictureBesideThePointerAndOnTheScreen) {
+  Harness h(fixture("activities_colouring"), Platform::Linux, 1000, 1000);
+  ASSERT_TRUE(h.open("Reaching"));
+  const std::vector<ReachStep> steps = {
+      {"the middle", 500, 500, 1, 1},
+      {"the right edge", 950, 500, -1, 1},
+      {"the top edge", 500, 950, 1, -1},
+      {"the top right corner", 995, 995, -1, -1},
+      {"back to the middle", 500, 500, 1, 1},
+      {"the lower left corner", 5, 5, 1, 1},
+      {"just room on the right", 889, 889, 1, 1},
+      {"just no room on the right", 911, 911, -1, -1},
+  };
+  for (const ReachStep& step : steps) {
+    SCOPED_TRACE(step.what);
+    h.mouseMove(step.x, step.y);
+    const Object& brush = *h.find("Brush");
+    EXPECT_NEAR(brush.worldPosition().x, step.x / 100 - 5, 1e-5);  // the brush itself stays at the pointer
+    EXPECT_EQ(brush.localScale().x, step.turnX);
+    EXPECT_EQ(brush.localScale().y, step.turnY);
+    const auto drawn = drawnArea(h.engine(), *h.find("BrushTip"), 100, 100);
+    ASSERT_TRUE(drawn);
+    EXPECT_FALSE(drawn->covers(step.x, step.y)) << "the picture hides the point";
+    EXPECT_TRUE(drawn->within(1000, 1000));
+  }
+}
+
+TEST(Colouring, ABrushWithoutAReachNeverTurns) {
+  Harness h(fixture("activities_colouring"), Platform::Linux, 1000, 1000);
+  ASSERT_TRUE(h.open("Colouring"));
+  for (float at : {995.0f, 5.0f}) {
+    h.mouseMove(at, at);
+    EXPECT_EQ(h.find("Brush")->localScale(), (Vec3{1, 1, 1})) << at;
+  }
 }
 
 }  // namespace

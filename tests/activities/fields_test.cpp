@@ -57,7 +57,7 @@ const std::vector<TypeCase> kTypes = {
      {{"traget", json::array()}, {"tragetDistanceOffset", 0.1}, {"reachedTarget", false}, {"isRunning", true},
       {"stopFollowAfterReachTarget", false}, {"speed", 10}, {"followX", false}, {"followY", false}, {"followZ", false},
       {"tragetIndex", 0}, {"xpos", 0}, {"ypos", 0}, {"zpos", 0}, {"smoothDampVelocity", 0}, {"followMethod", "LERP"}}},
-    {"Brush", {{"currentColor", kClear}}},
+    {"Brush", {{"currentColor", kClear}, {"reach", kZero2}}},
     {"BrushColor", {{"value", kClear}}},
     {"FillingHandler", {{"audioSource", kNone}, {"fillAudioClip", kNone}, {"brush", kNone}, {"Postion", kZero3},
                         {"celebration", kNone}, {"pickAudioClip", kNone}}},

@@ -1,11 +1,17 @@
 // The bundled pack played with a small child's habits: fast repeated taps move one screen, a tap
 // or a key never leaves the game (only a held quit does), every tap clicks, and each activity's
-// level celebrates its end once. At 1280x720, as the runner opens it by default.
+// level celebrates its end once. At 1280x720, as the runner opens it by default; the brush on
+// every screen shape the validator checks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "activities/colouring.h"
+#include "engine/components/control.h"
+#include "engine/components/sprite_renderer.h"
+#include "tests/support/drawn_area.h"
 #include "tests/support/harness.h"
 
 namespace playtree::testing {
@@ -68,6 +74,47 @@ TEST(ChildHabits, EveryTapOnAControlOrButtonClicks) {
     }
   }
   EXPECT_EQ(checked, 7);  // Draw and Play; Draw and English; Back; Back and Next
+}
+
+// Wherever the pointer rests, no picture of the brush covers the point it is about to colour, all
+// of them stay on the screen, and every control with a picture is drawn over them.
+TEST(ChildHabits, TheBrushLeavesThePointItColoursInViewAndKeepsUnderTheControls) {
+  struct Screen {
+    int w, h;
+  };
+  const Screen screens[] = {{1280, 720}, {1024, 768}, {1280, 800}, {720, 1280}, {2400, 1080}};
+  const float spots[] = {0.002f, 0.25f, 0.5f, 0.75f, 0.998f};  // shares of the width and height
+  for (const char* scene : {"Draw1", "ArDraw7"}) {
+    for (const Screen& screen : screens) {
+      SCOPED_TRACE(std::string(scene) + " at " + std::to_string(screen.w) + "x" + std::to_string(screen.h));
+      Harness h(kPack, Platform::Linux, screen.w, screen.h);
+      ASSERT_TRUE(h.open(scene));
+      const Object* brush = nullptr;
+      int lowestControl = 1 << 30;
+      h.engine().forEachInSceneOrder([&](Object& o) {
+        if (o.get<activities::Brush>()) brush = &o;
+        if (o.get<Control>() && o.get<SpriteRenderer>()) lowestControl = std::min(lowestControl, o.get<SpriteRenderer>()->order);
+      });
+      ASSERT_NE(brush, nullptr);
+      ASSERT_FALSE(brush->children().empty());
+      for (float sx : spots) {
+        for (float sy : spots) {
+          const float x = sx * screen.w, y = sy * screen.h;
+          h.mouseMove(x, y);
+          for (const ObjectRef& child : brush->children()) {
+            const SpriteRenderer& picture = *child->get<SpriteRenderer>();
+            EXPECT_LT(picture.order, lowestControl) << child->name;
+            ASSERT_TRUE(picture.sprite.rect) << child->name << ": the test measures a picture by its rectangle";
+            const auto drawn = drawnArea(h.engine(), *child.get(), picture.sprite.rect->w, picture.sprite.rect->h);
+            ASSERT_TRUE(drawn);
+            const std::string where = child->name + " with the pointer at " + std::to_string(x) + ", " + std::to_string(y);
+            EXPECT_FALSE(drawn->covers(x, y)) << where << " covers the point";
+            EXPECT_TRUE(drawn->within(screen.w, screen.h)) << where << " leaves the screen";
+          }
+        }
+      }
+    }
+  }
 }
 
 }  // namespace
