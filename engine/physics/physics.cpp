@@ -114,7 +114,7 @@ bool drawnAbove(Collider2D& a, Collider2D& b) {
 
 }  // namespace
 
-Physics::Physics() : impl_(std::make_unique<Impl>()) {
+Physics::Physics() : impl_(new Impl) {
   impl_->moved.reserve(256);
   impl_->hits.reserve(64);
 }
