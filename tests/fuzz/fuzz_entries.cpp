@@ -19,14 +19,31 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// One scratch folder a process, reused by every input.
+// Where the scratch folder goes: memory (/dev/shm) where the machine has it, since every input
+// writes a pack, a trace and a dump, and on a disk the file system's work costs more than the run.
+fs::path scratchParent() {
+  std::error_code ec;
+  if (fs::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0) return "/dev/shm";
+  return fs::temp_directory_path();
+}
+
+// One scratch folder a process, reused by every input and removed when the process ends.
+class Scratch {
+ public:
+  Scratch() : dir_(scratchParent() / ("playtree-fuzz-" + std::to_string(::getpid()))) { fs::create_directories(dir_); }
+  ~Scratch() {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+  const fs::path& dir() const { return dir_; }
+
+ private:
+  fs::path dir_;
+};
+
 const fs::path& scratch() {
-  static const fs::path dir = [] {
-    fs::path d = fs::temp_directory_path() / ("playtree-fuzz-" + std::to_string(::getpid()));
-    fs::create_directories(d);
-    return d;
-  }();
-  return dir;
+  static const Scratch folder;
+  return folder.dir();
 }
 
 void writeFile(const fs::path& file, std::string_view bytes) {
@@ -48,19 +65,28 @@ void runSession(app::Options options) {
   session.finish();
 }
 
+// The pointer and key input every fuzzed scene gets, written once a process.
+const fs::path& sceneInput() {
+  static const fs::path file = [] {
+    fs::path f = scratch() / "scene-input.txt";
+    writeFile(f, "1 mouse down 80 45\n2 mouse move 100 60\n2 touch began 40 30\n3 mouse up 100 60\n3 key escape\n");
+    return f;
+  }();
+  return file;
+}
+
 }  // namespace
 
 void runScene(std::string_view bytes) {
   fs::path root = scratch() / "scene-pack";
   writeFile(root / "scenes" / "Fuzz.json", bytes);
-  writeFile(scratch() / "scene-input.txt", "1 mouse down 80 45\n2 mouse move 100 60\n2 touch began 40 30\n3 mouse up 100 60\n3 key escape\n");
   app::Options options;
   options.content = root.string();
   options.scene = "Fuzz";
   options.frames = 3;
   options.width = 160;
   options.height = 90;
-  options.inputFile = (scratch() / "scene-input.txt").string();
+  options.inputFile = sceneInput().string();
   options.screenshotFile = (scratch() / "shot.png").string();
   runSession(options);
 }
