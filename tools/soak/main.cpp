@@ -1,9 +1,12 @@
 // playtree_soak FRAMES [--content DIR] [--frames-per-scene N] [--seed N]
 // Plays random input through every scene of a pack in turn, drawing each frame in software, for
 // FRAMES frames. Fails (exit 1) when peak memory at the end has grown more than 10% over the
-// peak after the first tenth of the scene switches; sanitizers fail the run on their own.
+// peak after the baseline's scene switches: 1,000, or a tenth of those asked for when fewer, since
+// a short run's first few hundred switches have not yet visited every kind of scene. Sanitizers
+// fail the run on their own.
 #include <SDL.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <memory>
@@ -24,6 +27,8 @@
 namespace {
 
 using namespace playtree;
+
+constexpr long kBaselineSwitches = 1000;  // memory after this many switches is the baseline
 
 struct SoakOptions {
   long frames = 0;
@@ -103,7 +108,7 @@ int main(int argc, char** argv) {
   tools::RandomPlayer player(o.seed, options.width, options.height);
   std::string drawn;
   long baselineKb = 0, baselineSwitches = 0;
-  const long baselineAt = o.frames / o.framesPerScene / 10;  // a tenth of the switches we ask for
+  const long baselineAt = std::min(kBaselineSwitches, o.frames / o.framesPerScene / 10);
   std::size_t next = 0;
   for (long frame = 1; frame <= o.frames; ++frame) {
     if (frame % o.framesPerScene == 0 && !scenes.empty()) session.engine().requestLoad(scenes[next++ % scenes.size()]);
@@ -122,8 +127,9 @@ int main(int argc, char** argv) {
     if (session.engine().quitRequested()) session.engine().requestLoad("MainMenu");  // play on
   }
   const long peakKb = tools::peakResidentKb();
-  std::printf("playtree_soak: %ld frames, %ld scene switches; peak memory %ld kB after %ld switches, %ld kB after %ld\n",
-              o.frames, switches, baselineKb, baselineSwitches, peakKb, switches);
+  const double growth = baselineKb > 0 ? 100.0 * static_cast<double>(peakKb - baselineKb) / static_cast<double>(baselineKb) : 0;
+  std::printf("playtree_soak: %ld frames, %ld scene switches; peak memory %ld kB after %ld switches, %ld kB after %ld (%+.1f%%)\n",
+              o.frames, switches, baselineKb, baselineSwitches, peakKb, switches, growth);
   if (baselineKb > 0 && peakKb > baselineKb + baselineKb / 10) {
     std::fprintf(stderr, "playtree_soak: memory grew by more than 10%%\n");
     return 1;
