@@ -74,13 +74,26 @@ bool Manager::allPlaced() const {
 void Manager::drag(Part which) {
   Object* part = (this->*rowOf(which).object).get();
   if (!part) return;
+  if (lifted_ != which) {
+    putDown();
+    lifted_ = which;
+    lift_.lift(*part, dragOrder, dragScale);
+    if (!pickAudioClip.empty()) playClip(source, pickAudioClip);
+  }
   // On a fitted layer the pointer is taken into the layer's reference pixels, and so is the snap
   // distance, whatever the screen's size.
   Vec2 pointer = screenFitOf(*part, engine().screenWidth(), engine().screenHeight()).toLayer(engine().input().pointer);
   part->setWorldPosition({pointer.x, pointer.y, 0});
 }
 
+void Manager::putDown() {
+  if (!lifted_) return;
+  if (Object* part = (this->*rowOf(*lifted_).object).get()) lift_.putDown(*part, dragOrder, dragScale);
+  lifted_.reset();
+}
+
 void Manager::drop(Part which) {
+  if (lifted_ == which) putDown();
   const PartRow& row = rowOf(which);
   Object* part = (this->*row.object).get();
   Object* silhouette = (this->*row.silhouette).get();
@@ -111,7 +124,10 @@ TypeInfo Manager::describe() {
       .field("incorrect", &Manager::incorrect);
   for (const PartRow& row : kParts) builder.field(row.flagField, row.placed);
   builder.field("LevelManager", &Manager::LevelManager).field("DUCK", &Manager::DUCK);
-  builder.field("celebration", &Manager::celebration, "Celebration");
+  builder.field("celebration", &Manager::celebration, "Celebration")
+      .field("pickAudioClip", &Manager::pickAudioClip)
+      .field("dragOrder", &Manager::dragOrder)
+      .field("dragScale", &Manager::dragScale);
   for (const PartRow& row : kParts) {
     Part part = row.part;
     builder.operation(row.dragOperation, std::function<void(Manager&)>([part](Manager& m) { m.drag(part); }));

@@ -5,11 +5,14 @@
 // screen pixels, so the duck lives on a screen-space layer. A drop closer than 50 pixels snaps
 // the part onto its silhouette with a random success sound; any other drop sends it back to its
 // start with the miss sound. With a celebration set, the sixth part in place is the Celebration's
-// win.
+// win. With pickAudioClip set a part plays it as its drag begins; with dragOrder or dragScale set
+// it is lifted above the others while dragged (see PieceLift).
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "activities/celebration.h"
+#include "activities/piece_lift.h"
 #include "engine/components/audio_player.h"
 #include "engine/objects/component.h"
 #include "engine/reflect/type_info.h"
@@ -31,6 +34,9 @@ class Manager : public Component {
   ObjectRef LevelManager;  // held for the scene; nothing reads it
   ObjectRef DUCK;
   ComponentRef<Celebration> celebration;
+  AssetPath pickAudioClip;
+  std::int32_t dragOrder = 0;
+  float dragScale = 1;
 
   void onStart() override;
   void drag(Part part);
@@ -39,6 +45,10 @@ class Manager : public Component {
 
  private:
   bool allPlaced() const;
+  void putDown();
+
+  std::optional<Part> lifted_;  // the part being dragged, from its first move to its drop
+  PieceLift lift_;
 };
 
 }  // namespace playtree::activities

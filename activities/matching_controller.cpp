@@ -4,8 +4,6 @@
 #include "activities/follow_target.h"
 #include "activities/matching_item.h"
 #include "engine/components/collider2d.h"
-#include "engine/components/sprite_renderer.h"
-#include "engine/components/text.h"
 #include "engine/runtime/engine.h"
 
 namespace playtree::activities {
@@ -13,7 +11,6 @@ namespace {
 
 const std::string kMatchingTag = "MatchingItem";
 const std::string kWinParameter = "isRunning";
-const std::string kShadowTag = "DragShadow";
 constexpr float kHomeReach = 0.25f;  // world units: a piece let go nearer its home was only tapped
 constexpr float kClickDepth = 5;  // cancels out of every drag: only the offset's x and y move a piece
 
@@ -59,7 +56,7 @@ void MatchingController::release() {
   // A placed piece stays placed: it would otherwise glide off a destination that is already hidden.
   if (!clickedOnDest && record && record->itemType == ItemType::SOURCE && !record->connected) {
     if (startDraging) {
-      lift(*piece, false);
+      lift_.putDown(*piece, dragOrder, dragScale);
       if (!record->missAudioClip.empty() && awayFromHome(*piece)) playClip(audioSource, record->missAudioClip);
     }
     setCollider(*piece, true);
@@ -107,7 +104,7 @@ void MatchingController::pickUp(Object& hit) {
   auto w = engine().worldPointUnder(engine().input().pointer, kClickDepth);
   clickPoint = *w;  // the query above found the main camera
   offset = clickPoint - hit.worldPosition();
-  lift(hit, true);
+  lift_.lift(hit, dragOrder, dragScale);
   playClip(audioSource, record->dragAudioClip);
 }
 
@@ -119,7 +116,7 @@ void MatchingController::dropTest(Object& hit) {
   if (pieceRecord->id != place->id || place->itemType != ItemType::DESTINATION) return;
   startDraging = false;
   clickedOnDest = true;
-  lift(*piece, false);
+  lift_.putDown(*piece, dragOrder, dragScale);
   place->connected = true;
   pieceRecord->connected = true;
   piece->setWorldPosition(hit.worldPosition());
@@ -131,31 +128,6 @@ void MatchingController::dropTest(Object& hit) {
 void MatchingController::setCollider(Object& piece, bool enabled) const {
   if (!togglesCollider_) return;
   if (auto* collider = piece.get<Collider2D>()) collider->enabled = enabled;
-}
-
-namespace {
-
-template <class F>
-void forSubtree(Object& o, F&& visit) {
-  visit(o);
-  for (const ObjectRef& child : o.children())
-    if (Object* c = child.get()) forSubtree(*c, visit);
-}
-
-}  // namespace
-
-void MatchingController::lift(Object& piece, bool up) {
-  if (dragOrder == 0 && dragScale == 1) return;
-  const std::int32_t by = up ? dragOrder : -dragOrder;
-  forSubtree(piece, [&](Object& o) {
-    for (const auto& c : o.components()) {
-      if (auto* sprite = dynamic_cast<SpriteRenderer*>(c.get())) sprite->order += by;
-      else if (auto* text = dynamic_cast<Text*>(c.get())) text->order += by;
-    }
-    if (o.tag == kShadowTag) o.setActive(up);
-  });
-  if (up) restScale_ = piece.localScale();
-  piece.setLocalScale(up ? restScale_ * Vec3{dragScale, dragScale, 1} : restScale_);
 }
 
 bool MatchingController::awayFromHome(const Object& piece) const {

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "activities/celebration.h"
+#include "activities/piece_lift.h"
 #include "engine/components/animation_controller.h"
 #include "engine/components/audio_player.h"
 #include "engine/objects/component.h"
@@ -55,11 +56,10 @@ class MatchingController : public Component {
   void pickUp(Object& hit);
   void dropTest(Object& hit);
   void setCollider(Object& piece, bool enabled) const;
-  void lift(Object& piece, bool up);
   bool awayFromHome(const Object& piece) const;
 
   const bool togglesCollider_;
-  Vec3 restScale_{1, 1, 1};  // the lifted piece's scale before its lift
+  PieceLift lift_;
 };
 
 class DragDropMatchingItem final : public MatchingController {

@@ -1,7 +1,8 @@
 // The reward of a finished level, the same in every activity: one "win" in the trace with the
 // scene and the activity, the win sound over what plays, the prize, the fade of what hides the
-// finished picture, and the win reported to LevelWins. Also the matching board's lifted drag and
-// its "try again" sound. Fixture boards as in matching_test, colouring_test and duck_test.
+// finished picture, and the win reported to LevelWins. Also the matching board's and the duck's
+// lifted drag, the duck's pick sound and the board's "try again" sound. Fixture boards as in matching_test, colouring_test and duck_test.
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -152,6 +153,41 @@ TEST(CelebratedDuck, FinishedWhenTheSixthPartIsInPlace) {
   EXPECT_EQ(wins(h), std::vector<std::string>{"Celebrated duck"});
   h.engine().send(h.find("Manager")->self(), Name("DropGlava"), {}, true);  // placed again: no second win
   EXPECT_EQ(wins(h).size(), 1u);
+}
+
+// Duck: Glava (the head) rests at (120, 600), Chovka (the beak) at (120, 450); both drawn at order 2.
+TEST(CelebratedDuck, ADraggedPartIsPickedUpWithASoundLiftedAndSettlesBackWhenDropped) {
+  Harness h(fixture("activities_duck"), Platform::Linux, 1000, 1000);
+  ASSERT_TRUE(h.open("Celebrated"));
+  h.frame();
+  Object& head = *h.find("Glava");
+  const Vec3 rest = head.localScale();
+  struct Step {
+    const char* what;
+    std::function<void()> input;
+    std::int32_t order;
+    float scale;  // of the rest scale
+    std::vector<std::string> sounds;  // every sound so far
+  };
+  const std::string pick = "play sounds/duck-pick.wav", miss = "play sounds/duck-no.wav";
+  const std::vector<Step> steps = {
+      {"a press alone lifts nothing", [&] { h.mouseDown(120, 600); }, 2, 1, {}},
+      {"the first move picks it up", [&] { h.mouseMove(300, 500); }, 42, 1.1f, {pick}},
+      {"later moves do not pick it up again", [&] { h.mouseMove(400, 400); }, 42, 1.1f, {pick}},
+      {"let go away from its place, it settles back", [&] { h.mouseUp(400, 400); }, 2, 1, {pick, miss}},
+      {"a tap on another part judges it without a pick", [&] { h.mouseDown(120, 450), h.mouseUp(120, 450); }, 2, 1,
+       {pick, miss, miss}},
+      {"a second drag picks up again", [&] { h.mouseDown(120, 600), h.mouseMove(200, 600); }, 42, 1.1f,
+       {pick, miss, miss, pick}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.input();
+    EXPECT_EQ(head.get<SpriteRenderer>()->order, step.order);
+    EXPECT_FLOAT_EQ(head.localScale().x, rest.x * step.scale);
+    EXPECT_EQ(h.find("Chovka")->get<SpriteRenderer>()->order, 2);
+    EXPECT_EQ(sounds(h), step.sounds);
+  }
 }
 
 }  // namespace

@@ -38,6 +38,7 @@ const Fields kManagerFields = {
     {"glavaCorrect", false}, {"chovkaCorrect", false}, {"tqloCorrect", false},
     {"opaskaCorrect", false}, {"krakCorrect", false}, {"krak2Correct", false},
     {"LevelManager", kNone}, {"DUCK", kNone}, {"celebration", kNone},
+    {"pickAudioClip", kNone}, {"dragOrder", 0}, {"dragScale", 1},
 };
 
 struct TypeCase {

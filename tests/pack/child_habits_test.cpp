@@ -76,6 +76,29 @@ TEST(ChildHabits, EveryTapOnAControlOrButtonClicks) {
   EXPECT_EQ(checked, 7);  // Draw and Play; Draw and English; Back; Back and Next
 }
 
+// A duck part picked up answers with a sound and is drawn over every other part of the duck, as a
+// dragged puzzle piece is over the other pieces; let go, it is drawn as before.
+TEST(ChildHabits, ADraggedDuckPartSoundsAndIsDrawnOverTheWholeDuck) {
+  Harness h(kPack, Platform::Linux, 1280, 720);
+  ASSERT_TRUE(h.open("Stickers 2d/Scenes/Menu3/Puzzle06"));
+  h.frame();
+  Object& leg = *h.find("Krak");
+  const std::int32_t resting = leg.get<SpriteRenderer>()->order;
+  h.clearTrace();
+  h.mouseDown(1010, 160);  // the leg where it waits, on the 1280x720 layer
+  h.mouseMove(800, 250);
+  h.mouseMove(614, 331);  // over the body's place
+  std::int32_t highestOther = -1;
+  for (const ObjectRef& part : h.find("Duck")->children())
+    if (part.get() != &leg) highestOther = std::max(highestOther, part->get<SpriteRenderer>()->order);
+  EXPECT_GT(leg.get<SpriteRenderer>()->order, highestOther);
+  bool picked = false;
+  for (const auto& s : h.events("sound")) picked |= s["clip"] == "sounds/pick.wav";
+  EXPECT_TRUE(picked);
+  h.mouseUp(614, 331);
+  EXPECT_EQ(leg.get<SpriteRenderer>()->order, resting);
+}
+
 // Wherever the pointer rests, no picture of the brush covers the point it is about to colour, all
 // of them stay on the screen, and every control with a picture is drawn over them.
 TEST(ChildHabits, TheBrushLeavesThePointItColoursInViewAndKeepsUnderTheControls) {
