@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
+#include <string>
 
 #include "tests/content/pack_view.h"
 
@@ -232,6 +234,49 @@ TEST(PackActivities, ColouringPicturesHaveAPaletteAndABrush) {
     EXPECT_EQ(tip.value("name", ""), "Tip");
     EXPECT_EQ(component(tip, "SpriteRenderer")->at("color"), component(*brush, "Brush")->at("currentColor"));
   }
+}
+
+// Every action a child can take is answered by a sound: each row names a component and the field
+// holding the sound it plays for that action (only on components whose `only` field, when set,
+// has that value). Each must name a sound file of the pack, in every scene that has the component.
+TEST(PackActivities, EveryActionOfEveryBundledSceneHasASound) {
+  struct SoundField {
+    const char* type;
+    const char* field;
+    const char* action;
+    const char* only = nullptr;
+    const char* onlyValue = nullptr;
+  };
+  const SoundField fields[] = {
+      {"Control", "clickSound", "a tap on a control"},
+      {"Button", "clickReleaseSFx", "a tap on a sprite button"},
+      {"MatchingItem", "dragAudioClip", "a piece picked up", "itemType", "SOURCE"},
+      {"MatchingItem", "dropAudioClip", "a piece put in its place", "itemType", "SOURCE"},
+      {"MatchingItem", "missAudioClip", "a piece let go elsewhere", "itemType", "SOURCE"},
+      {"FillingHandler", "pickAudioClip", "a colour picked"},
+      {"FillingHandler", "fillAudioClip", "a part painted"},
+      {"Manager", "pickAudioClip", "a duck part picked up"},
+      {"Manager", "incorrect", "a duck part let go elsewhere"},
+      {"Celebration", "winSound", "a finished level"},
+  };
+  std::map<std::string, int> found;
+  for (const auto& s : catalogue()) {
+    const SceneView scene(s.path);
+    for (const SoundField& f : fields) {
+      for (const Json* object : scene.withComponent(f.type)) {
+        for (const Json* c : components(*object, f.type)) {
+          if (f.only && c->value(f.only, "") != f.onlyValue) continue;
+          ++found[std::string(f.type) + "." + f.field];
+          const std::string clip = c->value(f.field, "");
+          EXPECT_TRUE(!clip.empty() && std::filesystem::is_regular_file(packDir() / "assets" / clip))
+              << s.path << ": " << object->value("name", "") << ": " << f.action << " plays \"" << clip << "\"";
+        }
+      }
+    }
+    for (const Json* manager : scene.withComponent("Manager"))
+      EXPECT_FALSE(component(*manager, "Manager")->value("correct", Json::array()).empty()) << s.path;
+  }
+  for (const SoundField& f : fields) EXPECT_GT(found[std::string(f.type) + "." + f.field], 0) << f.type << "." << f.field;
 }
 
 constexpr const char* kDuckParts[] = {"glava", "chovka", "tqlo", "opaska", "krak", "krak2"};

@@ -11,6 +11,8 @@
 #include "activities/colouring.h"
 #include "engine/components/control.h"
 #include "engine/components/sprite_renderer.h"
+#include "engine/render/sprite_placement.h"
+#include "navigation/catalogue.h"
 #include "tests/support/drawn_area.h"
 #include "tests/support/harness.h"
 
@@ -74,6 +76,50 @@ TEST(ChildHabits, EveryTapOnAControlOrButtonClicks) {
     }
   }
   EXPECT_EQ(checked, 7);  // Draw and Play; Draw and English; Back; Back and Next
+}
+
+// Escape (the phone's back key) is "one screen back" in every bundled scene: it opens what a tap
+// on the scene's back control opens ("ButtonClose" on the language screen); on the main menu,
+// whose only way out is the held quit button, it shows the hold hint and leaves nothing.
+TEST(ChildHabits, EscapeDoesWhatTheBackControlDoesInEveryScene) {
+  Harness h(kPack, Platform::Linux, 1280, 720);
+  h.engine().log().setQuiet(true);
+  auto afterEscape = [&](const std::string& scene) {
+    EXPECT_TRUE(h.open(scene));
+    h.frame();
+    RawInput key;
+    key.escape = true;
+    h.frame(key);
+    h.frames(2);
+    return h.engine().scenePath();
+  };
+  auto afterTap = [&](const std::string& scene, const std::string& control) -> std::string {
+    EXPECT_TRUE(h.open(scene));
+    h.frame();
+    const Object* back = h.find(control);
+    if (!back) return "no control \"" + control + "\"";
+    const auto at = screenPointOf(h.engine(), *back);
+    if (!at) return "the control is not on the screen";
+    h.mouseDown(at->x, at->y);
+    h.mouseUp(at->x, at->y);
+    h.frames(2);
+    return h.engine().scenePath();
+  };
+  int checked = 0;
+  for (const auto& entry : navigation::catalogue()) {
+    const std::string scene(entry.path);
+    if (scene == "MainMenu") continue;
+    const std::string tapped = afterTap(scene, scene == "Languages" ? "ButtonClose" : "Back");
+    EXPECT_NE(tapped, scene) << scene << ": the back control goes nowhere";
+    EXPECT_EQ(afterEscape(scene), tapped) << scene;
+    EXPECT_FALSE(h.engine().quitRequested()) << scene;
+    ++checked;
+  }
+  EXPECT_EQ(checked, 961);
+  EXPECT_EQ(afterEscape("MainMenu"), "MainMenu");
+  EXPECT_FALSE(h.engine().quitRequested());
+  ASSERT_NE(h.find("ButtonQuitHint"), nullptr);  // shown
+  EXPECT_TRUE(h.find("ButtonQuitHint")->activeInHierarchy());
 }
 
 // A duck part picked up answers with a sound and is drawn over every other part of the duck, as a
