@@ -1,12 +1,12 @@
 #include "activities/activity_support.h"
 
 #include "engine/components/camera.h"
-#include "engine/runtime/engine.h"
+#include "engine/runtime/world.h"
 
 namespace playtree::activities {
 
-ComponentRef<AudioPlayer> cameraAudioPlayer(Engine& engine) {
-  Camera* camera = engine.mainCamera();
+ComponentRef<AudioPlayer> cameraAudioPlayer(World& world) {
+  Camera* camera = world.mainCamera();
   if (!camera || !camera->object().get<AudioPlayer>()) return {};
   return ComponentRef<AudioPlayer>(camera->self());
 }
@@ -19,8 +19,8 @@ void playClip(const ComponentRef<AudioPlayer>& player, const AssetPath& clip) {
 }
 
 void warnIncomplete(const Component& component, const std::string& problem) {
-  Engine& engine = component.engine();
-  engine.log().warningOnce("scene \"" + engine.scenePath() + "\": " + component.type().name + " on \"" +
+  World& world = component.world();
+  world.log().warningOnce("scene \"" + world.scenePath() + "\": " + component.type().name + " on \"" +
                            component.object().name + "\": " + problem);
 }
 

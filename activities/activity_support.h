@@ -10,7 +10,7 @@
 namespace playtree::activities {
 
 // The main camera's object when it carries an audio player; none otherwise.
-ComponentRef<AudioPlayer> cameraAudioPlayer(Engine& engine);
+ComponentRef<AudioPlayer> cameraAudioPlayer(World& world);
 
 // Puts the clip on the player and plays it, cutting off what it played; an empty clip is silence.
 // Without a player nothing happens.

@@ -5,16 +5,17 @@
 #include "engine/components/audio_player.h"
 #include "engine/components/sprite_renderer.h"
 #include "engine/components/text.h"
-#include "engine/runtime/engine.h"
+#include "engine/core/trace_line.h"
 #include "engine/runtime/level_wins.h"
+#include "engine/runtime/world.h"
 
 namespace playtree::activities {
 
 void Celebration::celebrate() {
   if (celebrated) return;
   celebrated = true;
-  Engine& e = engine();
-  if (e.trace().enabled()) e.trace().emit("win", {{"scene", e.scenePath()}, {"activity", activity}});
+  World& e = world();
+  if (e.tracing()) e.trace("win", {{"scene", e.scenePath()}, {"activity", activity}});
   if (auto* wins = e.service<LevelWins>()) wins->levelWon(e.scenePath());
   if (!winSound.empty()) playOneShot(e, winSound, {0, 0, 0}, 1.0f, object());
   if (AnimationController* animator = prize.component()) animator->setBool("isRunning", true);
@@ -27,7 +28,7 @@ void Celebration::celebrate() {
 void Celebration::onFrame() {
   if (fadeLeft_ <= 0) return;
   const float before = fadeLeft_;
-  fadeLeft_ = std::max(0.0f, fadeLeft_ - engine().time().delta());
+  fadeLeft_ = std::max(0.0f, fadeLeft_ - world().time().delta());
   fade(fadeLeft_ / before);
   if (fadeLeft_ > 0) return;
   for (const ObjectRef& ref : fading_)

@@ -4,8 +4,9 @@
 #include <string>
 
 #include "activities/activity_support.h"
+#include "engine/core/random.h"
 #include "engine/objects/screen_fit.h"
-#include "engine/runtime/engine.h"
+#include "engine/runtime/world.h"
 
 namespace playtree::activities {
 namespace {
@@ -82,7 +83,7 @@ void Manager::drag(Part which) {
   }
   // On a fitted layer the pointer is taken into the layer's reference pixels, and so is the snap
   // distance, whatever the screen's size.
-  Vec2 pointer = screenFitOf(*part, engine().screenWidth(), engine().screenHeight()).toLayer(engine().input().pointer);
+  Vec2 pointer = screenFitOf(*part, world().screenWidth(), world().screenHeight()).toLayer(world().input().pointer);
   part->setWorldPosition({pointer.x, pointer.y, 0});
 }
 
@@ -102,7 +103,7 @@ void Manager::drop(Part which) {
     part->setWorldPosition(silhouette->worldPosition());
     // No clip to choose from is a silent success, not a draw from an empty range.
     if (!correct.empty()) {
-      int pick = engine().random().range(0, static_cast<int>(correct.size()));
+      int pick = world().random().range(0, static_cast<int>(correct.size()));
       playClip(source, correct[static_cast<std::size_t>(pick)]);
     }
     this->*row.placed = true;

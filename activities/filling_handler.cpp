@@ -4,7 +4,7 @@
 
 #include "activities/activity_support.h"
 #include "engine/components/sprite_renderer.h"
-#include "engine/runtime/engine.h"
+#include "engine/runtime/world.h"
 
 namespace playtree::activities {
 namespace {
@@ -16,21 +16,21 @@ constexpr float kBrushDepth = -5;
 }  // namespace
 
 void FillingHandler::onStart() {
-  if (!audioSource) audioSource = cameraAudioPlayer(engine());
+  if (!audioSource) audioSource = cameraAudioPlayer(world());
   if (!audioSource.component())
     warnIncomplete(*this, "no audio player (audioSource or the main camera's); fills are silent");
   if (!brush.component()) warnIncomplete(*this, "brush is not set to an object with a Brush; taps paint nothing");
-  parts_ = engine().findWithTag(kPartTag).size();
+  parts_ = world().findWithTag(kPartTag).size();
 }
 
 void FillingHandler::onFrame() {
-  auto w = engine().worldPointUnder(engine().input().pointer, kBrushDepth);
+  auto w = world().worldPointUnder(world().input().pointer, kBrushDepth);
   if (!w) {
     warnIncomplete(*this, "no main camera; the pointer reaches nothing");
     return;
   }
   Postion = *w;
-  if (engine().input().pointerDown) rayCast2D();
+  if (world().input().pointerDown) rayCast2D();
   if (Brush* shown = brush.component()) {
     shown->object().setWorldPosition(Postion);
     keepOnScreen(*shown);
@@ -38,14 +38,14 @@ void FillingHandler::onFrame() {
 }
 
 void FillingHandler::keepOnScreen(Brush& shown) {
-  const Engine& e = engine();
+  const World& e = world();
   const auto low = e.worldPointUnder({0, 0}, kBrushDepth);
   const auto high = e.worldPointUnder({static_cast<float>(e.screenWidth()), static_cast<float>(e.screenHeight())}, kBrushDepth);
   if (low && high) shown.turnToStayWithin({low->x, low->y}, {high->x, high->y});
 }
 
 void FillingHandler::rayCast2D() {
-  Object* hit = engine().physics().pointQuery({Postion.x, Postion.y}).get();
+  Object* hit = world().physics().pointQuery({Postion.x, Postion.y}).get();
   Brush* loaded = brush.component();
   if (!hit || !loaded) return;
   if (hit->tag == kSwatchTag) loadBrush(*loaded, *hit);

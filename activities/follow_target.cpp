@@ -4,7 +4,7 @@
 
 #include "activities/activity_support.h"
 #include "activities/follow_methods.h"
-#include "engine/runtime/engine.h"
+#include "engine/runtime/world.h"
 
 namespace playtree::activities {
 
@@ -37,7 +37,7 @@ void FollowTarget::onFrame() {
 }
 
 float FollowTarget::getValue(float current, float goal) {
-  const FrameTime& time = engine().time();
+  const FrameTime& time = world().time();
   switch (followMethod) {
     case FollowMethod::LERP: return lerpToward(current, goal, speed, time.delta());
     case FollowMethod::SMOOTH_DAMP: return smoothDampToward(current, goal, smoothDampVelocity, speed, time.delta());

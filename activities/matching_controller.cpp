@@ -4,7 +4,7 @@
 #include "activities/follow_target.h"
 #include "activities/matching_item.h"
 #include "engine/components/collider2d.h"
-#include "engine/runtime/engine.h"
+#include "engine/runtime/world.h"
 
 namespace playtree::activities {
 namespace {
@@ -19,7 +19,7 @@ using ItemType = MatchingItem::ItemType;
 }  // namespace
 
 void MatchingController::onStart() {
-  if (!audioSource) audioSource = cameraAudioPlayer(engine());
+  if (!audioSource) audioSource = cameraAudioPlayer(world());
   if (!audioSource.component())
     warnIncomplete(*this, "no audio player (audioSource or the main camera's); the activity is silent");
 }
@@ -28,7 +28,7 @@ void MatchingController::onFrame() {
   if (matchDone) return;
   checkMatchDone();
   if (matchDone) celebrate();
-  const InputState& in = engine().input();
+  const InputState& in = world().input();
   if (in.pointerDown) rayCast2D(in.pointer);
   else if (in.pointerUp) release();
   if (startDraging) drag();
@@ -36,7 +36,7 @@ void MatchingController::onFrame() {
 
 void MatchingController::checkMatchDone() {
   matchDone = true;
-  engine().forEachActive<MatchingItem>([this](MatchingItem& record) {
+  world().forEachActive<MatchingItem>([this](MatchingItem& record) {
     if (!record.connected) matchDone = false;
   });
 }
@@ -68,20 +68,20 @@ void MatchingController::release() {
 }
 
 void MatchingController::drag() {
-  auto w = engine().worldPointUnder(engine().input().pointer, kClickDepth);
+  auto w = world().worldPointUnder(world().input().pointer, kClickDepth);
   if (!w) return;
   clickPoint = *w;
   if (Object* piece = currentMatchingItem.get()) piece->setWorldPosition(clickPoint - offset);
-  rayCast2D(engine().input().pointer);
+  rayCast2D(world().input().pointer);
 }
 
 void MatchingController::rayCast2D(Vec2 screen) {
-  auto w = engine().worldPointUnder(screen, 0);
+  auto w = world().worldPointUnder(screen, 0);
   if (!w) {
     warnIncomplete(*this, "no main camera; the pointer reaches nothing");
     return;
   }
-  Object* hit = engine().physics().pointQuery({w->x, w->y}).get();
+  Object* hit = world().physics().pointQuery({w->x, w->y}).get();
   if (!hit || hit->tag != kMatchingTag) return;
   if (!startDraging) pickUp(*hit);
   else dropTest(*hit);
@@ -101,7 +101,7 @@ void MatchingController::pickUp(Object& hit) {
   else warnIncomplete(*this, "piece \"" + hit.name + "\" has no FollowTarget; it will not glide home");
   setCollider(hit, false);
   startDraging = true;
-  auto w = engine().worldPointUnder(engine().input().pointer, kClickDepth);
+  auto w = world().worldPointUnder(world().input().pointer, kClickDepth);
   clickPoint = *w;  // the query above found the main camera
   offset = clickPoint - hit.worldPosition();
   lift_.lift(hit, dragOrder, dragScale);

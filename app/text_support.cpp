@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/components/text.h"
-#include "engine/runtime/engine.h"
+#include "engine/runtime/world.h"
 #include "engine/text/text_renderer.h"
 
 namespace playtree::app {
@@ -35,17 +35,17 @@ std::string visiblePart(std::string_view text, int pixelHeight, int screenWidth,
 
 }  // namespace
 
-TextRasterizer makeTextRasterizer(Engine& engine) {
+TextRasterizer makeTextRasterizer(World& world) {
   auto fonts = std::make_shared<text::FontLibrary>(text::FontLibrary::defaultDirectories(),
-                                                   [&engine](const std::string& warning) { engine.log().warningOnce(warning); });
-  return [fonts, &engine](const Text& t, int pixelHeight) -> SDL_Surface* {
+                                                   [&world](const std::string& warning) { world.log().warningOnce(warning); });
+  return [fonts, &world](const Text& t, int pixelHeight) -> SDL_Surface* {
     text::TextStyle style;
     style.pixelSize = pixelHeight;
     style.color = {255, 255, 255, 255};  // white, so the renderer's tint gives the text colour
     style.alignment = t.alignment;
     style.hint = t.language == "ja" ? text::Hint::Japanese : text::Hint::Chinese;
-    if (!t.font.empty()) style.font = engine.assetFile(t.font.path);
-    return text::renderText(*fonts, visiblePart(t.text, pixelHeight, engine.screenWidth(), engine.screenHeight()), style);
+    if (!t.font.empty()) style.font = world.assetFile(t.font.path);
+    return text::renderText(*fonts, visiblePart(t.text, pixelHeight, world.screenWidth(), world.screenHeight()), style);
   };
 }
 

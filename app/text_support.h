@@ -2,10 +2,10 @@
 #include "engine/render/scene_renderer.h"
 
 namespace playtree {
-class Engine;
+class World;
 }
 
 namespace playtree::app {
 // The text drawing the renderer uses: fonts by script, shaped by HarfBuzz.
-TextRasterizer makeTextRasterizer(Engine& engine);
+TextRasterizer makeTextRasterizer(World& world);
 }  // namespace playtree::app

@@ -1,7 +1,7 @@
 #include "input/button.h"
 
 #include "engine/components/audio_player.h"
-#include "engine/runtime/engine.h"
+#include "engine/runtime/world.h"
 
 namespace playtree::input {
 
@@ -17,7 +17,7 @@ void Button::onStart() {
 }
 
 void Button::onFrame() {
-  const float dt = engine().time().delta();
+  const float dt = world().time().delta();
   gate_.hold(dt);
   gate_.show(dt, holdSeconds, {holdRing, holdHint});
 }
@@ -26,7 +26,7 @@ void Button::press() {
   isBegan = true;
   if (holdSeconds > 0) gate_.press();
   show(hoverIcon);
-  if (!clickReleaseSFx.empty()) playOneShot(engine(), clickReleaseSFx, {0, 0, 0}, 1.0f, object());
+  if (!clickReleaseSFx.empty()) playOneShot(world(), clickReleaseSFx, {0, 0, 0}, 1.0f, object());
 }
 
 void Button::cancel() {

@@ -1,6 +1,6 @@
 #include "input/inputs_handler.h"
 
-#include "engine/runtime/engine.h"
+#include "engine/runtime/world.h"
 #include "input/button.h"
 #include "input/platform_checker.h"
 
@@ -15,13 +15,13 @@ Button* buttonOf(const ObjectRef& ref) {
 }  // namespace
 
 void InputsHandler::onStart() {
-  mobile = PlatformChecker::IsAndroid(engine()) || PlatformChecker::IsIOS(engine());
+  mobile = PlatformChecker::IsAndroid(world()) || PlatformChecker::IsIOS(world());
   // A reference to an object without a camera counts as unset.
-  if (!cam.component()) cam = engine().mainCamera() ? engine().mainCamera()->self() : ObjectRef{};
+  if (!cam.component()) cam = world().mainCamera() ? world().mainCamera()->self() : ObjectRef{};
   if (!cam.component())
-    engine().log().error("InputsHandler on \"" + object().name + "\": no camera (set \"cam\" or add a main camera); the pointer will find nothing");
+    world().log().error("InputsHandler on \"" + object().name + "\": no camera (set \"cam\" or add a main camera); the pointer will find nothing");
   if (!eventOb) eventOb = cam;
-  if (buttons.empty()) buttons = engine().findWithTag("UIButton");
+  if (buttons.empty()) buttons = world().findWithTag("UIButton");
   escapeEvent_ = Name(escapeEventName);
   attachEvents();
 }
@@ -29,18 +29,18 @@ void InputsHandler::onStart() {
 // Scenes count on an Events beside the dispatcher. Navigation provides the type; a build without
 // it has nothing to attach.
 void InputsHandler::attachEvents() {
-  const TypeInfo* events = engine().types().find("Events");
-  if (events && !object().getByType(*events)) engine().addComponent(self(), *events);
+  const TypeInfo* events = world().findType("Events");
+  if (events && !object().getByType(*events)) world().addComponent(self(), *events);
 }
 
 void InputsHandler::onFrame() {
-  if (engine().input().escapeDown && !escapeEvent_.empty()) engine().send(eventOb, escapeEvent_, self(), true);
+  if (world().input().escapeDown && !escapeEvent_.empty()) world().send(eventOb, escapeEvent_, self(), true);
   if (mobile) OnScreenTouch();
   else OnMouseClick();
 }
 
 void InputsHandler::OnScreenTouch() {
-  const InputState& in = engine().input();
+  const InputState& in = world().input();
   if (in.touchCount == 0) return;
   // Only the first touch counts; held-still and system-cancelled touches do nothing.
   switch (in.touchPhase) {
@@ -53,7 +53,7 @@ void InputsHandler::OnScreenTouch() {
 }
 
 void InputsHandler::OnMouseClick() {
-  const InputState& in = engine().input();
+  const InputState& in = world().input();
   if (ObjectRef ob = objectUnder(in.pointer)) {
     if (in.pointerDown) {
       ScreenClickHandle(ob, true);
@@ -98,9 +98,9 @@ void InputsHandler::ScreenClickEndedHandle() {
     return;
   }
   if (button->message.empty())
-    engine().log().warning("empty message on <i>" + lastClickedBtn->name + "</i>click");
+    world().log().warning("empty message on <i>" + lastClickedBtn->name + "</i>click");
   else
-    engine().send(eventOb, Name(button->message), button->messageObject, true);
+    world().send(eventOb, Name(button->message), button->messageObject, true);
   lastClickedBtn = {};
 }
 
@@ -110,7 +110,7 @@ ObjectRef InputsHandler::objectUnder(Vec2 screen) {
   if (!camera) return {};
   float depth = 0 - camera->object().worldPosition().z;
   Vec3 w = camera->screenToWorld(screen.x, screen.y, depth);
-  return engine().physics().pointQuery({w.x, w.y});
+  return world().physics().pointQuery({w.x, w.y});
 }
 
 TypeInfo InputsHandler::describe() {

@@ -1,15 +1,15 @@
 #include "input/responsive.h"
 
-#include "engine/runtime/engine.h"
+#include "engine/runtime/world.h"
 
 namespace playtree::input {
 
 void Responsive::onCreate() {
   // A reference to an object without a camera counts as unset.
-  if (!cam.component()) cam = engine().mainCamera() ? engine().mainCamera()->self() : ObjectRef{};
+  if (!cam.component()) cam = world().mainCamera() ? world().mainCamera()->self() : ObjectRef{};
   if (!isEnabled) return;
   if (!cam.component())
-    engine().log().error("Responsive on \"" + object().name + "\": no camera (set \"cam\" or add a main camera); the object is left as it is");
+    world().log().error("Responsive on \"" + object().name + "\": no camera (set \"cam\" or add a main camera); the object is left as it is");
   else if (responsiveMode == ResponsiveMode::AWAKE)
     SetPositionAndScale();
 }
@@ -33,7 +33,7 @@ Vec3 Responsive::convert(float x, float y) const { return cam.component()->scree
 
 void Responsive::PercentagePositioning() {
   if (!cam.component()) return;
-  float w = static_cast<float>(engine().screenWidth()), h = static_cast<float>(engine().screenHeight());
+  float w = static_cast<float>(world().screenWidth()), h = static_cast<float>(world().screenHeight());
   Vec3 p = convert(xposfrac * w, yposfrac * h);
   object().setWorldPosition({p.x, p.y, object().worldPosition().z});
 }
@@ -42,7 +42,7 @@ void Responsive::PercentagePositioning() {
 // adds its x and y.
 void Responsive::PercentageScaling() {
   if (!cam.component()) return;
-  Vec3 c = convert(static_cast<float>(engine().screenWidth()), static_cast<float>(engine().screenHeight()));
+  Vec3 c = convert(static_cast<float>(world().screenWidth()), static_cast<float>(world().screenHeight()));
   object().setLocalScale({c.x * xscalefrac, c.y * yscalefrac, object().localScale().z});
 }
 

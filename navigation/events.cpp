@@ -1,6 +1,6 @@
 #include "navigation/events.h"
 
-#include "engine/runtime/engine.h"
+#include "engine/runtime/world.h"
 
 #include <string_view>
 
@@ -11,9 +11,9 @@ namespace {
 constexpr std::string_view kPicturesWorldScene = "Draw1";
 }  // namespace
 
-void Events::loadPicturesWorld(ObjectRef) { engine().requestLoad(kPicturesWorldScene); }
+void Events::loadPicturesWorld(ObjectRef) { world().requestLoad(kPicturesWorldScene); }
 
-void Events::quitApplication(ObjectRef) { engine().quit(); }
+void Events::quitApplication(ObjectRef) { world().quit(); }
 
 TypeInfo Events::describe() {
     return TypeBuilder<Events>("Events")

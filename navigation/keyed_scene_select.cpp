@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/check.h"
-#include "engine/runtime/engine.h"
+#include "engine/runtime/world.h"
 
 namespace playtree::navigation {
 
@@ -32,7 +32,7 @@ TypeInfo KeyedSceneSelect::describe(const KeyedClass& keyedClass) {
 void KeyedSceneSelect::select(const Table& table) {
     // A name that is no key does nothing: no load, nothing reported.
     const auto found = table.find(std::string_view(object().name));
-    if (found != table.end()) engine().requestLoad(found->second);
+    if (found != table.end()) world().requestLoad(found->second);
 }
 
 }  // namespace playtree::navigation

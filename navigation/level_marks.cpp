@@ -1,7 +1,7 @@
 #include "navigation/level_marks.h"
 
 #include "engine/components/text.h"
-#include "engine/runtime/engine.h"
+#include "engine/runtime/world.h"
 #include "engine/runtime/level_wins.h"
 #include "navigation/catalogue.h"
 
@@ -12,8 +12,8 @@ namespace playtree::navigation {
 
 namespace {
 
-bool isWon(const Engine& engine, std::string_view scenePath) {
-    const LevelWins* wins = engine.service<LevelWins>();
+bool isWon(const World& world, std::string_view scenePath) {
+    const LevelWins* wins = world.service<LevelWins>();
     return wins && wins->isWon(scenePath);
 }
 
@@ -35,7 +35,7 @@ std::string written(int n, const std::string& digits) {
 
 }  // namespace
 
-void LevelTick::onCreate() { object().setActive(isWon(engine(), level)); }
+void LevelTick::onCreate() { object().setActive(isWon(world(), level)); }
 
 TypeInfo LevelTick::describe() {
     return TypeBuilder<LevelTick>("LevelTick").field("level", &LevelTick::level).build();
@@ -47,14 +47,14 @@ void LevelsDone::onCreate() {
         return s.layer == Layer::Category && s.path == category;
     });
     if (menu == scenes.end()) {
-        engine().log().warningOnce("LevelsDone on \"" + object().name + "\": \"" + category + "\" is no category scene");
+        world().log().warningOnce("LevelsDone on \"" + object().name + "\": \"" + category + "\" is no category scene");
         return;
     }
     int all = 0, done = 0;
     for (const CatalogueScene& s : scenes) {
         if (s.layer != Layer::Level || s.edition != menu->edition || s.category != menu->category) continue;
         ++all;
-        done += isWon(engine(), s.path) ? 1 : 0;
+        done += isWon(world(), s.path) ? 1 : 0;
     }
     if (auto* text = object().get<Text>()) text->text = written(done, digits) + " / " + written(all, digits);
 }

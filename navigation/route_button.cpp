@@ -1,6 +1,6 @@
 #include "navigation/route_button.h"
 
-#include "engine/runtime/engine.h"
+#include "engine/runtime/world.h"
 #include "services/ads.h"
 
 #include <string>
@@ -18,8 +18,8 @@ TypeInfo RouteButton::describe(const RouteClass& routeClass) {
 
 void RouteButton::open(const Route& route) {
     // The advert call returns at once whether or not it showed anything; the load follows anyway.
-    if (route.advertFirst) services::ADS::showAd(engine());
-    engine().requestLoad(route.scene);
+    if (route.advertFirst) services::ADS::showAd(world());
+    world().requestLoad(route.scene);
 }
 
 }  // namespace playtree::navigation

@@ -1,7 +1,7 @@
 #include "profile/corner_controls.h"
 
 #include "engine/components/sprite_renderer.h"
-#include "engine/runtime/engine.h"
+#include "engine/runtime/world.h"
 #include "profile/progress_store.h"
 
 namespace playtree::profile {
@@ -28,14 +28,14 @@ TypeInfo GrownUpsCorner::describe() {
 }
 
 void SoundSwitch::toggle() {
-  PlayerSettings* settings = engine().service<PlayerSettings>();
+  PlayerSettings* settings = world().service<PlayerSettings>();
   if (!settings) return;
   settings->setOn(sound, !settings->isOn(sound));
   show();
 }
 
 void SoundSwitch::show() {
-  const PlayerSettings* settings = engine().service<PlayerSettings>();
+  const PlayerSettings* settings = world().service<PlayerSettings>();
   setActive(offMark, settings && !settings->isOn(sound));
 }
 
@@ -48,16 +48,16 @@ TypeInfo SoundSwitch::describe() {
 }
 
 void VolumeStep::choose() {
-  PlayerSettings* settings = engine().service<PlayerSettings>();
+  PlayerSettings* settings = world().service<PlayerSettings>();
   if (!settings) return;
   settings->setVolume(sound, volume);
-  engine().forEachActive<VolumeStep>([&](VolumeStep& step) {
+  world().forEachActive<VolumeStep>([&](VolumeStep& step) {
     if (step.sound == sound) step.show();
   });
 }
 
 void VolumeStep::show() {
-  const PlayerSettings* settings = engine().service<PlayerSettings>();
+  const PlayerSettings* settings = world().service<PlayerSettings>();
   auto* sprite = object().get<SpriteRenderer>();
   if (!settings || !sprite) return;
   // Volumes come back from the file rounded to hundredths.
@@ -80,7 +80,7 @@ void StartAgain::ask() {
 }
 
 void StartAgain::confirm() {
-  if (auto* progress = engine().service<ProgressStore>()) progress->clear();
+  if (auto* progress = world().service<ProgressStore>()) progress->clear();
   setActive(confirmation, false);
   setActive(cleared, true);
 }

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/audio/audio_backend.h"
 #include "engine/components/audio_player.h"
-#include "engine/runtime/engine.h"
+#include "engine/runtime/world.h"
 #include "services/background_audio.h"
 
 namespace playtree::profile {
@@ -23,8 +24,8 @@ auto& volumeOf(S& s, SoundKind kind) {
 
 }  // namespace
 
-PlayerSettings::PlayerSettings(Engine& engine, const std::optional<std::filesystem::path>& folder)
-    : engine_(engine), store_(folder, engine.log()) {}
+PlayerSettings::PlayerSettings(World& world, const std::optional<std::filesystem::path>& folder)
+    : world_(world), store_(folder, world.log()) {}
 
 void PlayerSettings::change(const Settings& wanted) {
   if (wanted == settings()) return;
@@ -56,11 +57,11 @@ SoundLevel PlayerSettings::levelFor(const Object& source) const {
 
 void PlayerSettings::applyToMusic(const Settings& before) {
   const Settings& now = settings();
-  engine_.forEachActive<AudioPlayer>([&](AudioPlayer& player) {
+  world_.forEachActive<AudioPlayer>([&](AudioPlayer& player) {
     if (!isMusic(player.object())) return;
     if (before.music && !now.music) player.stop();
     else if (!before.music && now.music) player.play();
-    else if (now.music && before.musicVolume != now.musicVolume) engine_.audio().setVolume(&player, player.volume * now.musicVolume);
+    else if (now.music && before.musicVolume != now.musicVolume) world_.audio().setVolume(&player, player.volume * now.musicVolume);
   });
 }
 

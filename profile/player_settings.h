@@ -9,7 +9,7 @@
 #include "profile/settings.h"
 
 namespace playtree {
-class Engine;
+class World;
 }
 
 namespace playtree::profile {
@@ -19,7 +19,7 @@ enum class SoundKind : std::int32_t { MUSIC, SOUNDS };
 
 class PlayerSettings final : public SoundLevels {
  public:
-  PlayerSettings(Engine& engine, const std::optional<std::filesystem::path>& folder);
+  PlayerSettings(World& world, const std::optional<std::filesystem::path>& folder);
   void load() { store_.load(); }
   const Settings& settings() const { return store_.settings(); }
   void change(const Settings& wanted);
@@ -34,7 +34,7 @@ class PlayerSettings final : public SoundLevels {
  private:
   void applyToMusic(const Settings& before);
 
-  Engine& engine_;
+  World& world_;
   SettingsStore store_;
 };
 

@@ -1,13 +1,13 @@
 #include "services/ads.h"
 
-#include "engine/runtime/engine.h"
+#include "engine/runtime/world.h"
 #include "services/advert_services.h"
 
 namespace playtree::services {
 
 // Returns at once either way: the calling button goes on to load its scene.
-void ADS::showAd(Engine& engine) {
-  DefaultAdService* ads = engine.service<DefaultAdService>();
+void ADS::showAd(World& world) {
+  DefaultAdService* ads = world.service<DefaultAdService>();
   if (ads && ads->isReady()) ads->show();
 }
 

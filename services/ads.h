@@ -1,7 +1,7 @@
 #pragma once
 // The second advert service's entry point, as the navigation buttons call it.
 namespace playtree {
-class Engine;
+class World;
 }
 
 namespace playtree::services {
@@ -9,7 +9,7 @@ namespace playtree::services {
 class ADS {
  public:
   // Shows the default advert when the service reports one ready; otherwise does nothing.
-  static void showAd(Engine& engine);
+  static void showAd(World& world);
 };
 
 }  // namespace playtree::services

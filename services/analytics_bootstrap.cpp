@@ -1,12 +1,12 @@
 #include "services/analytics_bootstrap.h"
 
-#include "engine/runtime/engine.h"
+#include "engine/runtime/world.h"
 #include "services/analytics_service.h"
 
 namespace playtree::services {
 
 void AnalyticsBootstrap::onStart() {
-  AnalyticsService* analytics = engine().service<AnalyticsService>();
+  AnalyticsService* analytics = world().service<AnalyticsService>();
   if (!analytics) return;
   // The handler runs on the task's thread: it reaches only the service, which outlives its
   // threads, and never this component or anything else of the game.
@@ -15,7 +15,7 @@ void AnalyticsBootstrap::onStart() {
 }
 
 void AnalyticsBootstrap::onFrame() {
-  if (AnalyticsService* analytics = engine().service<AnalyticsService>()) analytics->poll();
+  if (AnalyticsService* analytics = world().service<AnalyticsService>()) analytics->poll();
 }
 
 TypeInfo AnalyticsBootstrap::describe() { return TypeBuilder<AnalyticsBootstrap>("AnalyticsBootstrap").build(); }

@@ -1,12 +1,12 @@
 #include "services/background_audio.h"
 
 #include "engine/components/audio_player.h"
-#include "engine/runtime/engine.h"
+#include "engine/runtime/world.h"
 
 namespace playtree::services {
 namespace {
 
-// The music object that survives loads, one per engine. Its handle becomes none when the object
+// The music object that survives loads, one per world. Its handle becomes none when the object
 // is destroyed, so a later scene's copy takes over.
 struct RegisteredMusic {
   ObjectRef object;
@@ -23,14 +23,14 @@ void silence(Object& copy) {
 void BackgroundAudio::onCreate() {
   // Decided before the object is marked: marking carries the whole root across loads, which a copy
   // placed under another object must not do to its root.
-  ObjectRef& registered = engine().shared<RegisteredMusic>().object;
+  ObjectRef& registered = world().shared<RegisteredMusic>().object;
   if (registered) {
     silence(object());
-    engine().destroy(self());
+    world().destroy(self());
     return;
   }
   registered = self();
-  engine().keepAcrossLoads(self());
+  world().keepAcrossLoads(self());
 }
 
 TypeInfo BackgroundAudio::describe() { return TypeBuilder<BackgroundAudio>("BackgroundAudio").build(); }

@@ -1,11 +1,11 @@
 #include "services/interstitial_ad_host.h"
 
-#include "engine/runtime/engine.h"
+#include "engine/runtime/world.h"
 
 namespace playtree::services {
 
 void InterstitialAdHost::onStart() {
-  InterstitialAdService* ads = engine().service<InterstitialAdService>();
+  InterstitialAdService* ads = world().service<InterstitialAdService>();
   if (!ads) return;
   ads->initialise(appID);
   loadFullAd(*ads);
@@ -19,7 +19,7 @@ void InterstitialAdHost::loadFullAd(InterstitialAdService& ads) {
 
 // No retry and no waiting: an advert that has not loaded yet is simply not shown.
 void InterstitialAdHost::showAd() {
-  InterstitialAdService* ads = engine().service<InterstitialAdService>();
+  InterstitialAdService* ads = world().service<InterstitialAdService>();
   if (ads && full && ads->isLoaded(full)) ads->show(full);
 }
 

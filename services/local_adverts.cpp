@@ -3,7 +3,8 @@
 #include <array>
 #include <limits>
 
-#include "engine/runtime/engine.h"
+#include "engine/core/trace_line.h"
+#include "engine/runtime/world.h"
 
 namespace playtree::services {
 namespace {
@@ -34,8 +35,8 @@ double advertDelay(AdvertMode mode) {
   return std::numeric_limits<double>::infinity();
 }
 
-void traceAdvert(Engine& engine, std::string_view service, std::string_view action) {
-  if (engine.trace().enabled()) engine.trace().emit("advert", {{"service", service}, {"action", action}});
+void traceAdvert(World& world, std::string_view service, std::string_view action) {
+  if (world.tracing()) world.trace("advert", {{"service", service}, {"action", action}});
 }
 
 }  // namespace playtree::services

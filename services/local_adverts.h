@@ -5,7 +5,7 @@
 #include <string_view>
 
 namespace playtree {
-class Engine;
+class World;
 }
 
 namespace playtree::services {
@@ -16,6 +16,6 @@ std::optional<AdvertMode> advertModeNamed(std::string_view name);  // "ready", "
 double advertDelay(AdvertMode mode);  // seconds of game time; infinite for never
 
 // An `advert` trace event: service "interstitial" or "default", action "initialise", "load" or "show".
-void traceAdvert(Engine& engine, std::string_view service, std::string_view action);
+void traceAdvert(World& world, std::string_view service, std::string_view action);
 
 }  // namespace playtree::services

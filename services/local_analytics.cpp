@@ -3,7 +3,8 @@
 #include <string>
 #include <system_error>
 
-#include "engine/runtime/engine.h"
+#include "engine/core/trace_line.h"
+#include "engine/runtime/world.h"
 
 namespace playtree::services {
 namespace {
@@ -16,16 +17,16 @@ constexpr bool kThreads = true;
 
 }  // namespace
 
-LocalAnalytics::LocalAnalytics(Engine& engine, DependencyStatus checkFinds) : engine_(engine), checkFinds_(checkFinds) {}
+LocalAnalytics::LocalAnalytics(World& world, DependencyStatus checkFinds) : world_(world), checkFinds_(checkFinds) {}
 
 LocalAnalytics::~LocalAnalytics() { releaseThrough(startedCount_); }
 
 DependencyTask LocalAnalytics::checkAndFixDependenciesAsync() {
-  if (engine_.trace().enabled()) engine_.trace().emit("analytics", {{"action", "check"}});
+  if (world_.tracing()) world_.trace("analytics", {{"action", "check"}});
   DependencyTask task = DependencyTask::pending();
   const std::size_t index = startedCount_;
   if (!kThreads) {
-    open_.push_back({std::thread(), task, engine_.frameNumber()});
+    open_.push_back({std::thread(), task, world_.frameNumber()});
     ++startedCount_;
     return task;
   }
@@ -37,11 +38,11 @@ DependencyTask LocalAnalytics::checkAndFixDependenciesAsync() {
       }
       task.complete(checkFinds_);
     });
-    open_.push_back({std::move(worker), task, engine_.frameNumber()});
+    open_.push_back({std::move(worker), task, world_.frameNumber()});
     ++startedCount_;
   } catch (const std::system_error& e) {
     // No thread to run it on: the check has failed, which still lets collection be switched on.
-    engine_.log().warning(std::string("analytics: the dependency check could not start: ") + e.what());
+    world_.log().warning(std::string("analytics: the dependency check could not start: ") + e.what());
     task.complete(DependencyStatus::Failed);
   }
   return task;
@@ -55,12 +56,12 @@ void LocalAnalytics::setCollectionEnabled(bool enabled) {
 void LocalAnalytics::poll() {
   std::size_t due = startedCount_ - open_.size();
   for (const Check& check : open_) {
-    if (check.startedInFrame >= engine_.frameNumber()) break;
+    if (check.startedInFrame >= world_.frameNumber()) break;
     ++due;
   }
   releaseThrough(due);
   for (int n = unreportedSwitchOns_.exchange(0); n > 0; --n)
-    if (engine_.trace().enabled()) engine_.trace().emit("analytics", {{"action", "enabled"}});
+    if (world_.tracing()) world_.trace("analytics", {{"action", "enabled"}});
 }
 
 void LocalAnalytics::releaseThrough(std::size_t count) {

@@ -6,8 +6,8 @@
 // threads (a browser page built without them) a check waits in the queue instead and completes on
 // the game's thread at that same turn. The `analytics`
 // trace events (`check`, `enabled`) are written on the game's thread only: a switch made on a
-// check's thread is recorded in an atomic and reported at the next turn. Made for one engine;
-// destroy it before that engine. Its destructor completes and joins every check still open.
+// check's thread is recorded in an atomic and reported at the next turn. Made for one world;
+// destroy it before that world. Its destructor completes and joins every check still open.
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
@@ -18,14 +18,14 @@
 #include "services/analytics_service.h"
 
 namespace playtree {
-class Engine;
+class World;
 }
 
 namespace playtree::services {
 
 class LocalAnalytics : public AnalyticsService {
  public:
-  explicit LocalAnalytics(Engine& engine, DependencyStatus checkFinds = DependencyStatus::Available);
+  explicit LocalAnalytics(World& world, DependencyStatus checkFinds = DependencyStatus::Available);
   ~LocalAnalytics() override;
   LocalAnalytics(const LocalAnalytics&) = delete;
   LocalAnalytics& operator=(const LocalAnalytics&) = delete;
@@ -43,7 +43,7 @@ class LocalAnalytics : public AnalyticsService {
   };
   void releaseThrough(std::size_t count);  // lets the first `count` checks complete, and joins them
 
-  Engine& engine_;
+  World& world_;
   const DependencyStatus checkFinds_;
   std::atomic<bool> enabled_{false};
   std::atomic<int> unreportedSwitchOns_{0};

@@ -1,6 +1,6 @@
 #include "services/local_default_ads.h"
 
-#include "engine/runtime/engine.h"
+#include "engine/runtime/world.h"
 
 namespace playtree::services {
 namespace {
@@ -9,20 +9,20 @@ constexpr Color kSkyBlue{0.3f, 0.65f, 0.95f, 1.0f};
 
 }  // namespace
 
-LocalDefaultAds::LocalDefaultAds(Engine& engine, AdvertMode mode)
-    : engine_(engine), delay_(advertDelay(mode)), readyAt_(engine.time().elapsed() + delay_), card_(kSkyBlue) {
-  engine_.addOverlay(card_);
+LocalDefaultAds::LocalDefaultAds(World& world, AdvertMode mode)
+    : world_(world), delay_(advertDelay(mode)), readyAt_(world.time().elapsed() + delay_), card_(kSkyBlue) {
+  world_.addOverlay(card_);
 }
 
-LocalDefaultAds::~LocalDefaultAds() { engine_.removeOverlay(card_); }
+LocalDefaultAds::~LocalDefaultAds() { world_.removeOverlay(card_); }
 
-bool LocalDefaultAds::isReady() const { return !card_.isOpen() && engine_.time().elapsed() >= readyAt_; }
+bool LocalDefaultAds::isReady() const { return !card_.isOpen() && world_.time().elapsed() >= readyAt_; }
 
 void LocalDefaultAds::show() {
   if (!isReady()) return;
-  traceAdvert(engine_, "default", "show");
+  traceAdvert(world_, "default", "show");
   card_.open();
-  readyAt_ = engine_.time().elapsed() + delay_;
+  readyAt_ = world_.time().elapsed() + delay_;
 }
 
 }  // namespace playtree::services

@@ -2,7 +2,7 @@
 // The second advert service the game ships: nothing goes over a network. Its default advert is
 // ready once the `--adverts` delay of game time has passed since the service started; shown, it
 // puts an advert card over the game until the player taps it, and the next one is ready the same
-// delay after that show. Made for one engine; destroy it before that engine.
+// delay after that show. Made for one world; destroy it before that world.
 #include "services/advert_card.h"
 #include "services/advert_services.h"
 #include "services/local_adverts.h"
@@ -11,7 +11,7 @@ namespace playtree::services {
 
 class LocalDefaultAds : public DefaultAdService {
  public:
-  LocalDefaultAds(Engine& engine, AdvertMode mode);
+  LocalDefaultAds(World& world, AdvertMode mode);
   ~LocalDefaultAds() override;
   LocalDefaultAds(const LocalDefaultAds&) = delete;
   LocalDefaultAds& operator=(const LocalDefaultAds&) = delete;
@@ -21,7 +21,7 @@ class LocalDefaultAds : public DefaultAdService {
   const AdvertCard& card() const { return card_; }
 
  private:
-  Engine& engine_;
+  World& world_;
   double delay_;
   double readyAt_;  // game time
   AdvertCard card_;

@@ -3,7 +3,7 @@
 #include <limits>
 #include <utility>
 
-#include "engine/runtime/engine.h"
+#include "engine/runtime/world.h"
 
 namespace playtree::services {
 namespace {
@@ -13,16 +13,16 @@ constexpr Color kWarmOrange{1.0f, 0.62f, 0.2f, 1.0f};
 
 }  // namespace
 
-LocalInterstitialAds::LocalInterstitialAds(Engine& engine, AdvertMode mode)
-    : engine_(engine), delay_(advertDelay(mode)), card_(kWarmOrange) {
-  engine_.addOverlay(card_);
+LocalInterstitialAds::LocalInterstitialAds(World& world, AdvertMode mode)
+    : world_(world), delay_(advertDelay(mode)), card_(kWarmOrange) {
+  world_.addOverlay(card_);
 }
 
-LocalInterstitialAds::~LocalInterstitialAds() { engine_.removeOverlay(card_); }
+LocalInterstitialAds::~LocalInterstitialAds() { world_.removeOverlay(card_); }
 
 void LocalInterstitialAds::initialise(const std::string& appId) {
-  traceAdvert(engine_, "interstitial", "initialise");
-  if (appId.empty()) engine_.log().warningOnce("interstitial adverts: no application id (appID) given; no advert will load");
+  traceAdvert(world_, "interstitial", "initialise");
+  if (appId.empty()) world_.log().warningOnce("interstitial adverts: no application id (appID) given; no advert will load");
   initialised_ = initialised_ || !appId.empty();
 }
 
@@ -34,22 +34,22 @@ InterstitialHandle LocalInterstitialAds::createInterstitial(const std::string& u
 void LocalInterstitialAds::load(InterstitialHandle ad, const AdRequest&) {
   Interstitial* found = find(ad);
   if (!found) return;
-  traceAdvert(engine_, "interstitial", "load");
-  if (found->unitId.empty()) engine_.log().warningOnce("interstitial adverts: no advert unit (FullScreenID) given; it will not load");
+  traceAdvert(world_, "interstitial", "load");
+  if (found->unitId.empty()) world_.log().warningOnce("interstitial adverts: no advert unit (FullScreenID) given; it will not load");
   bool canLoad = initialised_ && !found->unitId.empty();
-  found->loadsAt = canLoad ? engine_.time().elapsed() + delay_ : kNever;
+  found->loadsAt = canLoad ? world_.time().elapsed() + delay_ : kNever;
   found->shown = false;
 }
 
 bool LocalInterstitialAds::isLoaded(InterstitialHandle ad) const {
   const Interstitial* found = find(ad);
-  return found && !found->shown && engine_.time().elapsed() >= found->loadsAt;
+  return found && !found->shown && world_.time().elapsed() >= found->loadsAt;
 }
 
 void LocalInterstitialAds::show(InterstitialHandle ad) {
   if (!isLoaded(ad)) return;
   find(ad)->shown = true;
-  traceAdvert(engine_, "interstitial", "show");
+  traceAdvert(world_, "interstitial", "show");
   card_.open();
 }
 

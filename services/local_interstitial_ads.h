@@ -3,7 +3,7 @@
 // the `--adverts` delay of game time; a shown interstitial puts an advert card over the game
 // until the player taps it, and is used up. A service initialised without an application id, or
 // an interstitial without an advert unit, never loads (with a warning naming what is missing).
-// Made for one engine; destroy it before that engine.
+// Made for one world; destroy it before that world.
 #include <string>
 #include <vector>
 
@@ -15,7 +15,7 @@ namespace playtree::services {
 
 class LocalInterstitialAds : public InterstitialAdService {
  public:
-  LocalInterstitialAds(Engine& engine, AdvertMode mode);
+  LocalInterstitialAds(World& world, AdvertMode mode);
   ~LocalInterstitialAds() override;
   LocalInterstitialAds(const LocalInterstitialAds&) = delete;
   LocalInterstitialAds& operator=(const LocalInterstitialAds&) = delete;
@@ -37,7 +37,7 @@ class LocalInterstitialAds : public InterstitialAdService {
   Interstitial* find(InterstitialHandle ad);
   const Interstitial* find(InterstitialHandle ad) const;
 
-  Engine& engine_;
+  World& world_;
   double delay_;
   bool initialised_ = false;
   std::vector<Interstitial> ads_;  // handle id - 1

@@ -1,14 +1,14 @@
 #include "services/local_providers.h"
 
-#include "engine/runtime/engine.h"
+#include "engine/runtime/world.h"
 
 namespace playtree::services {
 
-LocalProviders::LocalProviders(Engine& engine, AdvertMode adverts, DependencyStatus checkFinds)
-    : interstitial_(engine, adverts), defaultAds_(engine, adverts), analytics_(engine, checkFinds) {
-  engine.provide<InterstitialAdService>(interstitial_);
-  engine.provide<DefaultAdService>(defaultAds_);
-  engine.provide<AnalyticsService>(analytics_);
+LocalProviders::LocalProviders(World& world, AdvertMode adverts, DependencyStatus checkFinds)
+    : interstitial_(world, adverts), defaultAds_(world, adverts), analytics_(world, checkFinds) {
+  world.provide<InterstitialAdService>(interstitial_);
+  world.provide<DefaultAdService>(defaultAds_);
+  world.provide<AnalyticsService>(analytics_);
 }
 
 }  // namespace playtree::services

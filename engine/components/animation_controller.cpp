@@ -3,14 +3,15 @@
 #include <cmath>
 
 #include "engine/components/sprite_renderer.h"
-#include "engine/runtime/engine.h"
+#include "engine/core/trace_line.h"
+#include "engine/runtime/world.h"
 
 namespace playtree {
 
 void AnimationController::setBool(const std::string& name, bool value) {
   values_[Name(name).id()] = value;
-  if (engine().trace().enabled())
-    engine().trace().emit("animator", {{"object", object().name}, {"param", name}, {"value", value}});
+  if (world().tracing())
+    world().trace("animator", {{"object", object().name}, {"param", name}, {"value", value}});
 }
 
 bool AnimationController::valueOf(Name name) const {
@@ -35,7 +36,7 @@ void AnimationController::onFrame() {
   if (!on && running_) object().setLocalScale(restScale_);
   running_ = on;
   if (!on) return;
-  clock_ += engine().time().delta();
+  clock_ += world().time().delta();
   if (pulse != 0) {
     float k = 1 + pulse * std::sin(clock_ * pulseRate * 6.2831853f);
     object().setLocalScale({restScale_.x * k, restScale_.y * k, restScale_.z});

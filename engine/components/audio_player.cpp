@@ -2,31 +2,33 @@
 
 #include <filesystem>
 
+#include "engine/audio/audio_backend.h"
 #include "engine/audio/sound_levels.h"
-#include "engine/runtime/engine.h"
+#include "engine/core/trace_line.h"
+#include "engine/runtime/world.h"
 
 namespace playtree {
 namespace {
 
-void traceSound(Engine& engine, const Object& object, const AssetPath& clip, const char* action) {
-  if (!engine.trace().enabled()) return;
-  engine.trace().emit("sound", {{"object", object.name}, {"clip", clip.empty() ? TraceValue(nullptr) : TraceValue(std::string_view(clip.path))}, {"action", action}});
+void traceSound(World& world, const Object& object, const AssetPath& clip, const char* action) {
+  if (!world.tracing()) return;
+  world.trace("sound", {{"object", object.name}, {"clip", clip.empty() ? TraceValue(nullptr) : TraceValue(std::string_view(clip.path))}, {"action", action}});
 }
 
 // Checks the clip's file once per play; a missing one is a warning and the game goes on silent.
-std::string clipFile(Engine& engine, const AssetPath& clip) {
-  std::string file = engine.assetFile(clip.path);  // empty for a refused path, already named
+std::string clipFile(World& world, const AssetPath& clip) {
+  std::string file = world.assetFile(clip.path);  // empty for a refused path, already named
   std::error_code ec;
   if (file.empty()) return {};
   if (!std::filesystem::is_regular_file(file, ec)) {
-    engine.log().warningOnce("sound not found: \"" + clip.path + "\"");
+    world.log().warningOnce("sound not found: \"" + clip.path + "\"");
     return {};
   }
   return file;
 }
 
-SoundLevel levelOf(const Engine& engine, const Object& source) {
-  const SoundLevels* levels = engine.service<SoundLevels>();
+SoundLevel levelOf(const World& world, const Object& source) {
+  const SoundLevels* levels = world.service<SoundLevels>();
   return levels ? levels->levelFor(source) : SoundLevel{};
 }
 
@@ -40,37 +42,37 @@ bool leaving(const Object& object) {
 
 }  // namespace
 
-AudioPlayer::~AudioPlayer() { engine().audio().forget(this); }
+AudioPlayer::~AudioPlayer() { world().audio().forget(this); }
 
 void AudioPlayer::onCreate() {
   if (playOnCreate && !leaving(object())) play();
 }
 
 void AudioPlayer::play() {
-  const SoundLevel level = levelOf(engine(), object());
-  if (!level.on) return engine().audio().stop(this);
-  traceSound(engine(), object(), clip, "play");
+  const SoundLevel level = levelOf(world(), object());
+  if (!level.on) return world().audio().stop(this);
+  traceSound(world(), object(), clip, "play");
   if (clip.empty()) {
-    engine().audio().stop(this);
+    world().audio().stop(this);
     return;
   }
-  std::string file = clipFile(engine(), clip);
-  if (file.empty()) return engine().audio().stop(this);
-  engine().audio().play({this, file, loop, volume * level.volume});
+  std::string file = clipFile(world(), clip);
+  if (file.empty()) return world().audio().stop(this);
+  world().audio().play({this, file, loop, volume * level.volume});
 }
 
 void AudioPlayer::stop() {
-  traceSound(engine(), object(), clip, "stop");
-  engine().audio().stop(this);
+  traceSound(world(), object(), clip, "stop");
+  world().audio().stop(this);
 }
 
-void playOneShot(Engine& engine, const AssetPath& clip, Vec3 at, float volume, const Object& source) {
-  const SoundLevel level = levelOf(engine, source);
+void playOneShot(World& world, const AssetPath& clip, Vec3 at, float volume, const Object& source) {
+  const SoundLevel level = levelOf(world, source);
   if (!level.on) return;
-  traceSound(engine, source, clip, "oneshot");
+  traceSound(world, source, clip, "oneshot");
   if (clip.empty()) return;
-  std::string file = clipFile(engine, clip);
-  if (!file.empty()) engine.audio().oneShot(file, at, volume * level.volume);
+  std::string file = clipFile(world, clip);
+  if (!file.empty()) world.audio().oneShot(file, at, volume * level.volume);
 }
 
 TypeInfo AudioPlayer::describe() {

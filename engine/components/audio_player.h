@@ -20,6 +20,6 @@ class AudioPlayer : public Component {
 };
 
 // One-shot play of a clip at a point; overlaps whatever else plays. `source` names it in the trace.
-void playOneShot(Engine& engine, const AssetPath& clip, Vec3 at, float volume, const Object& source);
+void playOneShot(World& world, const AssetPath& clip, Vec3 at, float volume, const Object& source);
 
 }  // namespace playtree

@@ -2,12 +2,12 @@
 
 #include "engine/objects/object.h"
 #include "engine/objects/screen_fit.h"
-#include "engine/runtime/engine.h"
+#include "engine/runtime/world.h"
 
 namespace playtree {
 
 float Camera::aspect() const {
-  return static_cast<float>(engine().screenWidth()) / static_cast<float>(engine().screenHeight());
+  return static_cast<float>(world().screenWidth()) / static_cast<float>(world().screenHeight());
 }
 
 float Camera::halfHeight() const {
@@ -17,16 +17,16 @@ float Camera::halfHeight() const {
 
 Vec3 Camera::screenToWorld(float x, float y, float depth) const {
   Vec3 cam = object().worldPosition();
-  float w = static_cast<float>(engine().screenWidth()), h = static_cast<float>(engine().screenHeight());
+  float w = static_cast<float>(world().screenWidth()), h = static_cast<float>(world().screenHeight());
   float half = halfHeight();
   return {cam.x + (x / w - 0.5f) * 2 * half * aspect(), cam.y + (y / h - 0.5f) * 2 * half, cam.z + depth};
 }
 
-Vec2 Camera::worldToScreen(Vec3 world) const {
+Vec2 Camera::worldToScreen(Vec3 point) const {
   Vec3 cam = object().worldPosition();
-  float w = static_cast<float>(engine().screenWidth()), h = static_cast<float>(engine().screenHeight());
+  float w = static_cast<float>(world().screenWidth()), h = static_cast<float>(world().screenHeight());
   float half = halfHeight();
-  return {((world.x - cam.x) / (2 * half * aspect()) + 0.5f) * w, ((world.y - cam.y) / (2 * half) + 0.5f) * h};
+  return {((point.x - cam.x) / (2 * half * aspect()) + 0.5f) * w, ((point.y - cam.y) / (2 * half) + 0.5f) * h};
 }
 
 std::optional<Vec2> screenPositionOf(const Camera* camera, const Object& space, Vec3 point, int screenWidth,

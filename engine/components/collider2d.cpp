@@ -1,14 +1,14 @@
 #include "engine/components/collider2d.h"
 
-#include "engine/runtime/engine.h"
+#include "engine/runtime/world.h"
 
 namespace playtree {
 
 Collider2D::~Collider2D() {
-  if (registered_) engine().physics().remove(*this);
+  if (registered_) world().physics().remove(*this);
 }
 
-void Collider2D::onCreate() { engine().physics().add(*this); }
+void Collider2D::onCreate() { world().physics().add(*this); }
 
 TypeInfo Collider2D::describe() {
   return TypeBuilder<Collider2D>("Collider2D")

@@ -1,16 +1,16 @@
 #include "engine/components/control.h"
 
 #include "engine/components/audio_player.h"
-#include "engine/runtime/engine.h"
+#include "engine/runtime/world.h"
 
 namespace playtree {
 namespace {
 
-bool pointerOver(Component& c) { return c.engine().pointerHit(c.engine().input().pointer) == c.self(); }
+bool pointerOver(Component& c) { return c.world().pointerHit(c.world().input().pointer) == c.self(); }
 
 void invokeAll(Component& c, const std::vector<Binding>& bindings) {
   for (const Binding& b : bindings) {
-    c.engine().invoke(b);
+    c.world().invoke(b);
     if (!c.self()) return;  // a binding destroyed this object
   }
 }
@@ -18,14 +18,14 @@ void invokeAll(Component& c, const std::vector<Binding>& bindings) {
 }  // namespace
 
 void Control::onFrame() {
-  const float dt = engine().time().delta();
+  const float dt = world().time().delta();
   if (holdSeconds > 0) holdFrame(dt);
   else tapFrame();
   if (self()) gate_.show(dt, holdSeconds, {holdRing, holdHint});
 }
 
 void Control::tapFrame() {
-  const InputState& in = engine().input();
+  const InputState& in = world().input();
   if (in.pointerDown) pressed_ = pointerOver(*this);
   if (!in.pointerUp) return;
   bool tapped = pressed_ && pointerOver(*this);
@@ -36,7 +36,7 @@ void Control::tapFrame() {
 // The press must stay on the control: sliding off drops it without a hint; letting go on it acts
 // when it was held long enough and shows the hint when not.
 void Control::holdFrame(float dt) {
-  const InputState& in = engine().input();
+  const InputState& in = world().input();
   if (in.pointerDown && pointerOver(*this)) gate_.press();
   if (!gate_.holding()) return;
   const bool over = pointerOver(*this);
@@ -55,12 +55,12 @@ void Control::click() {
 }
 
 void Control::act() {
-  if (!clickSound.empty()) playOneShot(engine(), clickSound, {0, 0, 0}, 1.0f, object());
+  if (!clickSound.empty()) playOneShot(world(), clickSound, {0, 0, 0}, 1.0f, object());
   invokeAll(*this, onClick);
 }
 
 void PointerEvents::onFrame() {
-  const InputState& in = engine().input();
+  const InputState& in = world().input();
   if (in.pointerDown) {
     dragging_ = pointerOver(*this);  // arriving at the press is not yet a drag
     return;

@@ -1,13 +1,13 @@
 #include "engine/components/escape_key.h"
 
-#include "engine/runtime/engine.h"
+#include "engine/runtime/world.h"
 
 namespace playtree {
 
 void EscapeKey::onFrame() {
-  if (!engine().input().escapeDown) return;
+  if (!world().input().escapeDown) return;
   for (const Binding& b : onEscape) {
-    engine().invoke(b);
+    world().invoke(b);
     if (!self()) return;  // a binding destroyed this object
   }
 }

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "engine/core/trace.h"
+
 namespace playtree {
 
 const char* levelName(LogLevel level) {

@@ -2,11 +2,10 @@
 // The engine log: info, warning and error entries, to stderr and to the trace.
 #include <string>
 #include <unordered_set>
-#include <vector>
-
-#include "engine/core/trace.h"
 
 namespace playtree {
+
+class Trace;
 
 enum class LogLevel { Info, Warning, Error };
 

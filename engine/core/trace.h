@@ -6,26 +6,12 @@
 #include <initializer_list>
 #include <iosfwd>
 #include <memory>
-#include <span>
 #include <string_view>
-#include <variant>
 #include <vector>
 
+#include "engine/core/trace_line.h"
+
 namespace playtree {
-
-// A field's value. A text is a view: a line lives only while the sinks are handed it.
-using TraceValue = std::variant<std::nullptr_t, bool, long long, double, std::string_view>;
-
-struct TraceField {
-  std::string_view name;
-  TraceValue value;
-};
-
-struct TraceLine {
-  long frame = 0;
-  std::string_view event;
-  std::span<const TraceField> fields;
-};
 
 class Trace {
  public:

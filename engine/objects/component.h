@@ -7,6 +7,7 @@
 namespace playtree {
 
 class Engine;
+class World;
 class Object;
 struct TypeInfo;
 
@@ -19,14 +20,14 @@ class Component {
 
   Object& object() const { return *owner_.get(); }
   ObjectRef self() const { return owner_; }
-  Engine& engine() const { return *engine_; }
+  World& world() const { return *world_; }  // engine/runtime/world.h
   const TypeInfo& type() const { return *type_; }
   bool started() const { return started_; }
 
  private:
   friend class Engine;
   friend class Object;
-  Engine* engine_ = nullptr;
+  World* world_ = nullptr;
   ObjectRef owner_;
   const TypeInfo* type_ = nullptr;
   bool started_ = false;

@@ -65,6 +65,7 @@ class Object {
 
  private:
   friend class Engine;
+  friend class World;
   void markMoved();
   ObjectRef self_;
   ObjectRef parent_;

@@ -7,7 +7,7 @@
 #include "engine/components/sprite_renderer.h"
 #include "engine/objects/screen_fit.h"
 #include "engine/render/draw_order.h"
-#include "engine/runtime/engine.h"
+#include "engine/runtime/world.h"
 
 namespace playtree {
 
@@ -21,7 +21,7 @@ bool within(float v) { return std::abs(v) <= kMaxExtent; }  // false for NaN and
 // Screen-space colliders live in screen pixels, so one point query serves pixel layers and
 // fitted layers alike.
 ScreenFit fitOf(const Collider2D& c) {
-  return screenFitOf(c.object(), c.engine().screenWidth(), c.engine().screenHeight());
+  return screenFitOf(c.object(), c.world().screenWidth(), c.world().screenHeight());
 }
 
 }  // namespace
@@ -61,7 +61,7 @@ struct Physics::Impl {
     bool circle = c.shape == Collider2D::Shape::Circle;
     if (!within(p.x) || !within(p.y) || !within(centre.x) || !within(centre.y) || !within(circle ? r : std::max(hx, hy))) {
       if (!c.leftOut_)
-        c.engine().log().error("object \"" + c.object().name +
+        c.world().log().error("object \"" + c.object().name +
                                "\": its Collider2D is left out: its world position or size is not a finite number within 1e9");
       c.leftOut_ = true;
       return;
@@ -107,7 +107,7 @@ class PointCollector final : public b2QueryCallback {
 bool drawnAbove(Collider2D& a, Collider2D& b) {
   auto key = [](Collider2D& c) {
     auto* s = c.object().get<SpriteRenderer>();
-    return DrawKey{s ? s->order : 0, c.object().worldPosition().z, c.engine().creationIndex(c.object())};
+    return DrawKey{s ? s->order : 0, c.object().worldPosition().z, c.world().creationIndex(c.object())};
   };
   return drawnBefore(key(b), key(a));
 }

@@ -8,14 +8,17 @@
 
 namespace playtree {
 
+World::World(const TypeRegistry& types, Trace& trace, AudioBackend& audio, Platform platform, int width, int height)
+    : types_(types), trace_(trace), audio_(audio), log_(trace), platform_(platform), screenWidth_(width), screenHeight_(height) {}
+
+Engine& World::runtime() { return static_cast<Engine&>(*this); }
+const Engine& World::runtime() const { return static_cast<const Engine&>(*this); }
+
 Engine::Engine(const TypeRegistry& types, EngineConfig config, AudioBackend& audio, Trace& trace)
-    : types_(types),
-      config_(std::move(config)),
-      audio_(audio),
-      trace_(trace),
-      log_(trace),
-      random_(config_.seed),
-      catalog_(config_.contentRoot) {
+    : World(types, trace, audio, config.platform, config.screenWidth, config.screenHeight),
+      contentRoot_(std::move(config.contentRoot)),
+      random_(config.seed),
+      catalog_(contentRoot_) {
   live_.reserve(4096);
   framed_.reserve(4096);
   unstarted_.reserve(4096);
@@ -38,8 +41,6 @@ bool Engine::openStartScene(std::string_view request) {
   repeatGuard_.reset();
   return openScene(std::string(request));
 }
-
-void Engine::requestLoad(std::string_view request) { pendingLoad_ = std::string(request); }
 
 bool Engine::openScene(const std::string& request) {
   auto path = catalog_.resolve(request);
@@ -190,20 +191,16 @@ ObjectRef Engine::adopt(std::unique_ptr<Object> object, ObjectRef parent) {
   return ref;
 }
 
-ObjectRef Engine::createObject(std::string name, ObjectRef parent) {
+ObjectRef World::createObject(std::string name, ObjectRef parent) {
   auto object = std::make_unique<Object>();
   object->name = std::move(name);
-  ObjectRef ref = adopt(std::move(object), parent);
+  ObjectRef ref = runtime().adopt(std::move(object), parent);
   if (!parent) roots_.push_back(ref);
   return ref;
 }
 
-std::uint64_t Engine::creationIndex(const Object& object) const {
-  return object.self().slot() < creationIndex_.size() ? creationIndex_[object.self().slot()] : 0;
-}
-
 void Engine::attach(Object& object, std::unique_ptr<Component> component, const TypeInfo& type) {
-  component->engine_ = this;
+  component->world_ = this;
   component->owner_ = object.self();
   component->type_ = &type;
   live_.push_back(component.get());
@@ -218,24 +215,26 @@ void Engine::create(Component& component) {
   component.onCreate();
 }
 
-Component* Engine::addComponent(ObjectRef ref, const TypeInfo& type) {
+Component* World::addComponent(ObjectRef ref, const TypeInfo& type) {
   Object* object = ref.get();
   if (!object) return nullptr;
   std::unique_ptr<Component> component = type.make();
   Component* raw = component.get();
-  attach(*object, std::move(component), type);
-  create(*raw);
+  runtime().attach(*object, std::move(component), type);
+  runtime().create(*raw);
   return raw;
 }
 
-void Engine::destroy(ObjectRef ref) {
+const TypeInfo* World::findType(std::string_view typeName) const { return types_.find(typeName); }
+
+void World::destroy(ObjectRef ref) {
   Object* o = ref.get();
   if (!o || o->destroyRequested_) return;
   o->destroyRequested_ = true;
   pendingDestroy_.push_back(ref);
 }
 
-void Engine::keepAcrossLoads(ObjectRef ref) {
+void World::keepAcrossLoads(ObjectRef ref) {
   Object* o = ref.get();
   if (!o) return;
   // Only a root can be carried over; a child goes with its root.
@@ -285,7 +284,7 @@ void Engine::flushGraveyard() {
   doomed_.clear();
 }
 
-std::vector<ObjectRef> Engine::findWithTag(std::string_view tag) const {
+std::vector<ObjectRef> World::findWithTag(std::string_view tag) const {
   std::vector<ObjectRef> found;
   forEachInSceneOrder([&](Object& o) {
     if (o.tag == tag && o.activeInHierarchy()) found.push_back(o.self());
@@ -293,7 +292,7 @@ std::vector<ObjectRef> Engine::findWithTag(std::string_view tag) const {
   return found;
 }
 
-Camera* Engine::mainCamera() const {
+Camera* World::mainCamera() const {
   Camera* found = nullptr;
   forEachInSceneOrder([&](Object& o) {
     if (found || !o.activeInHierarchy()) return;
@@ -302,18 +301,18 @@ Camera* Engine::mainCamera() const {
   return found;
 }
 
-std::optional<Vec2> Engine::screenPointOf(const Object& object) const {
+std::optional<Vec2> World::screenPointOf(const Object& object) const {
   return screenPositionOf(mainCamera(), object, object.worldPosition(), screenWidth(), screenHeight());
 }
 
-std::optional<Vec3> Engine::worldPointUnder(Vec2 screen, float z) const {
+std::optional<Vec3> World::worldPointUnder(Vec2 screen, float z) const {
   Camera* cam = mainCamera();
   if (!cam) return std::nullopt;
   Vec3 w = cam->screenToWorld(screen.x, screen.y, 0);
   return Vec3{w.x, w.y, z};
 }
 
-ObjectRef Engine::pointerHit(Vec2 screen) {
+ObjectRef World::pointerHit(Vec2 screen) {
   if (ObjectRef hit = physics_.pointQuery(screen, true)) return hit;
   auto w = worldPointUnder(screen, 0);
   return w ? physics_.pointQuery({w->x, w->y}) : ObjectRef{};
@@ -321,7 +320,7 @@ ObjectRef Engine::pointerHit(Vec2 screen) {
 
 // --- messages ---------------------------------------------------------------------------------
 
-int Engine::send(ObjectRef target, Name name, ObjectRef arg, bool receiverRequired) {
+int World::send(ObjectRef target, Name name, ObjectRef arg, bool receiverRequired) {
   Object* o = target.get();
   if (!o) {
     if (receiverRequired) log_.error("message \"" + name.text() + "\" has no receiver: its target is gone");
@@ -344,7 +343,7 @@ int Engine::send(ObjectRef target, Name name, ObjectRef arg, bool receiverRequir
   return received;
 }
 
-void Engine::invoke(const Binding& binding, ObjectRef arg) {
+void World::invoke(const Binding& binding, ObjectRef arg) {
   Object* o = binding.object.get();
   if (!o) return;
   // Resolved when its scene was loaded; one made in code is resolved here, by name.
@@ -360,16 +359,16 @@ void Engine::invoke(const Binding& binding, ObjectRef arg) {
 
 // --- services ---------------------------------------------------------------------------------
 
-std::string Engine::assetFile(std::string_view assetPath) const {
-  std::filesystem::path file = config_.contentRoot / "assets" / std::string(assetPath);
-  if (!SceneCatalog::isSafeRequest(assetPath) || !SceneCatalog::leadsInside(config_.contentRoot, file)) {
+std::string World::assetFile(std::string_view assetPath) const {
+  std::filesystem::path file = runtime().contentRoot_ / "assets" / std::string(assetPath);
+  if (!SceneCatalog::isSafeRequest(assetPath) || !SceneCatalog::leadsInside(runtime().contentRoot_, file)) {
     log_.warningOnce("asset refused: \"" + std::string(assetPath) + "\" leads outside the content folder");
     return {};
   }
   return file.string();
 }
 
-void Engine::quit() {
+void World::quit() {
   trace_.emit("quit");
   quit_ = true;
 }
@@ -377,12 +376,28 @@ void Engine::quit() {
 void Engine::cancelQuit() { quit_ = false; }
 
 void Engine::setScreenSize(int width, int height) {
-  config_.screenWidth = std::max(1, width);
-  config_.screenHeight = std::max(1, height);
+  screenWidth_ = std::max(1, width);
+  screenHeight_ = std::max(1, height);
   physics_.screenResized();
 }
 
-void Engine::removeOverlay(Overlay& overlay) {
+Random& World::random() { return runtime().random_; }
+
+bool World::tracing() const { return trace_.enabled(); }
+
+void World::trace(std::string_view event, std::initializer_list<TraceField> fields) { trace_.emit(event, fields); }
+
+void*& World::serviceSlot(std::type_index type) { return runtime().services_[type]; }
+
+void* World::findService(std::type_index type) const {
+  const auto& services = runtime().services_;
+  auto found = services.find(type);
+  return found == services.end() ? nullptr : found->second;
+}
+
+std::shared_ptr<void>& World::sharedSlot(std::type_index type) { return runtime().shared_[type]; }
+
+void World::removeOverlay(Overlay& overlay) {
   overlays_.erase(std::remove(overlays_.begin(), overlays_.end(), &overlay), overlays_.end());
 }
 

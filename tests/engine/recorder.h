@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/runtime/engine.h"
+#include "engine/reflect/type_registry.h"
+#include "engine/runtime/world.h"
 
 namespace playtree::testing {
 
@@ -24,16 +25,16 @@ class Recorder : public Component {
   void onCreate() override { journal().push_back("create " + label); }
   void onStart() override {
     journal().push_back("start " + label);
-    if (destroyOnStart) engine().destroy(destroyOnStart);
+    if (destroyOnStart) world().destroy(destroyOnStart);
   }
   void onFrame() override {
-    journal().push_back("frame " + label + " " + std::to_string(engine().frameNumber()));
-    if (destroyOnFrame) engine().destroy(destroyOnFrame);
-    if (!loadOnFrame.empty()) engine().requestLoad(loadOnFrame);
-    if (!secondLoadOnFrame.empty()) engine().requestLoad(secondLoadOnFrame);
+    journal().push_back("frame " + label + " " + std::to_string(world().frameNumber()));
+    if (destroyOnFrame) world().destroy(destroyOnFrame);
+    if (!loadOnFrame.empty()) world().requestLoad(loadOnFrame);
+    if (!secondLoadOnFrame.empty()) world().requestLoad(secondLoadOnFrame);
     if (attachOnFrame) {
       attachOnFrame = false;
-      auto* added = engine().addComponent<Recorder>(self(), "Recorder");
+      auto* added = world().addComponent<Recorder>(self(), "Recorder");
       added->label = label + "+";
     }
   }

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/runtime/engine.h"
+#include "engine/reflect/type_registry.h"
+#include "engine/runtime/world.h"
 
 namespace playtree::testing {
 

@@ -1,13 +1,13 @@
 #include "tests/services/test_components.h"
 
-#include "engine/runtime/engine.h"
+#include "engine/runtime/world.h"
 #include "services/ads.h"
 
 namespace playtree::testing {
 
 void AdvertThenLoad::go() {
-  services::ADS::showAd(engine());
-  engine().requestLoad(scene);
+  services::ADS::showAd(world());
+  world().requestLoad(scene);
 }
 
 TypeInfo AdvertThenLoad::describe() {
