@@ -1,5 +1,7 @@
 #include "profile/progress_store.h"
 
+#include "profile/profile_file.h"
+
 namespace playtree::profile {
 namespace {
 
@@ -15,11 +17,13 @@ std::string checkProgress(const nlohmann::json& document) {
 }  // namespace
 
 ProgressStore::ProgressStore(const std::optional<std::filesystem::path>& folder, Log& log)
-    : file_(folder, "progress.json", log) {}
+    : file_(std::make_unique<ProfileFile>(folder, "progress.json", log)) {}
+
+ProgressStore::~ProgressStore() = default;
 
 void ProgressStore::load() {
   won_.clear();
-  if (auto document = file_.read(checkProgress))
+  if (auto document = file_->read(checkProgress))
     for (const auto& path : document->value("won", nlohmann::json::array())) won_.insert(path.get<std::string>());
 }
 
@@ -35,7 +39,7 @@ void ProgressStore::clear() {
 }
 
 void ProgressStore::save() {
-  file_.write({{"won", nlohmann::ordered_json(won_)}});
+  file_->write({{"won", nlohmann::ordered_json(won_)}});
 }
 
 }  // namespace playtree::profile

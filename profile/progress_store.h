@@ -4,19 +4,26 @@
 // differ between editions, so each edition's progress is its own.
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 
 #include "engine/runtime/level_wins.h"
-#include "profile/profile_file.h"
+
+namespace playtree {
+class Log;
+}
 
 namespace playtree::profile {
+
+class ProfileFile;
 
 class ProgressStore final : public LevelWins {
  public:
   // Without a folder nothing is kept past the run.
   ProgressStore(const std::optional<std::filesystem::path>& folder, Log& log);
+  ~ProgressStore() override;
   void load();
   void levelWon(std::string_view scenePath) override;
   bool isWon(std::string_view scenePath) const override;
@@ -26,7 +33,7 @@ class ProgressStore final : public LevelWins {
  private:
   void save();
 
-  ProfileFile file_;
+  std::unique_ptr<ProfileFile> file_;  // held apart, so this header needs no JSON library
   std::set<std::string, std::less<>> won_;  // sorted, so the file reads the same for the same wins
 };
 

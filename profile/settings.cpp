@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "profile/profile_file.h"
+
 namespace playtree::profile {
 namespace {
 
@@ -32,11 +34,13 @@ std::string checkSettings(const nlohmann::json& document) {
 }  // namespace
 
 SettingsStore::SettingsStore(const std::optional<std::filesystem::path>& folder, Log& log)
-    : file_(folder, "settings.json", log) {}
+    : file_(std::make_unique<ProfileFile>(folder, "settings.json", log)) {}
+
+SettingsStore::~SettingsStore() = default;
 
 void SettingsStore::load() {
   settings_ = {};
-  auto document = file_.read(checkSettings);
+  auto document = file_->read(checkSettings);
   if (!document) return;
   for (const SettingField& field : kFields) {
     const auto value = document->find(field.key);
@@ -53,7 +57,7 @@ void SettingsStore::change(const Settings& settings) {
     if (field.flag) fields[field.key] = settings_.*field.flag;
     else fields[field.key] = std::round(settings_.*field.volume * 100.0) / 100;  // 0.2, not 0.200000003
   }
-  file_.write(fields);
+  file_->write(fields);
 }
 
 }  // namespace playtree::profile

@@ -3,11 +3,16 @@
 // `{"version": 1, "music": true, "musicVolume": 0.5, "sounds": true, "soundVolume": 1.0}`.
 // A field the file lacks keeps its default.
 #include <filesystem>
+#include <memory>
 #include <optional>
 
-#include "profile/profile_file.h"
+namespace playtree {
+class Log;
+}
 
 namespace playtree::profile {
+
+class ProfileFile;
 
 struct Settings {
   bool music = true;
@@ -20,12 +25,13 @@ struct Settings {
 class SettingsStore {
  public:
   SettingsStore(const std::optional<std::filesystem::path>& folder, Log& log);
+  ~SettingsStore();
   void load();
   const Settings& settings() const { return settings_; }
   void change(const Settings& settings);  // kept at once
 
  private:
-  ProfileFile file_;
+  std::unique_ptr<ProfileFile> file_;  // held apart, so this header needs no JSON library
   Settings settings_;
 };
 
