@@ -45,7 +45,7 @@ void FillingHandler::keepOnScreen(Brush& shown) {
 }
 
 void FillingHandler::rayCast2D() {
-  Object* hit = world().physics().pointQuery({Postion.x, Postion.y}).get();
+  Object* hit = world().pointQuery({Postion.x, Postion.y}).get();
   Brush* loaded = brush.component();
   if (!hit || !loaded) return;
   if (hit->tag == kSwatchTag) loadBrush(*loaded, *hit);

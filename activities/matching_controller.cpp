@@ -81,7 +81,7 @@ void MatchingController::rayCast2D(Vec2 screen) {
     warnIncomplete(*this, "no main camera; the pointer reaches nothing");
     return;
   }
-  Object* hit = world().physics().pointQuery({w->x, w->y}).get();
+  Object* hit = world().pointQuery({w->x, w->y}).get();
   if (!hit || hit->tag != kMatchingTag) return;
   if (!startDraging) pickUp(*hit);
   else dropTest(*hit);

@@ -110,7 +110,7 @@ ObjectRef InputsHandler::objectUnder(Vec2 screen) {
   if (!camera) return {};
   float depth = 0 - camera->object().worldPosition().z;
   Vec3 w = camera->screenToWorld(screen.x, screen.y, depth);
-  return world().physics().pointQuery({w.x, w.y});
+  return world().pointQuery({w.x, w.y});
 }
 
 TypeInfo InputsHandler::describe() {
