@@ -1,8 +1,8 @@
 #include "app/bundled_pack.h"
 
-#include <SDL.h>
-
 #include <filesystem>
+
+#include "app/program_folder.h"
 
 #ifndef PLAYTREE_CONTENT_DIR
 #error "PLAYTREE_CONTENT_DIR names the pack built in the build tree"
@@ -11,9 +11,9 @@
 namespace playtree::app {
 
 std::string bundledPack() {
-  if (char* base = SDL_GetBasePath()) {
-    const std::filesystem::path installed = std::filesystem::path(base) / ".." / "share" / "playtree";
-    SDL_free(base);
+  std::filesystem::path folder = programFolder();
+  if (!folder.empty()) {
+    const std::filesystem::path installed = folder / ".." / "share" / "playtree";
     std::error_code ec;
     if (std::filesystem::is_directory(installed / "scenes", ec)) return std::filesystem::weakly_canonical(installed, ec).string();
   }

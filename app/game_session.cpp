@@ -6,7 +6,6 @@
 
 #include "app/game_types.h"
 #include "engine/core/trace_json.h"
-#include "app/profile_folder.h"
 #include "engine/core/file_write.h"
 #include "engine/core/json_text.h"
 #include "engine/scene/scene_dump.h"
@@ -16,7 +15,8 @@
 
 namespace playtree::app {
 
-GameSession::GameSession(const Options& options, AudioBackend& audio) : options_(options) {
+GameSession::GameSession(const Options& options, AudioBackend& audio, DefaultProfileFolder defaultProfile)
+    : options_(options), defaultProfile_(defaultProfile) {
   EngineConfig config{options.content, options.platform, options.seed, options.width, options.height};
   engine_ = std::make_unique<Engine>(gameTypes(), config, audio, trace_);
   // The options accept only the three advert modes.
@@ -63,7 +63,7 @@ std::optional<int> GameSession::start() {
 
 // After the trace, so that a damaged profile file's warning is in it.
 bool GameSession::openProfile() {
-  ProfileChoice choice = chooseProfileFolder(options_);
+  ProfileChoice choice = chooseProfileFolder(options_, defaultProfile_);
   if (!choice.error.empty()) {
     std::fprintf(stderr, "playtree: %s\n", choice.error.c_str());
     return false;
@@ -102,7 +102,10 @@ int GameSession::finish() {
     std::fprintf(stderr, "playtree: cannot write the dump \"%s\"\n", options_.dumpFile.c_str());
     status = 1;
   }
-  if (!options_.screenshotFile.empty() && !saveScreenshot(*engine_, options_.screenshotFile, text_)) status = 1;
+  if (!options_.screenshotFile.empty()) {
+    if (!screenshot_) std::fprintf(stderr, "playtree: this program draws no screenshot\n");
+    if (!screenshot_ || !screenshot_(*engine_, options_.screenshotFile, text_)) status = 1;
+  }
   // Lines may sit in a buffer until the end: only closing the file tells whether they all went.
   bool traced = true;
   if (traceStream_) {

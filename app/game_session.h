@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/options.h"
+#include "app/profile_folder.h"
 #include "engine/input/input_script.h"
 #include "engine/render/scene_renderer.h"
 #include "engine/runtime/engine.h"
@@ -23,7 +24,8 @@ namespace playtree::app {
 
 class GameSession {
  public:
-  GameSession(const Options& options, AudioBackend& audio);
+  // Without --profile the session keeps its profile in `defaultProfile` (none when null).
+  GameSession(const Options& options, AudioBackend& audio, DefaultProfileFolder defaultProfile = nullptr);
   ~GameSession();
   // Opens the trace, reads the profile and the input script and opens the start scene. On failure
   // returns the exit status (2 for a bad input script, 1 otherwise) with the reason on stderr.
@@ -34,6 +36,10 @@ class GameSession {
   Engine& engine() { return *engine_; }
   void setTextRasterizer(TextRasterizer text) { text_ = std::move(text); }
   const TextRasterizer& textRasterizer() const { return text_; }
+  // What draws the last frame into the --screenshot file, where the program draws at all;
+  // without one a screenshot is refused.
+  using ScreenshotWriter = bool (*)(Engine& engine, const std::string& file, TextRasterizer text);
+  void setScreenshotWriter(ScreenshotWriter write) { screenshot_ = write; }
 
  private:
   Options options_;
@@ -45,6 +51,8 @@ class GameSession {
   std::unique_ptr<profile::PlayerSettings> settings_;
   std::optional<InputScript> script_;
   TextRasterizer text_;
+  ScreenshotWriter screenshot_ = nullptr;
+  DefaultProfileFolder defaultProfile_;
   long lastFrame_ = 0;
 
   bool openProfile();

@@ -1,14 +1,13 @@
 #include "app/headless.h"
 
 #include "app/game_session.h"
-#include "app/text_support.h"
 
 namespace playtree::app {
 
-int runHeadless(const Options& options) {
+int runHeadless(const Options& options, const std::function<void(GameSession&)>& equip) {
   SilentAudio silence;
   GameSession session(options, silence);
-  session.setTextRasterizer(makeTextRasterizer(session.engine()));
+  if (equip) equip(session);
   if (auto failed = session.start()) return *failed;
   while (!session.finished()) session.step(RawInput{}, options.dt);
   return session.finish();

@@ -1,7 +1,15 @@
 #pragma once
+#include <functional>
+
 #include "app/options.h"
 
 namespace playtree::app {
-// Runs without a window or sound device at the fixed frame interval; the exit status.
-int runHeadless(const Options& options);
+
+class GameSession;
+
+// Runs without a window or sound device at the fixed frame interval; the exit status. `equip`
+// gives the session more before it starts (the text and screenshot drawing of a run with
+// --screenshot).
+int runHeadless(const Options& options, const std::function<void(GameSession&)>& equip = {});
+
 }  // namespace playtree::app

@@ -5,12 +5,9 @@
 
 #include "app/bundled_pack.h"
 #include "app/headless.h"
+#include "app/media_run.h"
 #include "app/options.h"
 #include "app/validate.h"
-#include "app/window_player.h"
-#ifdef __EMSCRIPTEN__
-#include "app/web_player.h"
-#endif
 
 int main(int argc, char** argv) {
   using namespace playtree::app;
@@ -27,10 +24,6 @@ int main(int argc, char** argv) {
   }
   if (options->content.empty()) options->content = bundledPack();
   if (options->validate) return runValidate(*options);
-  if (options->headless) return runHeadless(*options);
-#ifdef __EMSCRIPTEN__
-  return runInBrowser(*options);
-#else
-  return runWindow(*options);
-#endif
+  if (drawsOrSounds(*options)) return runWithMedia(*options, args);
+  return runHeadless(*options);
 }

@@ -1,10 +1,8 @@
 #include "app/profile_folder.h"
 
-#include <SDL.h>
-
 namespace playtree::app {
 
-ProfileChoice chooseProfileFolder(const Options& options) {
+ProfileChoice chooseProfileFolder(const Options& options, DefaultProfileFolder defaultFolder) {
   ProfileChoice choice;
   if (!options.profile.empty()) {
     std::filesystem::path folder(options.profile);
@@ -17,15 +15,7 @@ ProfileChoice chooseProfileFolder(const Options& options) {
       choice.folder = folder;
     return choice;
   }
-  if (options.headless) return choice;
-  // An empty organisation gives the game a folder of its own, such as ~/.local/share/playtree/.
-  if (char* pref = SDL_GetPrefPath("", "playtree")) {
-    choice.folder = std::filesystem::path(pref);
-    SDL_free(pref);
-  } else {
-    choice.warning = std::string("no profile folder, nothing is kept past this run: ") + SDL_GetError();
-  }
-  return choice;
+  return defaultFolder ? defaultFolder() : choice;
 }
 
 }  // namespace playtree::app

@@ -1,7 +1,7 @@
 #pragma once
-// Where the player's profile lives: `--profile DIR` (created when missing), else, in the window,
-// SDL's per-user preference folder for the game. Headless runs keep no profile unless given one,
-// so tests and tools never touch a player's files.
+// Where the player's profile lives: `--profile DIR` (created when missing), else the folder the
+// caller names by default: the window gives the user's preference folder for the game, the
+// headless runner none, so tests and tools never touch a player's files.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -16,6 +16,9 @@ struct ProfileChoice {
   std::string warning;                          // no preference folder: the game keeps nothing
 };
 
-ProfileChoice chooseProfileFolder(const Options& options);
+using DefaultProfileFolder = ProfileChoice (*)();
+
+// A null default keeps no profile without --profile.
+ProfileChoice chooseProfileFolder(const Options& options, DefaultProfileFolder defaultFolder);
 
 }  // namespace playtree::app

@@ -9,6 +9,7 @@
 #include "app/text_support.h"
 #include "app/window/frame_clock.h"
 #include "app/window/live_input.h"
+#include "app/window/preference_folder.h"
 #include "app/window/screen.h"
 #include "engine/audio/sdl_mixer_audio.h"
 #include "engine/render/scene_renderer.h"
@@ -47,7 +48,7 @@ std::optional<int> WindowPlayer::open() {
   // The session's own screenshot is drawn in software; the window reads back its own instead.
   Options sessionOptions = options_;
   sessionOptions.screenshotFile.clear();
-  session_ = std::make_unique<GameSession>(sessionOptions, *audio_);
+  session_ = std::make_unique<GameSession>(sessionOptions, *audio_, &preferenceFolder);
   session_->setTextRasterizer(makeTextRasterizer(engine()));
   audio_->onWarning([this](const std::string& warning) { engine().log().warningOnce(warning); });
   followScreenSize();

@@ -13,7 +13,7 @@ class AdvertCard : public Overlay {
   void open() { open_ = true; }
   bool isOpen() const override { return open_; }
   void tap() override { open_ = false; }
-  void draw(SDL_Renderer* renderer, int width, int height) override;
+  void draw(OverlayCanvas& canvas, int width, int height) override;
 
  private:
   Color panel_;

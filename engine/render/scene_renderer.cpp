@@ -15,6 +15,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/draw_order.h"
 #include "engine/render/layer_stacks.h"
+#include "engine/render/sdl_overlay_canvas.h"
 #include "engine/render/sprite_placement.h"
 #include "engine/render/texture_cache.h"
 #include "engine/runtime/engine.h"
@@ -296,7 +297,8 @@ void SceneRenderer::draw() {
   SDL_SetRenderDrawColor(r.renderer, list.background.r, list.background.g, list.background.b, 255);
   SDL_RenderClear(r.renderer);
   for (const DrawCommand& c : list.commands) drawCopy(r.renderer, c);
-  for (const DrawList::OpenOverlay& open : list.overlays) open.overlay->draw(r.renderer, list.width, list.height);
+  SdlOverlayCanvas canvas(r.renderer);
+  for (const DrawList::OpenOverlay& open : list.overlays) open.overlay->draw(canvas, list.width, list.height);
   std::swap(r.drawn, r.prepared);
   r.isPrepared = false;
   r.hasDrawn = true;

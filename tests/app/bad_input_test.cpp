@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/game_session.h"
-#include "app/headless.h"
+#include "app/headless_drawing.h"
 #include "app/options.h"
 #include "engine/components/collider2d.h"
 #include "tests/engine/recorder.h"
@@ -161,7 +161,7 @@ std::pair<int, std::string> run(const std::vector<std::string>& args) {
   auto options = app::parseOptions(args, error);
   if (!options) return {2, error};
   ::testing::internal::CaptureStderr();
-  int status = app::runHeadless(*options);
+  int status = app::runHeadlessDrawing(*options);
   return {status, ::testing::internal::GetCapturedStderr()};
 }
 

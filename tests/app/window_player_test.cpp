@@ -184,10 +184,9 @@ class Card final : public Overlay {
  public:
   bool isOpen() const override { return true; }
   void tap() override {}
-  void draw(SDL_Renderer* renderer, int width, int height) override {
-    SDL_SetRenderDrawColor(renderer, 0, 255, 0, 255);
-    SDL_Rect panel{width / 4, height / 4, width / 2, height / 2};
-    SDL_RenderFillRect(renderer, &panel);
+  void draw(OverlayCanvas& canvas, int width, int height) override {
+    const OverlayCanvas::Box panel{width / 4.0f, height / 4.0f, width / 2.0f, height / 2.0f};
+    canvas.fillBoxes({&panel, 1}, {0, 1, 0, 1});
   }
 };
 

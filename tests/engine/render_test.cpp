@@ -100,7 +100,7 @@ struct Card : Overlay {
   std::uint64_t look = 0;
   bool isOpen() const override { return open; }
   void tap() override {}
-  void draw(SDL_Renderer*, int, int) override {}
+  void draw(OverlayCanvas&, int, int) override {}
   std::uint64_t revision() const override { return look; }
 };
 

@@ -59,6 +59,7 @@ void runSession(app::Options options) {
   SilentAudio silence;
   app::GameSession session(options, silence);
   session.engine().log().setQuiet(true);
+  session.setScreenshotWriter(&saveScreenshot);
   if (session.start()) return;
   // A script may name frames far away; a few frames show what it does to the runner.
   for (int step = 0; step < 8 && !session.finished(); ++step) session.step(RawInput{}, options.dt);

@@ -13,6 +13,7 @@ fail() { echo "installed tree: $*" >&2; exit 1; }
 cmake --install "$build" --prefix "$prefix" > /dev/null
 
 [ -x "$prefix/bin/playtree" ] || fail "no bin/playtree"
+[ -x "$prefix/lib/playtree/playtree-media" ] || fail "no lib/playtree/playtree-media"
 [ -f "$prefix/share/playtree/scenes/MainMenu.json" ] || fail "no pack under share/playtree"
 "$validate_desktop" "$prefix/share/applications/playtree.desktop" || fail "the desktop entry does not validate"
 grep -q '^Exec=playtree$' "$prefix/share/applications/playtree.desktop" || fail "the desktop entry does not start playtree"
@@ -31,5 +32,7 @@ pack=$(cd "$prefix/share/playtree" && pwd -P)
 [ "$report" = "$pack: no problems" ] || fail "the installed playtree did not open its own pack: $report"
 "$prefix/bin/playtree" --headless --frames 3 --trace trace.jsonl || fail "the installed playtree does not run"
 grep -q '"event":"load".*"path":"MainMenu"' trace.jsonl || fail "the installed playtree did not open MainMenu"
+"$prefix/bin/playtree" --headless --frames 1 --screenshot "$prefix/shot.png" || fail "the installed playtree draws no screenshot"
+[ -s "$prefix/shot.png" ] || fail "the installed playtree wrote no screenshot"
 [ "$(ls -A "$elsewhere")" = "trace.jsonl" ] || fail "the run left files in the working folder"
 echo "installed tree: ok"

@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include "app/game_types.h"
-#include "app/headless.h"
+#include "app/headless_drawing.h"
 
 namespace playtree::testing {
 namespace fs = std::filesystem;
@@ -30,7 +30,7 @@ RunResult runHeadless(const std::vector<std::string>& args, const std::string& i
   if (!options) {
     result.status = 2;
   } else {
-    result.status = app::runHeadless(*options);
+    result.status = app::runHeadlessDrawing(*options);
     std::ifstream trace(dir / "trace.jsonl");
     for (std::string line; std::getline(trace, line);)
       if (!line.empty()) result.trace.push_back(nlohmann::json::parse(line));
