@@ -74,7 +74,12 @@ bool LiveInput::fold(RawInput& raw, const Event& e) {
       raw.touchPhase = e.phase;
       raw.touchPosition = e.position;
       return true;
-    case Kind::Touches: raw.touchCount = e.count; return true;
+    case Kind::Touches:
+      // A lifted first finger still counts in the frame its touch ends, as on phones and in the
+      // headless runner; the lower count comes the frame after.
+      if (raw.touchEvent && (raw.touchPhase == TouchPhase::Ended || raw.touchPhase == TouchPhase::Canceled)) return false;
+      raw.touchCount = e.count;
+      return true;
     case Kind::MouseMove:
     case Kind::MouseDown:
     case Kind::MouseUp:

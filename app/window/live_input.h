@@ -2,7 +2,8 @@
 // What the player does in the window, turned into the engine's raw input a frame at a time. The
 // first finger is the touch; further fingers only change the touch count. SDL's own mouse events
 // made from touches are ignored, so a finger never counts twice. A press and its release that
-// arrive within one frame are spread over two, so that no tap is lost.
+// arrive within one frame are spread over two, so that no tap is lost; the frame in which the
+// first finger's touch ends still counts that finger.
 #include <SDL_events.h>
 
 #include <deque>
