@@ -162,17 +162,20 @@
 
   // --- back button, resize -------------------------------------------------------------
 
-  // The page keeps one entry of its own in the history, so that the back button stays on the page
-  // and reaches the game as Escape. Browsers pass over entries added without a touch or key, so
-  // the entry is added again at the first touch or key after each use.
+  // The page keeps an entry of its own on top of the history, so that the back button stays on
+  // the page and reaches the game as Escape, however often it is pressed. The entry is put back
+  // at once after each use; some browsers pass over entries added without a touch or key, so it
+  // is added once more at the next touch or key.
   let guarded = false;
+  const keepEntry = () => history.pushState({ playtree: "game" }, "");
   function guardBack() {
     if (guarded) return;
-    history.pushState({ playtree: "game" }, "");
+    keepEntry();
     guarded = true;
   }
   for (const type of ["pointerdown", "keydown"]) window.addEventListener(type, guardBack, true);
   window.addEventListener("popstate", () => {
+    keepEntry();
     guarded = false;
     if (Module._playtree_back) Module._playtree_back();
   });
