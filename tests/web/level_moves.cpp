@@ -1,7 +1,9 @@
 // web_level_moves PACK SCENE WIDTHxHEIGHT: plays a level to its end with the solver on a screen of
 // that many pixels and prints, as JSON, whether it was finished and the pointer of every frame
 // (["down"|"move"|"up", x, y] in pixels from the lower left, or null for a frame without one).
-// With --point NAME after them it prints instead where the object of that name is on that screen.
+// With --point NAME after them it prints instead where the object of that name is on that screen
+// (PARENT/NAME: the child of that name of the object named PARENT), and whether it is shown: a hidden
+// one is still placed where it would be drawn.
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -22,17 +24,27 @@ nlohmann::json pointerOf(const playtree::RawInput& raw) {
   return {kind, raw.mousePosition.x, raw.mousePosition.y};
 }
 
+bool named(const playtree::Object& o, const std::string& path) {
+  const auto slash = path.rfind('/');
+  if (slash == std::string::npos) return o.name == path;
+  const playtree::Object* parent = o.parent().get();
+  return o.name == path.substr(slash + 1) && parent && parent->name == path.substr(0, slash);
+}
+
+// Of several objects of that name, the first one shown; none shown: the first one.
 int printPoint(playtree::tools::PointerDriver& driver, const std::string& scene, const std::string& name) {
   if (!driver.open(scene)) return 1;
-  std::optional<playtree::Vec2> at;
+  const playtree::Object* found = nullptr;
   driver.engine().forEachInSceneOrder([&](playtree::Object& o) {
-    if (!at && o.name == name && o.activeInHierarchy()) at = driver.screenPoint(o);
+    if (named(o, name) && (!found || (!found->activeInHierarchy() && o.activeInHierarchy()))) found = &o;
   });
+  const auto at = found ? driver.screenPoint(*found) : std::nullopt;
   if (!at) {
     std::fprintf(stderr, "web_level_moves: no object \"%s\" on the screen in %s\n", name.c_str(), scene.c_str());
     return 1;
   }
-  std::printf("%s\n", nlohmann::json{{"point", {at->x, at->y}}}.dump().c_str());
+  nlohmann::json out{{"point", {at->x, at->y}}, {"shown", found->activeInHierarchy()}};
+  std::printf("%s\n", out.dump().c_str());
   return 0;
 }
 
