@@ -5,9 +5,13 @@
 
 #include "engine/components/audio_player.h"
 #include "engine/core/math.h"
+#include "engine/core/names.h"
 #include "engine/objects/component.h"
 
 namespace playtree::activities {
+
+// The animator parameter a finished level's prize runs on.
+inline const Name kWinParameter{"isRunning"};
 
 // The main camera's object when it carries an audio player; none otherwise.
 ComponentRef<AudioPlayer> cameraAudioPlayer(World& world);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "activities/activity_support.h"
 #include "engine/components/audio_player.h"
 #include "engine/components/sprite_renderer.h"
 #include "engine/components/text.h"
@@ -18,7 +19,7 @@ void Celebration::celebrate() {
   if (e.tracing()) e.trace("win", {{"scene", e.scenePath()}, {"activity", activity}});
   if (auto* wins = e.service<LevelWins>()) wins->levelWon(e.scenePath());
   if (!winSound.empty()) playOneShot(e, winSound, {0, 0, 0}, 1.0f, object());
-  if (AnimationController* animator = prize.component()) animator->setBool("isRunning", true);
+  if (AnimationController* animator = prize.component()) animator->setBool(kWinParameter, true);
   if (!fadeTag.empty()) {
     fading_ = e.findWithTag(fadeTag);
     fadeLeft_ = kFadeSeconds;

@@ -20,7 +20,7 @@ class Celebration : public Component {
   std::string activity;  // "puzzle", "sticker", "colouring" or "duck", as the trace names it
   AssetPath winSound;
   ComponentRef<AnimationController> prize;  // its "isRunning" is set
-  std::string fadeTag;                      // empty: nothing fades
+  Name fadeTag;                             // empty: nothing fades
   bool celebrated = false;
 
   void onFrame() override;

@@ -9,8 +9,6 @@
 namespace playtree::activities {
 namespace {
 
-const std::string kSwatchTag = "BrushColor";
-const std::string kPartTag = "ImagePart";
 constexpr float kBrushDepth = -5;
 
 }  // namespace

@@ -15,6 +15,10 @@
 
 namespace playtree::activities {
 
+// The tags of the swatches and of the picture's parts.
+inline const Name kSwatchTag{"BrushColor"};
+inline const Name kPartTag{"ImagePart"};
+
 class FillingHandler : public Component {
  public:
   ComponentRef<AudioPlayer> audioSource;  // unset: the main camera's object's player, at start

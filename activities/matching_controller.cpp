@@ -9,8 +9,7 @@
 namespace playtree::activities {
 namespace {
 
-const std::string kMatchingTag = "MatchingItem";
-const std::string kWinParameter = "isRunning";
+const Name kMatchingTag{"MatchingItem"};
 constexpr float kHomeReach = 0.25f;  // world units: a piece let go nearer its home was only tapped
 constexpr float kClickDepth = 5;  // cancels out of every drag: only the offset's x and y move a piece
 

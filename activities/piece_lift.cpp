@@ -9,7 +9,7 @@
 namespace playtree::activities {
 namespace {
 
-const std::string kShadowTag = "DragShadow";
+const Name kShadowTag{"DragShadow"};
 
 template <class F>
 void forSubtree(Object& o, F&& visit) {

@@ -7,7 +7,7 @@ namespace playtree::input {
 
 void Button::onCreate() {
   // Before any dispatcher's set-up, which collects its buttons by this tag.
-  object().tag = "UIButton";
+  object().tag = kButtonTag;
 }
 
 void Button::onStart() {
@@ -55,7 +55,7 @@ TypeInfo Button::describe() {
       .field("normalIcon", &Button::normalIcon)
       .field("hoverIcon", &Button::hoverIcon)
       .field("clickReleaseSFx", &Button::clickReleaseSFx)
-      .field("message", &Button::message)
+      .message("message", &Button::message)
       .field("resetIconOnRelease", &Button::resetIconOnRelease)
       .field("spriteRendererComp", &Button::spriteRendererComp, "SpriteRenderer")
       .field("messageObject", &Button::messageObject)

@@ -13,6 +13,9 @@
 
 namespace playtree::input {
 
+// The tag every sprite button's object carries: the dispatcher collects its buttons by it.
+inline const Name kButtonTag{"UIButton"};
+
 class Button : public Component {
  public:
   // Stored and shown in dumps; nothing reads them: a TOGGLE button acts like a NORMAL one.
@@ -25,7 +28,7 @@ class Button : public Component {
   Sprite normalIcon;
   Sprite hoverIcon;
   AssetPath clickReleaseSFx;
-  std::string message;
+  Name message;
   bool resetIconOnRelease = true;
   ComponentRef<SpriteRenderer> spriteRendererComp;
   ObjectRef messageObject;

@@ -21,8 +21,7 @@ void InputsHandler::onStart() {
   if (!cam.component())
     world().log().error("InputsHandler on \"" + object().name + "\": no camera (set \"cam\" or add a main camera); the pointer will find nothing");
   if (!eventOb) eventOb = cam;
-  if (buttons.empty()) buttons = world().findWithTag("UIButton");
-  escapeEvent_ = Name(escapeEventName);
+  if (buttons.empty()) buttons = world().findWithTag(kButtonTag);
   attachEvents();
 }
 
@@ -34,7 +33,7 @@ void InputsHandler::attachEvents() {
 }
 
 void InputsHandler::onFrame() {
-  if (world().input().escapeDown && !escapeEvent_.empty()) world().send(eventOb, escapeEvent_, self(), true);
+  if (world().input().escapeDown && !escapeEventName.empty()) world().send(eventOb, escapeEventName, self(), true);
   if (mobile) OnScreenTouch();
   else OnMouseClick();
 }
@@ -100,7 +99,7 @@ void InputsHandler::ScreenClickEndedHandle() {
   if (button->message.empty())
     world().log().warning("empty message on <i>" + lastClickedBtn->name + "</i>click");
   else
-    world().send(eventOb, Name(button->message), button->messageObject, true);
+    world().send(eventOb, button->message, button->messageObject, true);
   lastClickedBtn = {};
 }
 
@@ -121,7 +120,7 @@ TypeInfo InputsHandler::describe() {
       .field("lastClickedBtn", &InputsHandler::lastClickedBtn)
       .field("buttons", &InputsHandler::buttons)
       .field("eventOb", &InputsHandler::eventOb)
-      .field("escapeEventName", &InputsHandler::escapeEventName)
+      .message("escapeEventName", &InputsHandler::escapeEventName)
       .build();
 }
 

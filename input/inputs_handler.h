@@ -20,7 +20,7 @@ class InputsHandler : public Component {
   ObjectRef lastClickedBtn;
   std::vector<ObjectRef> buttons;
   ObjectRef eventOb;
-  std::string escapeEventName;
+  Name escapeEventName;
 
   void onStart() override;
   void onFrame() override;
@@ -33,7 +33,6 @@ class InputsHandler : public Component {
   void ScreenClickEndedHandle();
   ObjectRef objectUnder(Vec2 screen);
   void attachEvents();
-  Name escapeEvent_;  // escapeEventName, interned when the handler starts
 };
 
 }  // namespace playtree::input

@@ -8,26 +8,25 @@
 
 namespace playtree {
 
-void AnimationController::setBool(const std::string& name, bool value) {
-  values_[Name(name).id()] = value;
+void AnimationController::setBool(Name name, bool value) {
+  values_[name.id()] = value;
   if (world().tracing())
-    world().trace("animator", {{"object", object().name}, {"param", name}, {"value", value}});
+    world().trace("animator", {{"object", object().name}, {"param", name.text()}, {"value", value}});
 }
 
-bool AnimationController::valueOf(Name name) const {
+bool AnimationController::getBool(Name name) const {
   auto found = values_.find(name.id());
   return found != values_.end() && found->second;
 }
 
 void AnimationController::onStart() {
-  param_ = Name(param);
   restScale_ = object().localScale();
   if (popIn) object().setLocalScale({0, 0, 0});
 }
 
 void AnimationController::onFrame() {
-  if (param_.empty()) return;
-  bool on = valueOf(param_);
+  if (param.empty()) return;
+  bool on = getBool(param);
   if (on && !running_) {
     if (!popIn) restScale_ = object().localScale();
     object().setLocalScale(restScale_);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/names.h"
 #include "engine/objects/component.h"
 #include "engine/objects/object_ref.h"
 #include "engine/objects/object_table.h"
@@ -15,7 +16,7 @@ namespace playtree {
 class Object {
  public:
   std::string name;
-  std::string tag;
+  Name tag;  // interned: a frame compares tags as integers
   std::string fileId;  // the scene file's "id", kept for dumps; empty for objects made at run time
 
   ObjectRef self() const { return self_; }

@@ -219,6 +219,12 @@ std::string decodeField(const FieldInfo& f, Component& c, element v, const IdRes
     }
     case FieldKind::Sprite: return decodeSprite(v, at<Sprite>(f, c));
     case FieldKind::Bindings: return decodeBindings(v, resolve, owner, at<std::vector<Binding>>(f, c));
+    case FieldKind::Name:
+    case FieldKind::Message:
+      if (v.is_null()) at<Name>(f, c) = Name();
+      else if (!v.is_string()) return expected("a text");
+      else at<Name>(f, c) = Name(std::string_view(v));
+      return {};
   }
   return "unsupported field";
 }
@@ -277,6 +283,8 @@ json encodeField(const FieldInfo& f, Component& c) {
         list.push_back({{"object", encodeReference(b.object)}, {"component", b.component}, {"operation", b.operation.text()}});
       return list;
     }
+    case FieldKind::Name:
+    case FieldKind::Message: return at<Name>(f, c).text();
   }
   return nullptr;
 }

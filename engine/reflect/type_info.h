@@ -18,6 +18,8 @@ namespace playtree {
 enum class FieldKind {
   Bool, Int, Float, Text, Vec2, Vec3, Color, Enum,
   Object, ObjectList, ComponentRef, Asset, AssetList, Sprite, Bindings,
+  Name,     // a text interned when the scene loads (a tag, a parameter), compared as an integer
+  Message,  // a Name that a component sends as a message: some type must have the operation
 };
 
 struct FieldInfo {
@@ -60,6 +62,7 @@ template <> struct FieldKindOf<AssetPath> { static constexpr FieldKind kind = Fi
 template <> struct FieldKindOf<std::vector<AssetPath>> { static constexpr FieldKind kind = FieldKind::AssetList; };
 template <> struct FieldKindOf<Sprite> { static constexpr FieldKind kind = FieldKind::Sprite; };
 template <> struct FieldKindOf<std::vector<Binding>> { static constexpr FieldKind kind = FieldKind::Bindings; };
+template <> struct FieldKindOf<Name> { static constexpr FieldKind kind = FieldKind::Name; };
 }  // namespace detail
 
 template <class T>
@@ -81,6 +84,12 @@ class TypeBuilder {
   template <class C>
   TypeBuilder& field(std::string name, ComponentRef<C> T::*member, std::string componentType) {
     info_.fields.push_back({std::move(name), FieldKind::ComponentRef, addressOf(member), {}, std::move(componentType)});
+    return *this;
+  }
+
+  // A message the component sends: loading a scene fails when no component type could receive it.
+  TypeBuilder& message(std::string name, Name T::*member) {
+    info_.fields.push_back({std::move(name), FieldKind::Message, addressOf(member), {}, {}});
     return *this;
   }
 

@@ -21,6 +21,7 @@ const TypeInfo& TypeRegistry::add(TypeInfo info) {
   types_.push_back(std::move(info));
   const TypeInfo& added = types_.back();
   byName_.emplace(added.name, &added);
+  for (const OperationInfo& op : added.operations) operations_.insert(op.name.id());
   return added;
 }
 

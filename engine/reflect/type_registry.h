@@ -3,6 +3,7 @@
 #include <deque>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/reflect/type_info.h"
 
@@ -24,11 +25,14 @@ class TypeRegistry {
   // Resolves the binding's type and operation, the type being one its object carries; what is
   // wrong, or an empty text (and then the binding is resolved).
   std::string resolve(Binding& binding) const;
+  // Whether any registered type has the operation: a message no type has can reach no one.
+  bool anyTypeHas(Name operation) const { return operations_.count(operation.id()) != 0; }
   const std::deque<TypeInfo>& all() const { return types_; }
 
  private:
   std::deque<TypeInfo> types_;  // stable addresses: components point at their TypeInfo
   std::unordered_map<std::string_view, const TypeInfo*> byName_;
+  std::unordered_set<std::uint32_t> operations_;  // by Name id, of every type
 };
 
 }  // namespace playtree

@@ -284,7 +284,7 @@ void Engine::flushGraveyard() {
   doomed_.clear();
 }
 
-std::vector<ObjectRef> World::findWithTag(std::string_view tag) const {
+std::vector<ObjectRef> World::findWithTag(Name tag) const {
   std::vector<ObjectRef> found;
   forEachInSceneOrder([&](Object& o) {
     if (o.tag == tag && o.activeInHierarchy()) found.push_back(o.self());

@@ -56,7 +56,7 @@ class World {
   const TypeInfo* findType(std::string_view typeName) const;  // a registered component type
   const std::vector<ObjectRef>& roots() const { return roots_; }
   // Active objects with the tag, in scene order.
-  std::vector<ObjectRef> findWithTag(std::string_view tag) const;
+  std::vector<ObjectRef> findWithTag(Name tag) const;
   template <class T, class F>
   void forEachActive(F&& visit) const {
     for (Component* c : live_)

@@ -12,7 +12,7 @@ nlohmann::ordered_json dumpObject(const Object& o) {
   json out = json::object();
   if (!o.fileId.empty()) out["id"] = o.fileId;
   out["name"] = o.name;
-  out["tag"] = o.tag;
+  out["tag"] = o.tag.text();
   out["active"] = o.activeSelf();
   Vec3 p = o.localPosition(), s = o.localScale();
   out["position"] = json::array({json(jsonNumber(p.x)), json(jsonNumber(p.y)), json(jsonNumber(p.z))});

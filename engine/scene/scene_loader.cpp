@@ -168,7 +168,7 @@ class SceneObjectReader {
     if (key == "tag") {
       std::string_view tag;
       if (value.get_string().get(tag)) return "field \"tag\": expected a text";
-      o.tag = std::string(tag);
+      o.tag = Name(tag);
       return {};
     }
     if (key == "active") {

@@ -71,7 +71,7 @@ TEST_F(CelebratedBoard, TheWinIsCelebratedOnceOverTheLastDrop) {
   // The drop is not cut off: the win plays beside it, and nothing stops the player.
   EXPECT_EQ(sounds(h), (std::vector<std::string>{"play sounds/pick.wav", "play sounds/cat-drop.wav", "play sounds/pick.wav",
                                                  "play sounds/dog-drop.wav", "oneshot sounds/you-win.wav"}));
-  EXPECT_TRUE(h.find("Winner")->get<AnimationController>()->getBool("isRunning"));
+  EXPECT_TRUE(h.find("Winner")->get<AnimationController>()->getBool(Name("isRunning")));
 }
 
 TEST_F(CelebratedBoard, WhatHidesThePictureFadesOutAtTheWin) {

@@ -73,9 +73,9 @@ TEST_F(WindowRedrawTest, EachVisibleChangePresentsExactlyOneFrame) {
 TEST_F(WindowRedrawTest, ARunningAnimationPresentsEveryFrameAndAStoppedOneNone) {
   ASSERT_TRUE(open());
   auto* animator = object("Star").get<AnimationController>();
-  animator->setBool("isRunning", true);
+  animator->setBool(Name("isRunning"), true);
   EXPECT_EQ(presentsOver(30), 30);
-  animator->setBool("isRunning", false);
+  animator->setBool(Name("isRunning"), false);
   EXPECT_EQ(presentsOver(30), 1) << "the star back at rest";
 }
 

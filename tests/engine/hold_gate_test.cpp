@@ -27,7 +27,7 @@ class HoldGate : public ::testing::Test {
     for (float t = 0; t < seconds; t += kDt) h.frame({}, kDt);
   }
   int pings() const { return static_cast<int>(std::count(journal().begin(), journal().end(), "ping t")); }
-  bool hintShown() { return h.engine().findWithTag("Hint").size() == 1; }
+  bool hintShown() { return h.engine().findWithTag(Name("Hint")).size() == 1; }
   float ringFill() {
     for (const ObjectRef& o : h.engine().roots())
       if (o->name == "Quit")

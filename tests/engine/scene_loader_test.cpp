@@ -72,6 +72,10 @@ TEST(SceneLoader, LoadErrorsNameTheFileTheObjectAndTheField) {
        "load error in \"scenes/Bad.json\": object \"A\", component \"Camera\", field \"size\": expected a number"},
       {"dangling id", R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Recorder", "watched": "ghost"}]}]}]})",
        "load error in \"scenes/Bad.json\": object \"B\", component \"Recorder\", field \"watched\": no object has the id \"ghost\""},
+      {"name not a text", R"({"objects": [{"name": "A", "components": [{"type": "AnimationController", "param": 3}]}]})",
+       "load error in \"scenes/Bad.json\": object \"A\", component \"AnimationController\", field \"param\": expected a text"},
+      {"tag not a text", R"({"objects": [{"name": "A", "tag": ["T"]}]})",
+       "load error in \"scenes/Bad.json\": object \"A\", field \"tag\": expected a text"},
       {"bad enum", R"({"objects": [{"name": "A", "components": [{"type": "Collider2D", "shape": "star"}]}]})",
        "load error in \"scenes/Bad.json\": object \"A\", component \"Collider2D\", field \"shape\": unknown value \"star\" (one of box, circle)"},
       {"unknown object key", R"({"objects": [{"name": "A", "colour": 1}]})",
@@ -129,7 +133,7 @@ TEST(SceneLoader, SetsEveryKindOfFieldAndNestsChildrenRelativeToTheirParent) {
   ASSERT_NE(parent, nullptr);
   Object* child = parent->firstChild().get();
   ASSERT_NE(child, nullptr);
-  EXPECT_EQ(parent->tag, "T");
+  EXPECT_EQ(parent->tag.text(), "T");
   EXPECT_FALSE(child->activeSelf());
   EXPECT_EQ(child->worldPosition(), (Vec3{3, 4, 3}));
   EXPECT_EQ(child->worldScale(), (Vec3{2, 2, 1}));

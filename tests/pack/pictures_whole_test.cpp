@@ -10,6 +10,7 @@
 #include <map>
 #include <vector>
 
+#include "activities/filling_handler.h"
 #include "app/game_types.h"
 #include "engine/audio/audio_backend.h"
 #include "engine/components/collider2d.h"
@@ -141,7 +142,7 @@ TEST(BundledPack, EveryColouringPartCanBeTappedWithAFingertip) {
   eachLevel("Draw", [&](Engine& engine, const std::string& path) {
     int parts = 0;
     engine.forEachInSceneOrder([&](Object& o) {
-      if (o.tag != "ImagePart") return;
+      if (o.tag != activities::kPartTag) return;
       ++parts;
       const auto at = screenPointOf(engine, o);
       ASSERT_TRUE(at) << path;

@@ -14,6 +14,8 @@
 namespace playtree::tools {
 namespace {
 
+using activities::kPartTag;
+using activities::kSwatchTag;
 using activities::MatchingItem;
 
 template <class T>
@@ -91,11 +93,11 @@ void solveColouring(PointerDriver& driver, LevelResult& result) {
   Engine& engine = driver.engine();
   std::vector<activities::BrushColor*> swatches;
   engine.forEachActive<activities::BrushColor>([&](activities::BrushColor& b) {
-    if (b.object().tag == "BrushColor") swatches.push_back(&b);
+    if (b.object().tag == kSwatchTag) swatches.push_back(&b);
   });
   std::vector<Object*> parts;
   engine.forEachInSceneOrder([&](Object& o) {
-    if (o.activeInHierarchy() && o.tag == "ImagePart") parts.push_back(&o);
+    if (o.activeInHierarchy() && o.tag == kPartTag) parts.push_back(&o);
   });
   if (swatches.empty() || parts.empty()) return void(result.problem = "no swatches or no picture parts");
   for (std::size_t i = 0; i < parts.size(); ++i) {

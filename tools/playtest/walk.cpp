@@ -24,10 +24,10 @@ struct ControlSpot {
 
 const Name kShowHoldHint("showHoldHint");
 
-std::string textField(const Component& c, const char* field) {
+Name messageField(const Component& c, const char* field) {
   const FieldInfo* f = c.type().field(field);
-  if (!f || f->kind != FieldKind::Text) return {};
-  return *static_cast<const std::string*>(f->address(const_cast<Component&>(c)));
+  if (!f || f->kind != FieldKind::Message) return {};
+  return *static_cast<const Name*>(f->address(const_cast<Component&>(c)));
 }
 
 float floatField(const Component& c, const char* field) {
@@ -52,7 +52,7 @@ std::vector<ControlSpot> controlsOf(Engine& engine) {
     for (auto& c : o.components())
       if (c->type().name == "InputsHandler") {
         dispatcher = true;
-        escape |= !textField(*c, "escapeEventName").empty();
+        escape |= !messageField(*c, "escapeEventName").empty();
       }
     if (auto* key = o.get<EscapeKey>()) escape |= leadsSomewhere(*key);
   });
@@ -62,7 +62,7 @@ std::vector<ControlSpot> controlsOf(Engine& engine) {
     auto* control = o.get<Control>();
     if (control && !control->onClick.empty()) spots.push_back({ControlKind::Tap, o.name, nth, control->holdSeconds});
     for (auto& c : o.components())
-      if (dispatcher && c->type().name == "Button" && !textField(*c, "message").empty())
+      if (dispatcher && c->type().name == "Button" && !messageField(*c, "message").empty())
         spots.push_back({ControlKind::SpriteButton, o.name, nth, floatField(*c, "holdSeconds")});
   });
   if (escape) spots.push_back({ControlKind::EscapeKey, "Escape", 0});

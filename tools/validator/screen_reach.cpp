@@ -15,6 +15,8 @@ constexpr std::array<ScreenShape, 5> kShapes{{{1024, 768}, {1280, 800}, {720, 12
 
 constexpr float kSlack = 0.5f;  // pixels of rounding a rectangle may stray by
 
+const Name kColouringPartTag{"ImagePart"};  // the colouring activity's, which this library does not link
+
 const Component* componentNamed(const Object& o, std::string_view type) {
   for (const auto& c : o.components())
     if (c->type().name == type) return c.get();
@@ -34,7 +36,7 @@ const char* purposeOf(const Object& o) {
   if (const Component* item = componentNamed(o, "MatchingItem"))
     return enumField(*item, "itemType") == 1 ? "destination" : "piece";
   if (componentNamed(o, "BrushColor")) return "swatch";
-  if (o.tag == "ImagePart") return "colouring part";
+  if (o.tag == kColouringPartTag) return "colouring part";
   return nullptr;
 }
 

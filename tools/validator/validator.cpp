@@ -84,11 +84,8 @@ class PackChecker {
       case FieldKind::Bindings:
         for (const Binding& b : *static_cast<std::vector<Binding>*>(field.address(c))) checkBinding(o, b);
         break;
-      case FieldKind::Text:
-        // A sprite button's message, or the dispatcher's escape message, names an operation.
-        if ((c.type().name == "Button" && field.name == "message") ||
-            (c.type().name == "InputsHandler" && field.name == "escapeEventName"))
-          checkMessage(o, *static_cast<std::string*>(field.address(c)));
+      case FieldKind::Message:
+        checkMessage(o, *static_cast<Name*>(field.address(c)));
         break;
       default: break;
     }
@@ -117,12 +114,10 @@ class PackChecker {
     checkTarget(o, sceneOpenedBy(b.component, b.operation.text(), target->name), "the binding " + call);
   }
 
-  void checkMessage(const Object& o, const std::string& message) {
+  void checkMessage(const Object& o, Name message) {
     if (message.empty()) return;
-    bool answered = false;
-    for (const TypeInfo& type : types_.all()) answered |= type.operation(Name(message)) != nullptr;
-    if (!answered) return report(o, "no component type answers the message \"" + message + "\"");
-    checkTarget(o, sceneOpenedBy("Events", message, o.name), "the message " + message);
+    if (!types_.anyTypeHas(message)) return report(o, "no component type answers the message \"" + message.text() + "\"");
+    checkTarget(o, sceneOpenedBy("Events", message.text(), o.name), "the message " + message.text());
   }
 
   void checkTarget(const Object& o, const Target& target, const std::string& what) {
