@@ -105,11 +105,8 @@ void InputsHandler::ScreenClickEndedHandle() {
 
 // The collider under a screen point, on the plane z = 0 in front of the camera.
 ObjectRef InputsHandler::objectUnder(Vec2 screen) {
-  const Camera* camera = cam.component();
-  if (!camera) return {};
-  float depth = 0 - camera->object().worldPosition().z;
-  Vec3 w = camera->screenToWorld(screen.x, screen.y, depth);
-  return world().pointQuery({w.x, w.y});
+  auto w = worldPointUnder(cam.component(), screen, 0);
+  return w ? world().pointQuery({w->x, w->y}) : ObjectRef{};
 }
 
 TypeInfo InputsHandler::describe() {

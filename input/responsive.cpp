@@ -29,7 +29,7 @@ void Responsive::SetPositionAndScale() {
 }
 
 // The world point under a screen point, at the camera's own depth.
-Vec3 Responsive::convert(float x, float y) const { return cam.component()->screenToWorld(x, y, 0); }
+Vec3 Responsive::convert(float x, float y) const { return worldPointUnder(cam.component(), {x, y}, 0).value_or(Vec3{}); }
 
 void Responsive::PercentagePositioning() {
   if (!cam.component()) return;

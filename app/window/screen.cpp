@@ -41,7 +41,6 @@ Screen::Screen(SDL_Window* window, SDL_Renderer* renderer) : window_(window), re
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer, &info) == 0) {
     vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    accelerated_ = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
   }
 }
 

@@ -28,7 +28,6 @@ class Screen {
   SDL_Window* window() const { return window_; }
   SDL_Renderer* renderer() const { return renderer_; }
   bool vsync() const { return vsync_; }
-  bool accelerated() const { return accelerated_; }
 
   int pixelWidth() const;
   int pixelHeight() const;
@@ -46,7 +45,7 @@ class Screen {
   Screen(SDL_Window* window, SDL_Renderer* renderer);
   SDL_Window* window_;
   SDL_Renderer* renderer_;
-  bool vsync_ = false, accelerated_ = false;
+  bool vsync_ = false;
 };
 
 }  // namespace playtree::app

@@ -36,6 +36,12 @@ std::optional<Vec2> screenPositionOf(const Camera* camera, const Object& space, 
   return camera->worldToScreen(point);
 }
 
+std::optional<Vec3> worldPointUnder(const Camera* camera, Vec2 screen, float z) {
+  if (!camera) return std::nullopt;
+  Vec3 w = camera->screenToWorld(screen.x, screen.y, 0);
+  return Vec3{w.x, w.y, z};
+}
+
 TypeInfo Camera::describe() {
   return TypeBuilder<Camera>("Camera")
       .field("size", &Camera::size)

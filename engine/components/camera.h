@@ -28,4 +28,8 @@ class Camera : public Component {
 std::optional<Vec2> screenPositionOf(const Camera* camera, const Object& space, Vec3 point, int screenWidth,
                                      int screenHeight);
 
+// The world point under a screen position (pixels from the lower-left corner) through the camera,
+// on the plane at z; none without a camera. Every conversion from the pointer to the world is this.
+std::optional<Vec3> worldPointUnder(const Camera* camera, Vec2 screen, float z);
+
 }  // namespace playtree

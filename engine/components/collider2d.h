@@ -19,7 +19,6 @@ class Collider2D : public Component {
 
   ~Collider2D() override;
   void onCreate() override;
-  void setEnabled(bool on) { enabled = on; }
   static TypeInfo describe();
 
  private:

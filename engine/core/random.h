@@ -8,7 +8,6 @@ namespace playtree {
 class Random {
  public:
   explicit Random(std::uint32_t seed = 1) : generator_(seed) {}
-  void reseed(std::uint32_t seed) { generator_.seed(seed); }
   // An integer from lower up to, not including, upper; lower itself when the range is empty.
   int range(int lower, int upper) {
     if (upper <= lower) return lower;

@@ -206,7 +206,7 @@ struct SceneRenderer::Impl {
   void addText(const Drawable& d) {
     const Text& t = *d.text;
     if (!rasterize || t.text.empty()) return;
-    const std::optional<ScreenPoint> point = screenPointOf(engine, *d.object);
+    const std::optional<ScreenPoint> point = screenPointAndUnitOf(engine, *d.object);
     if (!point) return;
     const float x = point->x, y = point->y, unit = point->unit;
     Vec3 scale = d.object->worldScale();

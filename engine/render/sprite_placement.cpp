@@ -9,19 +9,18 @@
 
 namespace playtree {
 
-std::optional<ScreenPoint> screenPointOf(const Engine& engine, const Object& o) {
-  const Camera* cam = engine.mainCamera();
-  const int w = engine.screenWidth(), h = engine.screenHeight();
-  const std::optional<Vec2> s = screenPositionOf(cam, o, o.worldPosition(), w, h);
+std::optional<ScreenPoint> screenPointAndUnitOf(const Engine& engine, const Object& o) {
+  const std::optional<Vec2> s = engine.screenPointOf(o);
   if (!s) return std::nullopt;
+  const int w = engine.screenWidth(), h = engine.screenHeight();
   const float unit = o.inScreenSpace() ? screenFitOf(o, w, h).scale  // pixels per layer pixel
-                                       : static_cast<float>(h) / (2 * cam->halfHeight());
+                                       : static_cast<float>(h) / (2 * engine.mainCamera()->halfHeight());
   return ScreenPoint{s->x, s->y, unit};
 }
 
 std::optional<SpritePlacement> placeSprite(const Engine& engine, const Object& o, const SpriteRenderer& s, int sourceW,
                                            int sourceH) {
-  const std::optional<ScreenPoint> at = screenPointOf(engine, o);
+  const std::optional<ScreenPoint> at = screenPointAndUnitOf(engine, o);
   if (!at) return std::nullopt;
   const Vec3 scale = o.worldScale();
   const float ppu = o.inScreenSpace() || s.pixelsPerUnit <= 0 ? 1 : s.pixelsPerUnit;

@@ -14,7 +14,7 @@ class SpriteRenderer;
 struct ScreenPoint {
   float x = 0, y = 0, unit = 1;
 };
-std::optional<ScreenPoint> screenPointOf(const Engine& engine, const Object& object);
+std::optional<ScreenPoint> screenPointAndUnitOf(const Engine& engine, const Object& object);
 
 // A sprite's rectangle on the screen: its centre, and its size (negative where it is mirrored).
 // A sliced sprite's border keeps its picture pixels' size times the object's scale: `border` is

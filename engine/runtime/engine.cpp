@@ -306,10 +306,7 @@ std::optional<Vec2> World::screenPointOf(const Object& object) const {
 }
 
 std::optional<Vec3> World::worldPointUnder(Vec2 screen, float z) const {
-  Camera* cam = mainCamera();
-  if (!cam) return std::nullopt;
-  Vec3 w = cam->screenToWorld(screen.x, screen.y, 0);
-  return Vec3{w.x, w.y, z};
+  return playtree::worldPointUnder(mainCamera(), screen, z);
 }
 
 ObjectRef World::pointerHit(Vec2 screen) {

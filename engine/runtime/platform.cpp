@@ -23,12 +23,6 @@ std::optional<Platform> platformFromName(std::string_view name) {
   return std::nullopt;
 }
 
-std::string_view platformName(Platform platform) {
-  for (auto& [p, text] : kNames)
-    if (p == platform) return text;
-  return "linux";
-}
-
 bool isPhone(Platform platform) { return platform == Platform::Android || platform == Platform::IOS; }
 
 }  // namespace playtree

@@ -8,7 +8,6 @@ namespace playtree {
 enum class Platform { Android, IOS, Windows, WindowsEditor, Linux, MacOS };
 
 std::optional<Platform> platformFromName(std::string_view name);
-std::string_view platformName(Platform platform);
 bool isPhone(Platform platform);  // touch input, phone back key
 
 }  // namespace playtree

@@ -154,7 +154,7 @@ TEST(ChildHabits, EscapeDoesWhatTheBackControlDoesInEveryScene) {
     h.frame();
     const Object* back = h.find(control);
     if (!back) return "no control \"" + control + "\"";
-    const auto at = screenPointOf(h.engine(), *back);
+    const auto at = screenPointAndUnitOf(h.engine(), *back);
     if (!at) return "the control is not on the screen";
     h.mouseDown(at->x, at->y);
     h.mouseUp(at->x, at->y);

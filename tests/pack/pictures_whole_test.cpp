@@ -144,7 +144,7 @@ TEST(BundledPack, EveryColouringPartCanBeTappedWithAFingertip) {
     engine.forEachInSceneOrder([&](Object& o) {
       if (o.tag != activities::kPartTag) return;
       ++parts;
-      const auto at = screenPointOf(engine, o);
+      const auto at = screenPointAndUnitOf(engine, o);
       ASSERT_TRUE(at) << path;
       const Vec3 scale = o.worldScale();
       double area = 0;
