@@ -11,7 +11,7 @@ int runValidate(const Options& options) {
   TypeRegistry types;
   registerAllTypes(types);
   auto problems = tools::validatePack(types, options.content);
-  for (const auto& problem : problems) std::printf("%s\n", tools::describe(problem).c_str());
+  for (const auto& problem : problems) std::printf("%s\n", describe(problem).c_str());
   if (problems.empty()) {
     std::printf("%s: no problems\n", options.content.c_str());
     return 0;

@@ -37,7 +37,7 @@ Engine::~Engine() {
 // --- scenes -----------------------------------------------------------------------------------
 
 bool Engine::openStartScene(std::string_view request) {
-  for (const std::string& problem : catalog_.problems()) log_.error(problem);
+  for (const ContentProblem& problem : catalog_.problems()) log_.error(problem.text);
   repeatGuard_.reset();
   return openScene(std::string(request));
 }
@@ -50,9 +50,9 @@ bool Engine::openScene(const std::string& request) {
   }
   SceneLoader loader(*this);
   std::vector<ObjectRef> staged;
-  std::string error = loader.load(catalog_.fileOf(*path), *path, staged);
-  if (!error.empty()) {
-    log_.error(error);
+  std::vector<ContentProblem> problems = loader.load(catalog_.fileOf(*path), *path, staged);
+  if (!problems.empty()) {
+    log_.error(loadErrorText(problems));
     return false;
   }
   // The new scene replaces the current one, but for the objects that survive loads.
@@ -74,12 +74,12 @@ bool Engine::openScene(const std::string& request) {
   return true;
 }
 
-std::string Engine::inspectScene(const std::string& scenePath,
-                                 const std::function<void(const std::vector<ObjectRef>&)>& visit) {
+std::vector<ContentProblem> Engine::inspectScene(const std::string& scenePath,
+                                                 const std::function<void(const std::vector<ObjectRef>&)>& visit) {
   SceneLoader loader(*this);
   std::vector<ObjectRef> staged;
-  std::string error = loader.load(catalog_.fileOf(scenePath), scenePath, staged);
-  if (!error.empty()) return error;
+  std::vector<ContentProblem> problems = loader.load(catalog_.fileOf(scenePath), scenePath, staged);
+  if (!problems.empty()) return problems;
   visit(staged);
   for (ObjectRef ref : staged)
     if (Object* o = ref.get(); o && !o->parent()) bury(*o);

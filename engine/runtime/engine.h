@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/audio/audio_backend.h"
+#include "engine/core/content_problem.h"
 #include "engine/core/random.h"
 #include "engine/core/trace.h"
 #include "engine/input/repeat_guard.h"
@@ -53,8 +54,9 @@ class Engine final : public World {
   void setSceneGate(SceneGate gate) { sceneGate_ = std::move(gate); }
   const SceneCatalog& catalog() const { return catalog_; }
   // Reads a scene file without opening it: the visitor sees its objects with every field set and
-  // no creation step run; then they are gone. The load error, or an empty text.
-  std::string inspectScene(const std::string& scenePath, const std::function<void(const std::vector<ObjectRef>&)>& visit);
+  // no creation step run; then they are gone. What keeps it from loading, or nothing.
+  std::vector<ContentProblem> inspectScene(const std::string& scenePath,
+                                           const std::function<void(const std::vector<ObjectRef>&)>& visit);
 
   // One frame, steps 1 to 5.
   void frame(float dt, const RawInput& raw);

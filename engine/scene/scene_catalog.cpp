@@ -34,7 +34,8 @@ SceneCatalog::SceneCatalog(const std::filesystem::path& contentRoot) : root_(con
     auto [clash, fresh] = byLowerBare.emplace(lower(bare), path);
     if (!fresh) {
       // An ambiguous bare name designates no scene; full paths still do.
-      problems_.push_back("scenes \"" + clash->second + "\" and \"" + path + "\" have the same bare name (letter case aside)");
+      problems_.push_back({"", "", "", "",
+                           "scenes \"" + clash->second + "\" and \"" + path + "\" have the same bare name (letter case aside)"});
       byBareName_.erase(std::string(bareSceneName(clash->second)));
       continue;
     }

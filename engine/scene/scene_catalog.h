@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/content_problem.h"
+
 namespace playtree {
 
 class SceneCatalog {
@@ -20,7 +22,7 @@ class SceneCatalog {
   std::filesystem::path fileOf(const std::string& scenePath) const;
   const std::vector<std::string>& paths() const { return paths_; }
   // Content errors found while indexing (clashing bare names).
-  const std::vector<std::string>& problems() const { return problems_; }
+  const std::vector<ContentProblem>& problems() const { return problems_; }
   static bool isSafeRequest(std::string_view request);
   // Whether the file, its symbolic links followed, lies within the root: a link may not lead out.
   static bool leadsInside(const std::filesystem::path& root, const std::filesystem::path& file);
@@ -30,7 +32,7 @@ class SceneCatalog {
   std::vector<std::string> paths_;
   std::map<std::string, std::string, std::less<>> byPath_;
   std::map<std::string, std::string, std::less<>> byBareName_;
-  std::vector<std::string> problems_;
+  std::vector<ContentProblem> problems_;
 };
 
 }  // namespace playtree

@@ -32,10 +32,17 @@ struct LoadState {
   std::vector<ObjectRef>* staged;
 };
 
-std::string fileError(const LoadState& s, const std::string& detail) { return "load error in \"" + s.file + "\": " + detail; }
+using Problem = std::optional<ContentProblem>;
 
-std::string where(const LoadState& s, const std::string& object, const std::string& detail) {
-  return fileError(s, "object \"" + object + "\"" + (detail.empty() ? "" : ", " + detail));
+ContentProblem fileError(const LoadState& s, std::string text) { return {s.file, "", "", "", std::move(text)}; }
+
+// A problem of an object's own key or of one of its components, before it knows its place.
+ContentProblem fieldProblem(std::string field, std::string text) { return {"", "", "", std::move(field), std::move(text)}; }
+
+ContentProblem placed(const LoadState& s, const Object& o, ContentProblem p) {
+  p.file = s.file;
+  p.object = o.name;
+  return p;
 }
 
 // An empty text, or what is wrong with the [x, y, z] (or [x, y]).
@@ -112,7 +119,7 @@ class SceneObjectReader {
  public:
   SceneObjectReader(Engine& engine, LoadState& state) : engine_(engine), s_(state) {}
 
-  std::string read(element entry, ObjectRef parent) {
+  Problem read(element entry, ObjectRef parent) {
     simdjson::dom::object fields;
     if (entry.get_object().get(fields)) return fileError(s_, "an object entry is not a JSON object");
     std::string_view name;
@@ -134,89 +141,90 @@ class SceneObjectReader {
         components = value, hasComponents = true;
       } else if (key == "children") {
         children = value, hasChildren = true;
-      } else if (auto error = readKey(o, key, value); !error.empty()) {
-        return where(s_, o.name, error);
+      } else if (Problem problem = readKey(key, value, o)) {
+        return placed(s_, o, *problem);
       }
     }
     if (o.referenceSize.x > 0 && !o.screenSpace)
-      return where(s_, o.name, "field \"referenceSize\": only a screen-space object (\"space\": \"screen\") has one");
+      return placed(s_, o, fieldProblem("referenceSize", "only a screen-space object (\"space\": \"screen\") has one"));
     if (hasComponents) {
       simdjson::dom::array list;
-      if (components.get_array().get(list)) return where(s_, o.name, "field \"components\": expected a list");
+      if (components.get_array().get(list)) return placed(s_, o, fieldProblem("components", "expected a list"));
       for (element c : list)
-        if (auto error = readComponent(o, c); !error.empty()) return where(s_, o.name, error);
+        if (Problem problem = readComponent(o, c)) return placed(s_, o, *problem);
     }
     if (hasChildren) {
       simdjson::dom::array list;
-      if (children.get_array().get(list)) return where(s_, o.name, "field \"children\": expected a list");
+      if (children.get_array().get(list)) return placed(s_, o, fieldProblem("children", "expected a list"));
       for (element child : list)
-        if (auto error = read(child, ref); !error.empty()) return error;
+        if (Problem problem = read(child, ref)) return problem;
     }
-    return {};
+    return std::nullopt;
   }
 
  private:
-  std::string readKey(Object& o, std::string_view key, element value) {
-    if (key == "name") return {};
+  Problem readKey(std::string_view key, element value, Object& o) {
+    if (key == "name") return std::nullopt;
     if (key == "id") {
       std::string_view id;
-      if (value.get_string().get(id)) return "field \"id\": expected a text";
-      if (!s_.ids.emplace(id, o.self()).second) return "field \"id\": the id \"" + std::string(id) + "\" is used twice";
+      if (value.get_string().get(id)) return fieldProblem("id", "expected a text");
+      if (!s_.ids.emplace(id, o.self()).second) return fieldProblem("id", "the id \"" + std::string(id) + "\" is used twice");
       o.fileId = std::string(id);
-      return {};
+      return std::nullopt;
     }
     if (key == "tag") {
       std::string_view tag;
-      if (value.get_string().get(tag)) return "field \"tag\": expected a text";
+      if (value.get_string().get(tag)) return fieldProblem("tag", "expected a text");
       o.tag = Name(tag);
-      return {};
+      return std::nullopt;
     }
     if (key == "active") {
       bool active;
-      if (value.get_bool().get(active)) return "field \"active\": expected true or false";
+      if (value.get_bool().get(active)) return fieldProblem("active", "expected true or false");
       o.setActive(active);
-      return {};
+      return std::nullopt;
     }
     if (key == "position" || key == "scale") {
       Vec3 v = key == "scale" ? Vec3{1, 1, 1} : Vec3{};
-      if (auto error = readVec3(value, v); !error.empty()) return "field \"" + std::string(key) + "\": " + error;
+      if (auto error = readVec3(value, v); !error.empty()) return fieldProblem(std::string(key), error);
       key == "scale" ? o.setLocalScale(v) : o.setLocalPosition(v);
-      return {};
+      return std::nullopt;
     }
     if (key == "space") {
       std::string_view space;
       if (value.get_string().get(space) || (space != "screen" && space != "world"))
-        return "field \"space\": expected \"screen\" or \"world\"";
+        return fieldProblem("space", "expected \"screen\" or \"world\"");
       o.screenSpace = space == "screen";
-      return {};
+      return std::nullopt;
     }
     if (key == "referenceSize") {
       Vec3 v;
       simdjson::dom::array list;
       if (value.get_array().get(list) || list.size() != 2 || !readVec3(value, v).empty() || v.x <= 0 || v.y <= 0)
-        return "field \"referenceSize\": expected [width, height], both above 0";
+        return fieldProblem("referenceSize", "expected [width, height], both above 0");
       o.referenceSize = {v.x, v.y};
-      return {};
+      return std::nullopt;
     }
-    return "unknown field \"" + std::string(key) + "\"";
+    return fieldProblem(std::string(key), "unknown field");
   }
 
-  std::string readComponent(Object& o, element entry) {
+  Problem readComponent(Object& o, element entry) {
     simdjson::dom::object fields;
-    if (entry.get_object().get(fields)) return "a component has no \"type\" text";
+    if (entry.get_object().get(fields)) return fileError(s_, "a component has no \"type\" text");
     const std::string_view typeKey = typeKeyOf(fields);
     std::string_view typeName;
-    if (fields.at_key(typeKey).get_string().get(typeName)) return "a component has no \"" + std::string(typeKey) + "\" text";
+    if (fields.at_key(typeKey).get_string().get(typeName))
+      return fileError(s_, "a component has no \"" + std::string(typeKey) + "\" text");
     const TypeInfo* type = engine_.types().find(typeName);
-    if (!type) return "component \"" + std::string(typeName) + "\": unknown component type";
+    if (!type) return ContentProblem{"", "", std::string(typeName), "", "unknown component type"};
     for (auto [key, value] : fields)
       if (key != typeKey && !type->field(key))
-        return "component \"" + type->name + "\", field \"" + std::string(key) + "\": unknown field";
+        return ContentProblem{"", "", type->name, std::string(key), "unknown field"};
     std::unique_ptr<Component> component = type->make();
     Component* raw = component.get();
     engine_.attach(o, std::move(component), *type);
     s_.components.push_back({o.self(), raw, fields});
-    return {};
+    return std::nullopt;
   }
 
   Engine& engine_;
@@ -227,7 +235,7 @@ class SceneObjectReader {
 
 namespace {
 
-std::string setFields(const LoadState& s, const PendingComponent& pending) {
+Problem setFields(const LoadState& s, const PendingComponent& pending) {
   IdResolver resolve = [&](const std::string& id) -> std::optional<ObjectRef> {
     auto found = s.ids.find(id);
     if (found == s.ids.end()) return std::nullopt;
@@ -239,65 +247,68 @@ std::string setFields(const LoadState& s, const PendingComponent& pending) {
     if (key == typeKey) continue;
     const FieldInfo* field = type.field(key);
     std::string error = decodeField(*field, *pending.component, value, resolve, pending.owner);
-    if (!error.empty())
-      return where(s, pending.owner->name, "component \"" + type.name + "\", field \"" + std::string(key) + "\": " + error);
+    if (!error.empty()) return ContentProblem{s.file, pending.owner->name, type.name, std::string(key), error};
   }
-  return {};
+  return std::nullopt;
 }
 
 // Every binding of the component, resolved once: each one naming no type, a type its object does
 // not carry, or an operation its type lacks is named, one a line, so a check of a pack sees all.
 void resolveBindings(const TypeRegistry& types, const LoadState& s, const PendingComponent& pending,
-                     std::string& problems) {
+                     std::vector<ContentProblem>& problems) {
   const TypeInfo& type = pending.component->type();
   for (const FieldInfo& field : type.fields) {
     if (field.kind != FieldKind::Bindings) continue;
     for (Binding& binding : *static_cast<std::vector<Binding>*>(field.address(*pending.component))) {
       std::string problem = types.resolve(binding);
-      if (problem.empty()) continue;
-      if (!problems.empty()) problems += '\n';
-      problems += where(s, pending.owner->name, "component \"" + type.name + "\", field \"" + field.name + "\": " + problem);
+      if (!problem.empty()) problems.push_back({s.file, pending.owner->name, type.name, field.name, problem});
     }
   }
 }
 
-std::string readScene(Engine& engine, const std::string& text, LoadState& state) {
+std::vector<ContentProblem> readScene(Engine& engine, const std::string& text, LoadState& state) {
   simdjson::dom::parser parser;
   element doc;
   if (auto error = parser.parse(text).get(doc)) {
     if (error == simdjson::DEPTH_ERROR)
-      return fileError(state, "objects and lists nest deeper than " + std::to_string(parser.max_depth()) + " levels");
-    return fileError(state, "malformed JSON: " + SyntaxProbe(text).describe());
+      return {fileError(state, "objects and lists nest deeper than " + std::to_string(parser.max_depth()) + " levels")};
+    return {fileError(state, "malformed JSON: " + SyntaxProbe(text).describe())};
   }
   simdjson::dom::array objects;
-  if (!doc.is_object() || doc["objects"].get_array().get(objects)) return fileError(state, "expected {\"objects\": [...]}");
+  if (!doc.is_object() || doc["objects"].get_array().get(objects)) return {fileError(state, "expected {\"objects\": [...]}")};
   detail::SceneObjectReader reader(engine, state);
   for (element entry : objects)
-    if (std::string error = reader.read(entry, {}); !error.empty()) return error;
+    if (Problem problem = reader.read(entry, {})) return {*problem};
   for (const PendingComponent& pending : state.components)
-    if (std::string error = setFields(state, pending); !error.empty()) return error;
-  std::string problems;
+    if (Problem problem = setFields(state, pending)) return {*problem};
+  std::vector<ContentProblem> problems;
   for (const PendingComponent& pending : state.components) resolveBindings(engine.types(), state, pending, problems);
   return problems;
 }
 
 }  // namespace
 
-std::string SceneLoader::load(const std::filesystem::path& file, const std::string& scenePath,
-                              std::vector<ObjectRef>& staged) {
+std::vector<ContentProblem> SceneLoader::load(const std::filesystem::path& file, const std::string& scenePath,
+                                              std::vector<ObjectRef>& staged) {
   LoadState state{"scenes/" + scenePath + ".json", {}, {}, &staged};
   std::ifstream in(file, std::ios::binary);
-  if (!in) return fileError(state, "the file cannot be read");
+  if (!in) return {fileError(state, "the file cannot be read")};
   std::stringstream text;
   text << in.rdbuf();
-  std::string error = readScene(engine_, text.str(), state);
-  if (!error.empty()) {
+  std::vector<ContentProblem> problems = readScene(engine_, text.str(), state);
+  if (!problems.empty()) {
     for (ObjectRef ref : staged)
       if (Object* o = ref.get(); o && !o->parent()) engine_.bury(*o);
     engine_.flushGraveyard();
     staged.clear();
   }
-  return error;
+  return problems;
+}
+
+std::string loadErrorText(const std::vector<ContentProblem>& problems) {
+  std::string text;
+  for (const ContentProblem& p : problems) text += (text.empty() ? "" : "\n") + ("load error in " + describe(p));
+  return text;
 }
 
 void SceneLoader::createComponents(const std::vector<ObjectRef>& staged) {

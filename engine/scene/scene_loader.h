@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/content_problem.h"
 #include "engine/objects/object_ref.h"
 
 namespace playtree {
@@ -14,13 +15,18 @@ class Engine;
 class SceneLoader {
  public:
   explicit SceneLoader(Engine& engine) : engine_(engine) {}
-  // Fills `staged` with the new objects in file order, or returns a load error naming the file,
-  // the object and the field (and leaves nothing behind).
-  std::string load(const std::filesystem::path& file, const std::string& scenePath, std::vector<ObjectRef>& staged);
+  // Fills `staged` with the new objects in file order, or returns what keeps the scene from
+  // loading, each problem naming the file, the object, the component and the field as far as
+  // known (and leaves nothing behind).
+  std::vector<ContentProblem> load(const std::filesystem::path& file, const std::string& scenePath,
+                                   std::vector<ObjectRef>& staged);
   void createComponents(const std::vector<ObjectRef>& staged);
 
  private:
   Engine& engine_;
 };
+
+// The problems as the log says them: "load error in " and the problem, one a line.
+std::string loadErrorText(const std::vector<ContentProblem>& problems);
 
 }  // namespace playtree

@@ -49,7 +49,7 @@ TEST(SceneCatalog, BareNamesThatClashAreAContentErrorAndOpenNothing) {
   TempContent content{{{"scenes/x/Same.json", kPlain}, {"scenes/y/same.json", kPlain}, {"scenes/Only.json", kPlain}}};
   SceneCatalog catalog(content.root());
   ASSERT_EQ(catalog.problems().size(), 1u);
-  EXPECT_NE(catalog.problems()[0].find("same bare name"), std::string::npos);
+  EXPECT_NE(catalog.problems()[0].text.find("same bare name"), std::string::npos);
   EXPECT_FALSE(catalog.resolve("Same"));
   EXPECT_EQ(catalog.resolve("x/Same"), std::optional<std::string>("x/Same"));
   EXPECT_EQ(catalog.resolve("Only"), std::optional<std::string>("Only"));
@@ -79,7 +79,7 @@ TEST(SceneLoader, LoadErrorsNameTheFileTheObjectAndTheField) {
       {"bad enum", R"({"objects": [{"name": "A", "components": [{"type": "Collider2D", "shape": "star"}]}]})",
        "load error in \"scenes/Bad.json\": object \"A\", component \"Collider2D\", field \"shape\": unknown value \"star\" (one of box, circle)"},
       {"unknown object key", R"({"objects": [{"name": "A", "colour": 1}]})",
-       "load error in \"scenes/Bad.json\": object \"A\", unknown field \"colour\""},
+       "load error in \"scenes/Bad.json\": object \"A\", field \"colour\": unknown field"},
       {"bad position", R"({"objects": [{"name": "A", "position": [1, "x", 0]}]})",
        "load error in \"scenes/Bad.json\": object \"A\", field \"position\": expected [x, y, z]"},
       {"no name", R"({"objects": [{"id": "a"}]})", "load error in \"scenes/Bad.json\": an object has no \"name\" text (id \"a\")"},

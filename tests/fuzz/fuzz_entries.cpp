@@ -104,7 +104,7 @@ void runInputScript(std::string_view bytes) {
 void runPackValidation(std::string_view bytes) {
   fs::path root = scratch() / "validated-pack";
   unpackArchive(bytes, root);
-  for (const tools::Problem& problem : tools::validatePack(app::gameTypes(), root)) (void)tools::describe(problem);
+  for (const tools::Problem& problem : tools::validatePack(app::gameTypes(), root)) (void)describe(problem);
 }
 
 }  // namespace playtree::fuzz

@@ -18,7 +18,7 @@ const std::string kPack = PLAYTREE_PACK_DIR;
 
 TEST(BundledPack, ValidatesClean) {
   auto problems = tools::validatePack(app::gameTypes(), kPack);
-  for (const auto& p : problems) ADD_FAILURE() << tools::describe(p);
+  for (const auto& p : problems) ADD_FAILURE() << describe(p);
 }
 
 TEST(BundledPack, TheWalkReachesEveryCatalogueSceneAndNoControlLeadsNowhere) {

@@ -21,28 +21,23 @@ class PackChecker {
   }
 
   std::vector<Problem> run() {
-    for (const std::string& clash : engine_.catalog().problems()) problems_.push_back({"", "", clash});
+    problems_ = engine_.catalog().problems();
     for (const std::string& path : engine_.catalog().paths()) checkScene(path);
     for (ScreenShape shape : checkedScreenShapes()) checkReach(shape);
     for (const auto& scene : navigation::catalogue())
       if (!engine_.catalog().resolve(scene.path) || *engine_.catalog().resolve(scene.path) != scene.path)
-        problems_.push_back({"", "", "the catalogue scene \"" + std::string(scene.path) + "\" is missing"});
+        problems_.push_back({"", "", "", "", "the catalogue scene \"" + std::string(scene.path) + "\" is missing"});
     return std::move(problems_);
   }
 
  private:
   void checkScene(const std::string& path) {
     file_ = "scenes/" + path + ".json";
-    std::string error = engine_.inspectScene(path, [&](const std::vector<ObjectRef>& objects) {
+    std::vector<Problem> load = engine_.inspectScene(path, [&](const std::vector<ObjectRef>& objects) {
       for (const ObjectRef& ref : objects)
         if (const Object* o = ref.get()) checkObject(*o);
     });
-    // A load error names one problem a line (every wrong binding of the file, say).
-    for (std::size_t start = 0; start < error.size();) {
-      std::size_t end = std::min(error.find('\n', start), error.size());
-      problems_.push_back({file_, "", error.substr(start, end - start)});
-      start = end + 1;
-    }
+    problems_.insert(problems_.end(), load.begin(), load.end());
   }
 
   // Each scene that loads, opened on a screen of that shape and given its first frame, so
@@ -55,11 +50,11 @@ class PackChecker {
       if (!engine.openStartScene(path)) continue;
       engine.frame(1.0f / 60, {});
       for (const auto& [object, text] : reachProblems(engine))
-        problems_.push_back({"scenes/" + path + ".json", object->name, "at " + describe(shape) + ", " + text});
+        problems_.push_back({"scenes/" + path + ".json", object->name, "", "", "at " + describe(shape) + ", " + text});
     }
   }
 
-  void report(const Object& o, std::string text) { problems_.push_back({file_, o.name, std::move(text)}); }
+  void report(const Object& o, std::string text) { problems_.push_back({file_, o.name, "", "", std::move(text)}); }
 
   void checkObject(const Object& o) {
     for (const auto& c : o.components()) {
@@ -95,7 +90,8 @@ class PackChecker {
     if (path.empty()) return;
     auto [known, fresh] = assetProblems_.emplace(path, std::string());
     if (fresh) known->second = assetProblem(path);
-    if (!known->second.empty()) report(o, c.type().name + "." + field.name + ": the asset \"" + path + "\" " + known->second);
+    if (!known->second.empty())
+      problems_.push_back({file_, o.name, c.type().name, field.name, "the asset \"" + path + "\" " + known->second});
   }
 
   // What is wrong with an asset path, or nothing.
@@ -140,12 +136,6 @@ class PackChecker {
 
 std::vector<Problem> validatePack(const TypeRegistry& types, const std::filesystem::path& contentRoot) {
   return PackChecker(types, contentRoot).run();
-}
-
-std::string describe(const Problem& p) {
-  std::string line = p.file.empty() ? "pack" : p.file;
-  if (!p.object.empty()) line += ": object \"" + p.object + "\"";
-  return line + ": " + p.text;
 }
 
 }  // namespace playtree::tools

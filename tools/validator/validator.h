@@ -8,17 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/content_problem.h"
 #include "engine/reflect/type_registry.h"
 
 namespace playtree::tools {
 
-struct Problem {
-  std::string file;    // "scenes/<path>.json", or empty for the pack as a whole
-  std::string object;  // empty when the problem is not an object's
-  std::string text;
-};
+using Problem = ContentProblem;  // written with describe(), one line each
 
 std::vector<Problem> validatePack(const TypeRegistry& types, const std::filesystem::path& contentRoot);
-std::string describe(const Problem& problem);  // one line: file, object, what is wrong
 
 }  // namespace playtree::tools

@@ -15,17 +15,16 @@ std::vector<std::string> problemsOf(const std::string& pack) {
   TypeRegistry types;
   app::registerAllTypes(types);
   std::vector<std::string> lines;
-  for (auto& p : tools::validatePack(types, pack)) lines.push_back(tools::describe(p));
+  for (auto& p : tools::validatePack(types, pack)) lines.push_back(describe(p));
   return lines;
 }
 
 TEST(Validator, NamesEveryProblemWithItsFileAndObject) {
   auto lines = problemsOf(std::string(PLAYTREE_FIXTURES) + "/validator_bad");
-  const std::string a = "scenes/Ar/Menu1/ArSampleScene.json: ";
-  const std::string b = "scenes/Ar/Menu1/ArBindings.json: load error in \"scenes/Ar/Menu1/ArBindings.json\": object \"Calls\", "
-                        "component \"Control\", field \"onClick\": ";
+  const std::string a = "\"scenes/Ar/Menu1/ArSampleScene.json\": ";
+  const std::string b = "\"scenes/Ar/Menu1/ArBindings.json\": object \"Calls\", component \"Control\", field \"onClick\": ";
   const std::vector<std::string> expected = {
-      a + "object \"Main Camera\": AudioPlayer.clip: the asset \"sounds/gone.wav\" does not exist",
+      a + "object \"Main Camera\", component \"AudioPlayer\", field \"clip\": the asset \"sounds/gone.wav\" does not exist",
       a + "object \"Button01\": the binding ArSceneLevelSelect.selectScene opens \"Ar/Menu1/Level/ArLevel01\", which the pack does not have",
       a + "object \"Button100\": \"Button100\" is no key of ArSceneLevelSelect's table",
       a + "object \"Calls\": the binding LangFr.LoadSceneFr opens \"Frenski/FrGlavno/FrSelectLevel\", which the pack does not have",
@@ -34,7 +33,7 @@ TEST(Validator, NamesEveryProblemWithItsFileAndObject) {
       b + "the binding \"Nobody.run\" names no component type",
       b + "the binding \"LangFr.LoadSceneFr\": \"Main Camera\" carries no LangFr",
       b + "the binding \"Events.LoadPicturesWorld\": \"Calls\" carries no Events",
-      "scenes/Broken.json: load error in \"scenes/Broken.json\": object \"X\", component \"Camera\", field \"size\": expected a number",
+      "\"scenes/Broken.json\": object \"X\", component \"Camera\", field \"size\": expected a number",
       "pack: the catalogue scene \"Languages\" is missing",
   };
   for (const std::string& line : expected)
@@ -58,7 +57,7 @@ TEST(Validator, NamesWhatLeavesTheScreenOrOverlapsOnEveryCheckedShape) {
   std::vector<std::string> lines;
   for (const std::string& line : all)
     if (line.find("catalogue scene") == std::string::npos) lines.push_back(line);
-  const std::string r = "scenes/Reach.json: object ";
+  const std::string r = "\"scenes/Reach.json\": object ";
   const std::vector<std::string> expected = {
       r + "\"FarRight\": at 1024x768, \"FarRight\" (a control) reaches 141 pixels past the screen's right edge",
       r + "\"FarRight\": at 1280x800, \"FarRight\" (a control) reaches 40 pixels past the screen's right edge",
