@@ -8,14 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "activities/celebration.h"
 #include "activities/colouring.h"
-#include "activities/matching_item.h"
 #include "app/game_types.h"
 #include "engine/components/control.h"
 #include "engine/components/sprite_renderer.h"
 #include "engine/render/sprite_placement.h"
 #include "navigation/catalogue.h"
+#include "tests/pack/finished_view.h"
 #include "tests/support/drawn_area.h"
 #include "tests/support/harness.h"
 #include "tools/playtest/pointer_driver.h"
@@ -83,55 +82,19 @@ TEST(ChildHabits, EveryTapOnAControlOrButtonClicks) {
   EXPECT_EQ(checked, 7);  // Draw and Play; Draw and English; Back; Back and Next
 }
 
-// Every level played to its end shows its prize clear of the finished picture: on a landscape and
-// a portrait screen, through the prize's whole pop-in and pulse, its drawn rectangle overlaps none
-// of the picture's (the pieces on their places, the painted parts, the assembled duck), and what
-// hid the picture (frames, backings, number badges) has faded out.
+// Every level played to its end at 1280x720 shows its prize clear of the finished picture, with
+// its frames and badges faded (the other screen shapes: ScreenShapes.EveryLevelPlaysToItsEnd).
 TEST(ChildHabits, EveryFinishedLevelShowsItsPrizeClearOfThePicture) {
   tools::PointerDriver driver{app::gameTypes(), kPack};
-  const Name partTag("ImagePart");
-  for (const auto& [w, h] : {std::pair{1280, 720}, std::pair{720, 1280}}) {
-    driver.engine().setScreenSize(w, h);
-    int levels = 0;
-    for (const auto& entry : navigation::catalogue()) {
-      if (entry.layer != navigation::Layer::Level) continue;
-      const std::string scene(entry.path);
-      SCOPED_TRACE(scene + " at " + std::to_string(w) + "x" + std::to_string(h));
-      ASSERT_TRUE(tools::solveLevel(driver, scene).solved);
-      ++levels;
-      Engine& engine = driver.engine();
-      std::vector<std::pair<std::string, DrawnArea>> picture;
-      engine.forEachInSceneOrder([&](Object& o) {
-        const auto* item = o.get<activities::MatchingItem>();
-        const bool piece = item && item->itemType == activities::MatchingItem::ItemType::SOURCE;
-        const Object* parent = o.parent().get();
-        const bool duckPart = parent && parent->name == "Duck" && o.get<SpriteRenderer>();
-        if (!o.activeInHierarchy() || !(piece || o.tag == partTag || duckPart)) return;
-        const auto area = drawnArea(engine, o);
-        if (area) picture.emplace_back(o.name, *area);
-        else ADD_FAILURE() << o.name << ": its picture cannot be read";
-      });
-      ASSERT_FALSE(picture.empty());
-      const Object* prize = nullptr;
-      engine.forEachInSceneOrder([&](Object& o) {
-        if (o.name == "Prize") prize = &o;
-      });
-      ASSERT_NE(prize, nullptr);
-      for (int frame = 0; frame < 90; frame += 5) {
-        driver.frames(5);
-        const auto drawn = drawnArea(engine, *prize);
-        ASSERT_TRUE(drawn);
-        for (const auto& [name, area] : picture) EXPECT_FALSE(drawn->overlaps(area)) << "the prize covers " << name;
-      }
-      // By then the frames, backings and number badges have faded out.
-      engine.forEachActive<activities::Celebration>([&](activities::Celebration& c) {
-        if (!c.fadeTag.empty()) {
-          EXPECT_TRUE(engine.findWithTag(c.fadeTag).empty()) << c.fadeTag.text() << " still shows";
-        }
-      });
-    }
-    EXPECT_EQ(levels, 910);
+  int levels = 0;
+  for (const auto& entry : navigation::catalogue()) {
+    if (entry.layer != navigation::Layer::Level) continue;
+    const std::string scene(entry.path);
+    ASSERT_TRUE(tools::solveLevel(driver, scene).solved) << scene;
+    ++levels;
+    for (const std::string& problem : finishedViewProblems(driver)) ADD_FAILURE() << scene << ": " << problem;
   }
+  EXPECT_EQ(levels, 910);
 }
 
 // Escape (the phone's back key) is "one screen back" in every bundled scene: it opens what a tap

@@ -1,11 +1,12 @@
 // The bundled pack on every checked screen shape, scene kind by scene kind, in the English and
 // the Arabic edition: every tappable object lies wholly on the screen, a press at its middle
 // reaches it, no two of different purpose overlap, and each activity still plays to its end; then
-// every level of the pack, played to its end on each shape.
+// every level of the pack, played to its end on each shape, shows its prize clear of the picture.
 #include <gtest/gtest.h>
 
 #include "app/game_types.h"
 #include "navigation/catalogue.h"
+#include "tests/pack/finished_view.h"
 #include "tools/playtest/pointer_driver.h"
 #include "tools/playtest/solver.h"
 #include "tools/validator/screen_reach.h"
@@ -83,6 +84,7 @@ TEST_P(ScreenShapes, EveryLevelPlaysToItsEnd) {
     ++levels;
     const tools::LevelResult result = tools::solveLevel(driver, std::string(s.path));
     EXPECT_TRUE(result.solved) << s.path << " (" << result.activity << "): " << result.problem;
+    for (const std::string& problem : finishedViewProblems(driver)) ADD_FAILURE() << s.path << ": " << problem;
   }
   EXPECT_EQ(levels, 910);
 }
