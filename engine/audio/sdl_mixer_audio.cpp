@@ -9,6 +9,10 @@
 namespace playtree {
 namespace {
 
+// The bundled pack's sounds and music are 22050 Hz mono: the mixer runs at that format so a
+// clip loads as it is. Converting to 44.1 kHz stereo held 16 times the file while it converted
+// (18 MB for the music's 1 MB). 512 samples keep the 23 ms of latency 1024 gave at 44.1 kHz.
+constexpr int kMixRate = 22050, kMixChannels = 1, kMixSamples = 512;
 constexpr int kFirstChannels = 16;
 constexpr int kMostChannels = 256;  // past this, a new one-shot cuts off an older one
 
@@ -32,7 +36,7 @@ std::string SdlMixerAudio::open() {
     return std::string("no sound device, the game runs silent: ") + SDL_GetError();
   // Decoders beyond WAV load on demand; a missing one only fails the clips that need it.
   Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3 | MIX_INIT_FLAC);
-  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  if (Mix_OpenAudio(kMixRate, AUDIO_S16SYS, kMixChannels, kMixSamples) != 0) {
     std::string problem = std::string("no sound device, the game runs silent: ") + Mix_GetError();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
