@@ -13,10 +13,11 @@ processes' own CPU time (user + system, all threads, from wait4), never wall tim
 - a drag frame: a piece of a puzzle dragged in circles for 600 frames, less the 1-frame run, per
   frame; LÖVE drawing a frame of as many sprites (the same pictures), measured the same way;
 - peak memory: the largest resident set of a windowed run of the main menu, and of LÖVE's
-  window on a 20-sprite scene;
+  window drawing 20 sprites from the pictures the main menu draws (as many, of the same sizes);
 - start-up: wall time of a headless start (open a 20-sprite scene, one frame, quit) against
-  LÖVE's headless mode doing the same, and of a window run of one frame of the main menu (an
-  upper bound on the first frame's time on screen).
+  LÖVE's headless mode doing the same, measured by hyperfine (both in one run, many times);
+- first frame: from starting the window program to its first frame presented (bench/
+  first_present.cpp, preloaded, notes the moment), of the main menu and of LÖVE's 20 sprites.
 """
 import argparse
 import json
@@ -58,6 +59,7 @@ def spread(values, unit, digits=1):
 class Bench:
     def __init__(self, build, repeat):
         self.playtree = os.path.join(build, "app", "playtree")
+        self.first_present_module = os.path.abspath(os.path.join(build, "bench", "libfirst_present.so"))
         self.pack = os.path.join(build, "pack")
         self.repeat = repeat
         self.env = dict(os.environ, SDL_AUDIODRIVER="dummy")
@@ -137,10 +139,23 @@ class Bench:
         print(f"  Playtree {spread(ours, 'ms CPU a frame', 2)}")
         print(f"  LÖVE     {spread(theirs, 'ms CPU a frame', 2)}")
 
+    def drawn_pictures(self, scene):
+        """The pictures a scene draws at its start: those of its active sprites."""
+        def drawn(objects):
+            for o in objects:
+                if not o["active"]:
+                    continue
+                for c in o["components"]:
+                    if c["type"] == "SpriteRenderer" and c["sprite"]:
+                        yield c["sprite"]["path"] if isinstance(c["sprite"], dict) else c["sprite"]
+                yield from drawn(o.get("children", []))
+        return [os.path.join(self.pack, "assets", p) for p in sorted(set(drawn(self.scene_objects(scene))))]
+
     def memory(self):
+        pictures = self.drawn_pictures("MainMenu")
         ours = [run(self.game("--frames", 120), self.env)[2] for _ in range(self.repeat)]
-        theirs = [run(self.love("love_sprites", 20, 120, *self.pictures(8)), self.env)[2] for _ in range(self.repeat)]
-        print("Peak memory in a window")
+        theirs = [run(self.love("love_sprites", 20, 120, *pictures), self.env)[2] for _ in range(self.repeat)]
+        print(f"Peak memory in a window (the main menu draws {len(pictures)} pictures, LÖVE loads the same)")
         print(f"  Playtree, main menu   {spread(ours, 'MiB')}")
         print(f"  LÖVE, 20 sprites      {spread(theirs, 'MiB')}")
 
@@ -161,16 +176,41 @@ class Bench:
 
     def start_up(self):
         pack = self.twenty_sprite_pack()
-        samples = max(3 * self.repeat, 10)
-        ours = [run(self.game("--content", pack, "--scene", "Twenty", "--frames", 1, headless=True),
-                    self.env)[0] * 1000 for _ in range(samples)]
-        theirs = [run(self.love("love_headless", 20), self.env)[0] * 1000 for _ in range(samples)]
-        window = [run(self.game("--frames", 1), self.env)[0] * 1000 for _ in range(samples)]
-        print("Start-up, wall time")
-        print(f"  Playtree headless, 20 sprites, 1 frame   {spread(ours, 'ms')}")
-        print(f"  LÖVE headless, 20 sprites, 1 update      {spread(theirs, 'ms')}"
-              f"  (ratio {statistics.median(ours) / statistics.median(theirs):.2f})")
-        print(f"  Playtree window, main menu, 1 frame, to exit   {spread(window, 'ms')}")
+        ours = self.game("--content", pack, "--scene", "Twenty", "--frames", 1, headless=True)
+        theirs = self.love("love_headless", 20)
+        report = os.path.join(self.scratch, "hyperfine.json")
+        subprocess.run(["hyperfine", "-N", "--warmup", "5", "--runs", str(20 * self.repeat),
+                        "--export-json", report, " ".join(ours), " ".join(theirs)],
+                       env=self.env, check=True, stdout=subprocess.DEVNULL)
+        with open(report) as f:
+            results = json.load(f)["results"]
+        ms = [[t * 1000 for t in r["times"]] for r in results]
+        print(f"Start-up, wall time by hyperfine, {len(ms[0])} runs each (budget: under half of LÖVE's)")
+        print(f"  Playtree headless, 20 sprites, 1 frame   {spread(ms[0], 'ms')}, mean {statistics.mean(ms[0]):.1f}")
+        print(f"  LÖVE headless, 20 sprites, 1 update      {spread(ms[1], 'ms')}, mean {statistics.mean(ms[1]):.1f}")
+        print(f"  ratio of the medians {statistics.median(ms[0]) / statistics.median(ms[1]):.2f}")
+
+    def first_present(self, command):
+        """Milliseconds from starting the command to its first frame presented."""
+        noted = os.path.join(self.scratch, "first-present")
+        env = dict(self.env, LD_PRELOAD=self.first_present_module, FIRST_PRESENT_FILE=noted)
+        if os.path.exists(noted):
+            os.remove(noted)
+        start = time.monotonic()  # CLOCK_MONOTONIC, as the module's
+        subprocess.run(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+        with open(noted) as f:
+            return (float(f.read()) - start) * 1000
+
+    def first_frame(self):
+        pictures = self.drawn_pictures("MainMenu")
+        samples = max(4 * self.repeat, 10)
+        ours, theirs = [], []
+        for _ in range(samples):  # in turns, so that the machine's load falls on both alike
+            ours.append(self.first_present(self.game("--frames", 2)))
+            theirs.append(self.first_present(self.love("love_sprites", 20, 2, *pictures)))
+        print("The window's first frame: from the program's start to the first frame presented (budget: 150 ms)")
+        print(f"  Playtree, main menu   {spread(ours, 'ms', 0)}")
+        print(f"  LÖVE, 20 sprites      {spread(theirs, 'ms', 0)}")
 
 
 def walk(objects):
@@ -183,14 +223,14 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--build", default="build")
     parser.add_argument("--repeat", type=int, default=5)
-    parser.add_argument("--only", choices=["still", "drag", "memory", "start"], action="append")
+    parser.add_argument("--only", choices=["still", "drag", "memory", "start", "first"], action="append")
     args = parser.parse_args()
     if not os.environ.get("DISPLAY"):
         os.execvp("xvfb-run", ["xvfb-run", "-a", "-s", "-screen 0 1920x1080x24", sys.executable] + sys.argv)
     bench = Bench(args.build, args.repeat)
     try:
         steps = {"still": bench.still_scenes, "drag": bench.drag_frame, "memory": bench.memory,
-                 "start": bench.start_up}
+                 "start": bench.start_up, "first": bench.first_frame}
         for name in args.only or steps:
             steps[name]()
     finally:

@@ -21,7 +21,10 @@ SceneCatalog::SceneCatalog(const std::filesystem::path& contentRoot) : root_(con
   std::error_code ec;
   if (!fs::is_directory(root_, ec)) return;
   for (auto it = fs::recursive_directory_iterator(root_, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-    if (!it->is_regular_file() || it->path().extension() != ".json" || !leadsInside(root_, it->path())) continue;
+    if (!it->is_regular_file() || it->path().extension() != ".json") continue;
+    // The walk does not follow linked folders, so only a linked file can lead out of the root
+    // (resolving every file's path took 15,000 system calls for the bundled pack's 962 scenes).
+    if (it->is_symlink() && !leadsInside(root_, it->path())) continue;
     // Lexically: a link inside the root is a scene of its own name, not of the file it leads to.
     std::string path = it->path().lexically_relative(root_).replace_extension().generic_string();
     paths_.push_back(path);

@@ -127,8 +127,9 @@ TEST(ContentPaths, LinksOutOfTheRootAreRefusedLikeDotDot) {
   fs::create_symlink(outside.root() / "scenes/Secret.json", content.root() / "scenes/Secret.json");
   fs::create_symlink(content.root() / "scenes/Inner/Real.json", content.root() / "scenes/Alias.json");
   fs::create_symlink(outside.root() / "assets/far.png", content.root() / "assets/link.png");
+  fs::create_directory_symlink(outside.root() / "scenes", content.root() / "scenes/Linked");
   Harness h(content.root());
-  for (const char* refused : {"Secret", "Up..Down", "../Start", "Inner/../Start"}) {
+  for (const char* refused : {"Secret", "Linked/Secret", "Up..Down", "../Start", "Inner/../Start"}) {
     h.clearTrace();
     EXPECT_FALSE(h.open(refused)) << refused;
     EXPECT_NE(logText(h).find("scene not found: \"" + std::string(refused) + "\""), std::string::npos) << refused;
