@@ -17,7 +17,8 @@ processes' own CPU time (user + system, all threads, from wait4), never wall tim
 - start-up: wall time of a headless start (open a 20-sprite scene, one frame, quit) against
   LÖVE's headless mode doing the same, measured by hyperfine (both in one run, many times);
 - first frame: from starting the window program to its first frame presented (bench/
-  first_present.cpp, preloaded, notes the moment), of the main menu and of LÖVE's 20 sprites.
+  first_present.cpp, preloaded, notes the moment and the processor time spent until then), of
+  the main menu and of LÖVE's 20 sprites.
 """
 import argparse
 import json
@@ -191,7 +192,8 @@ class Bench:
         print(f"  ratio of the medians {statistics.median(ms[0]) / statistics.median(ms[1]):.2f}")
 
     def first_present(self, command):
-        """Milliseconds from starting the command to its first frame presented."""
+        """Milliseconds from starting the command to its first frame presented, and of processor
+        time spent until then."""
         noted = os.path.join(self.scratch, "first-present")
         env = dict(self.env, LD_PRELOAD=self.first_present_module, FIRST_PRESENT_FILE=noted)
         if os.path.exists(noted):
@@ -199,7 +201,8 @@ class Bench:
         start = time.monotonic()  # CLOCK_MONOTONIC, as the module's
         subprocess.run(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
         with open(noted) as f:
-            return (float(f.read()) - start) * 1000
+            presented, cpu = (float(v) for v in f.read().split())
+        return (presented - start) * 1000, cpu * 1000
 
     def first_frame(self):
         pictures = self.drawn_pictures("MainMenu")
@@ -208,9 +211,10 @@ class Bench:
         for _ in range(samples):  # in turns, so that the machine's load falls on both alike
             ours.append(self.first_present(self.game("--frames", 2)))
             theirs.append(self.first_present(self.love("love_sprites", 20, 2, *pictures)))
-        print("The window's first frame: from the program's start to the first frame presented (budget: 150 ms)")
-        print(f"  Playtree, main menu   {spread(ours, 'ms', 0)}")
-        print(f"  LÖVE, 20 sprites      {spread(theirs, 'ms', 0)}")
+        print("The window's first frame: from the program's start to the first frame presented (budget: 150 ms),")
+        print("and the processor time spent until then")
+        for name, runs in (("Playtree, main menu", ours), ("LÖVE, 20 sprites   ", theirs)):
+            print(f"  {name}   {spread([w for w, _ in runs], 'ms', 0)}, CPU {spread([c for _, c in runs], 'ms', 0)}")
 
 
 def walk(objects):
