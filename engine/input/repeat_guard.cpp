@@ -10,8 +10,12 @@ void RepeatGuard::sceneChanged(double now, const InputState& seen, const InputSt
 InputState RepeatGuard::filter(const InputState& sampled, double now) {
   InputState out = sampled;
   const bool inWindow = now < until_;
-  if (inWindow) out.escapeDown = false;
-  if (sampled.pointerDown && inWindow) hiding_ = true;
+  if (inWindow && (sampled.pointerDown || sampled.escapeDown)) {
+    // A repeat keeps the window open: a triple tap a quarter second apart is still one tap.
+    until_ = now + kWindowSeconds;
+    out.escapeDown = false;
+    if (sampled.pointerDown) hiding_ = true;
+  }
   if (!hiding_) return out;
   out.pointerDown = out.pointerUp = out.pointerMoved = out.pointerHeld = false;
   out.touchCount = 0;

@@ -39,7 +39,9 @@ TEST_F(RepeatGuard, FastRepeatsMoveOneSceneAndSpacedOnesEach) {
       {"triple tap", "1 tap Go\n4 tap Go\n7 tap Go\n", 30, 1},
       {"triple touch", "1 touch began 640 360\n2 touch ended 640 360\n5 touch began 640 360\n6 touch ended 640 360\n"
                        "9 touch began 640 360\n10 touch ended 640 360\n", 30, 1},
+      {"triple tap a quarter second apart", "1 tap Go\n16 tap Go\n31 tap Go\n", 60, 1},
       {"taps half a second apart", "1 tap Go\n31 tap Go\n61 tap Go\n", 90, 3},
+      {"a tap just past the window a repeat kept open", "1 tap Go\n16 tap Go\n38 tap Go\n", 60, 2},
       {"a tap just past the window", "1 tap Go\n22 tap Go\n", 40, 2},
       {"escape twice fast", "1 key escape\n5 key escape\n", 30, 1},
       {"escape, then a tap fast", "1 key escape\n5 tap Go\n", 30, 1},
