@@ -248,10 +248,13 @@ TEST(Guards, AnObjectAskedToBeDestroyedBeforeItStartsNeverStarts) {
   EXPECT_EQ(journal(), (std::vector<std::string>{"create k", "create v", "start k", "frame k 1", "frame k 2"}));
 }
 
+// The half-read scene's components, already attached when the error comes, neither start nor run.
 TEST(Guards, AFailedLoadLeavesNoObjectAndTheCurrentSceneGoesOn) {
+  journal().clear();
   TempContent content({{"scenes/Good.json", scene(R"({"name": "Stay"})")},
-                       {"scenes/Bad.json", scene(R"({"name": "Half", "children": [{"name": "Child", "tag": 3}]})")}});
-  Harness h(content.root());
+                       {"scenes/Bad.json", scene(R"({"name": "Half", "components": [{"type": "Recorder", "label": "half"}],
+                                                     "children": [{"name": "Child", "tag": 3}]})")}});
+  Harness h(content.root(), Platform::Linux, 1280, 720, 1, addRecorder);
   ASSERT_TRUE(h.open("Good"));
   h.engine().requestLoad("Bad");
   h.frame();
@@ -259,6 +262,8 @@ TEST(Guards, AFailedLoadLeavesNoObjectAndTheCurrentSceneGoesOn) {
   EXPECT_EQ(h.find("Half"), nullptr);
   EXPECT_EQ(h.find("Child"), nullptr);
   EXPECT_NE(h.find("Stay"), nullptr);
+  h.frames(2);
+  EXPECT_TRUE(journal().empty()) << journal().front();
 }
 
 }  // namespace

@@ -103,5 +103,19 @@ TEST(PrimaryPointer, TheFirstTouchPressesMovesAndReleasesIt) {
   EXPECT_EQ(s[6].touchPhase, TouchPhase::Canceled);
 }
 
+// A finger down and then the mouse button too: one press, one release, whichever lets go first.
+TEST(PrimaryPointer, ASecondDeviceGoingDownWhileItIsHeldIsNoNewPress) {
+  TempContent content{{{"scenes/S.json", R"({"objects": [{"name": "A"}]})"}}};
+  EngineHarness h(content.root(), Platform::Android);
+  ASSERT_TRUE(h.open("S"));
+  auto s = drive(h, {touch(TouchPhase::Began, 10, 20), mouseInput({10, 20}, true), mouseInput({10, 20}, false, true),
+                     touch(TouchPhase::Ended, 10, 20)});
+  EXPECT_TRUE(s[0].pointerDown);
+  EXPECT_FALSE(s[1].pointerDown);
+  EXPECT_TRUE(s[1].pointerHeld);
+  EXPECT_TRUE(s[2].pointerUp);
+  EXPECT_FALSE(s[3].pointerUp);  // already let go
+}
+
 }  // namespace
 }  // namespace playtree::testing

@@ -31,6 +31,7 @@ class Lifecycle : public ::testing::Test {
       {"scenes/One.json", R"({"objects": [{"name": "One"}]})"},
       {"scenes/deep/Other.json", R"({"objects": [{"name": "Other", "components": [{"type": "Recorder", "label": "o"}]}]})"},
       {"scenes/Attach.json", R"({"objects": [{"name": "T", "components": [{"type": "Recorder", "label": "t", "attachOnFrame": true}]}]})"},
+      {"scenes/AttachOnCreate.json", R"({"objects": [{"name": "T", "components": [{"type": "Recorder", "label": "t", "attachOnCreate": true}]}]})"},
   }};
   EngineHarness h{content.root(), Platform::Linux, 1280, 720, 1, addRecorder};
 };
@@ -76,6 +77,24 @@ TEST_F(Lifecycle, ComponentsAttachedAtRunTimeAreCreatedAtOnceAndStartedBeforeThe
   EXPECT_EQ(journal(), (Journal{"create t", "start t", "frame t 1", "create ", "start t+", "frame t 2", "frame t+ 2"}));
 }
 
+// The loader's creation pass reaches the component attached during it too: it is created once.
+TEST_F(Lifecycle, AComponentAttachedWhileItsSceneIsCreatedIsCreatedOnce) {
+  ASSERT_TRUE(h.open("AttachOnCreate"));
+  h.frame();
+  EXPECT_EQ(journal(), (Journal{"create t", "create ", "start t", "start t+", "frame t 1", "frame t+ 1"}));
+}
+
+// Asked to be destroyed before a scene opens at once: kept or not, it goes with the old scene.
+TEST_F(Lifecycle, AnObjectAskedToBeDestroyedIsNotCarriedIntoTheNextScene) {
+  ASSERT_TRUE(h.open("Two"));
+  ObjectRef a = h.find("A")->self();
+  h.engine().keepAcrossLoads(a);
+  h.engine().destroy(a);
+  ASSERT_TRUE(h.open("One"));
+  EXPECT_FALSE(a);
+  EXPECT_EQ(h.find("A"), nullptr);
+}
+
 TEST_F(Lifecycle, SurvivingObjectsAreCarriedIntoTheNextSceneUnchanged) {
   ASSERT_TRUE(h.open("Two"));
   ObjectRef a = h.find("A")->self();
@@ -118,7 +137,7 @@ TEST_F(Lifecycle, AGatedLoadWaitsUntilItsSceneFilesAreThereAndALaterRequestStill
   EXPECT_EQ(h.engine().scenePath(), "One");
 }
 
-TEST_F(Lifecycle, InactiveObjectsNeitherStartNorRunFrames) {
+TEST_F(Lifecycle, InactiveObjectsNeitherStartNorRunFramesEvenOnceStarted) {
   ASSERT_TRUE(h.open("Two"));
   ObjectRef a = h.find("A")->self();
   a->setActive(false);
@@ -128,6 +147,11 @@ TEST_F(Lifecycle, InactiveObjectsNeitherStartNorRunFrames) {
   journal().clear();
   h.frame();
   EXPECT_EQ(journal(), (Journal{"start a", "start a1", "frame a 2", "frame a1 2", "frame b 2"}));
+  // Started, then put away: no frames until it is active again.
+  a->setActive(false);
+  journal().clear();
+  h.frame();
+  EXPECT_EQ(journal(), (Journal{"frame b 3"}));
 }
 
 }  // namespace

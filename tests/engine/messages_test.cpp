@@ -46,6 +46,17 @@ TEST_F(Messages, ReachEveryComponentWithTheOperationWithOrWithoutItsArgument) {
   EXPECT_EQ(messages[0]["name"], "greet");
 }
 
+// A receiver that attaches another of its kind: the message reaches those there when it was sent.
+TEST(MessageReceivers, AreTheComponentsTheTargetHadWhenTheMessageWasSent) {
+  journal().clear();
+  TempContent content{{{"scenes/S.json", R"({"objects": [
+      {"name": "Grower", "components": [{"type": "Recorder", "label": "g", "attachOnPing": true}]}]})"}}};
+  EngineHarness h{content.root(), Platform::Linux, 1280, 720, 1, addRecorder};
+  ASSERT_TRUE(h.open("S"));
+  EXPECT_EQ(h.engine().send(h.find("Grower")->self(), Name("ping"), {}, true), 1);
+  EXPECT_EQ(journal(), (Journal{"create g", "ping g", "create "}));
+}
+
 TEST_F(Messages, WithoutAReceiverLogAnErrorOnlyWhenOneIsRequired) {
   ObjectRef target = h.find("Target")->self();
   EXPECT_EQ(h.engine().send(target, Name("nobody"), {}, false), 0);

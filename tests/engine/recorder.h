@@ -1,6 +1,6 @@
 #pragma once
 // A test-only component that writes its lifecycle calls into a shared journal, and can be told to
-// destroy an object, request loads or attach a component from its frame step.
+// destroy an object, request loads or attach a component from its creation, frame step or ping.
 #include <string>
 #include <vector>
 
@@ -20,9 +20,14 @@ class Recorder : public Component {
   ObjectRef destroyOnFrame, destroyOnStart;
   std::string loadOnFrame, secondLoadOnFrame;
   bool attachOnFrame = false;
+  bool attachOnCreate = false;
+  bool attachOnPing = false;
   ObjectRef watched;
 
-  void onCreate() override { journal().push_back("create " + label); }
+  void onCreate() override {
+    journal().push_back("create " + label);
+    if (attachOnCreate) world().addComponent<Recorder>(self(), "Recorder")->label = label + "+";
+  }
   void onStart() override {
     journal().push_back("start " + label);
     if (destroyOnStart) world().destroy(destroyOnStart);
@@ -38,7 +43,10 @@ class Recorder : public Component {
       added->label = label + "+";
     }
   }
-  void ping() { journal().push_back("ping " + label); }
+  void ping() {
+    journal().push_back("ping " + label);
+    if (attachOnPing) world().addComponent<Recorder>(self(), "Recorder")->label = label + "+";
+  }
   void greet(ObjectRef from) { journal().push_back("greet " + label + " from " + (from ? from->name : "none")); }
 
   static TypeInfo describe() {
@@ -49,6 +57,8 @@ class Recorder : public Component {
         .field("loadOnFrame", &Recorder::loadOnFrame)
         .field("secondLoadOnFrame", &Recorder::secondLoadOnFrame)
         .field("attachOnFrame", &Recorder::attachOnFrame)
+        .field("attachOnCreate", &Recorder::attachOnCreate)
+        .field("attachOnPing", &Recorder::attachOnPing)
         .field("watched", &Recorder::watched)
         .operation("ping", &Recorder::ping)
         .operation("greet", &Recorder::greet)
