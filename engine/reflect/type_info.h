@@ -48,6 +48,8 @@ struct TypeInfo {
 };
 
 namespace detail {
+// The kind of each member type, a row each.
+// clang-format off
 template <class M> struct FieldKindOf;
 template <> struct FieldKindOf<bool> { static constexpr FieldKind kind = FieldKind::Bool; };
 template <> struct FieldKindOf<std::int32_t> { static constexpr FieldKind kind = FieldKind::Int; };
@@ -63,6 +65,7 @@ template <> struct FieldKindOf<std::vector<AssetPath>> { static constexpr FieldK
 template <> struct FieldKindOf<Sprite> { static constexpr FieldKind kind = FieldKind::Sprite; };
 template <> struct FieldKindOf<std::vector<Binding>> { static constexpr FieldKind kind = FieldKind::Bindings; };
 template <> struct FieldKindOf<Name> { static constexpr FieldKind kind = FieldKind::Name; };
+// clang-format on
 }  // namespace detail
 
 template <class T>
