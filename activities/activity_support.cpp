@@ -21,7 +21,7 @@ void playClip(const ComponentRef<AudioPlayer>& player, const AssetPath& clip) {
 void warnIncomplete(const Component& component, const std::string& problem) {
   World& world = component.world();
   world.log().warningOnce("scene \"" + world.scenePath() + "\": " + component.type().name + " on \"" +
-                           component.object().name + "\": " + problem);
+                          component.object().name + "\": " + problem);
 }
 
 }  // namespace playtree::activities

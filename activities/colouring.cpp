@@ -19,14 +19,12 @@ void Brush::turnToStayWithin(Vec2 low, Vec2 high) {
   Object& self = object();
   const Vec3 at = self.worldPosition(), scale = self.localScale();
   self.setLocalScale({std::abs(scale.x) * facing(at.x, reach.x, low.x, high.x),
-                      std::abs(scale.y) * facing(at.y, reach.y, low.y, high.y), scale.z});
+                      std::abs(scale.y) * facing(at.y, reach.y, low.y, high.y),
+                      scale.z});
 }
 
 TypeInfo Brush::describe() {
-  return TypeBuilder<Brush>("Brush")
-      .field("currentColor", &Brush::currentColor)
-      .field("reach", &Brush::reach)
-      .build();
+  return TypeBuilder<Brush>("Brush").field("currentColor", &Brush::currentColor).field("reach", &Brush::reach).build();
 }
 
 TypeInfo BrushColor::describe() {

@@ -31,12 +31,72 @@ struct PartRow {
 using P = Manager::Part;
 using M = Manager;
 constexpr std::array<PartRow, 6> kParts{{
-    {P::Head, "glava", "glavablack", "glavaInitialPos", "glavaCorrect", "DragGlava", "DropGlava", &M::glava, &M::glavablack, &M::glavaInitialPos, &M::glavaCorrect},  // head
-    {P::Beak, "chovka", "chovkablack", "chovkaInitialPos", "chovkaCorrect", "DragChovka", "DropChovka", &M::chovka, &M::chovkablack, &M::chovkaInitialPos, &M::chovkaCorrect},  // beak
-    {P::Body, "tqlo", "tqloblack", "tqloInitialPos", "tqloCorrect", "DragTqlo", "DropTqlo", &M::tqlo, &M::tqloblack, &M::tqloInitialPos, &M::tqloCorrect},  // body
-    {P::Tail, "opaska", "opaskablack", "opaskaInitialPos", "opaskaCorrect", "DragOpaska", "DropOpaska", &M::opaska, &M::opaskablack, &M::opaskaInitialPos, &M::opaskaCorrect},  // tail
-    {P::FirstLeg, "krak", "krakblack", "krakInitialPos", "krakCorrect", "DragKrak", "DropKrak", &M::krak, &M::krakblack, &M::krakInitialPos, &M::krakCorrect},  // first leg
-    {P::SecondLeg, "krak2", "krak2black", "krak2InitialPos", "krak2Correct", "DragKrak2", "DropKrak2", &M::krak2, &M::krak2black, &M::krak2InitialPos, &M::krak2Correct},  // second leg
+    {P::Head,
+     "glava",
+     "glavablack",
+     "glavaInitialPos",
+     "glavaCorrect",
+     "DragGlava",
+     "DropGlava",
+     &M::glava,
+     &M::glavablack,
+     &M::glavaInitialPos,
+     &M::glavaCorrect},  // head
+    {P::Beak,
+     "chovka",
+     "chovkablack",
+     "chovkaInitialPos",
+     "chovkaCorrect",
+     "DragChovka",
+     "DropChovka",
+     &M::chovka,
+     &M::chovkablack,
+     &M::chovkaInitialPos,
+     &M::chovkaCorrect},  // beak
+    {P::Body,
+     "tqlo",
+     "tqloblack",
+     "tqloInitialPos",
+     "tqloCorrect",
+     "DragTqlo",
+     "DropTqlo",
+     &M::tqlo,
+     &M::tqloblack,
+     &M::tqloInitialPos,
+     &M::tqloCorrect},  // body
+    {P::Tail,
+     "opaska",
+     "opaskablack",
+     "opaskaInitialPos",
+     "opaskaCorrect",
+     "DragOpaska",
+     "DropOpaska",
+     &M::opaska,
+     &M::opaskablack,
+     &M::opaskaInitialPos,
+     &M::opaskaCorrect},  // tail
+    {P::FirstLeg,
+     "krak",
+     "krakblack",
+     "krakInitialPos",
+     "krakCorrect",
+     "DragKrak",
+     "DropKrak",
+     &M::krak,
+     &M::krakblack,
+     &M::krakInitialPos,
+     &M::krakCorrect},  // first leg
+    {P::SecondLeg,
+     "krak2",
+     "krak2black",
+     "krak2InitialPos",
+     "krak2Correct",
+     "DragKrak2",
+     "DropKrak2",
+     &M::krak2,
+     &M::krak2black,
+     &M::krak2InitialPos,
+     &M::krak2Correct},  // second leg
 }};
 
 constexpr bool rowsInPartOrder() {
@@ -56,8 +116,9 @@ void Manager::onStart() {
       Vec3 p = part->worldPosition();
       this->*row.start = {p.x, p.y};
     } else {
-      warnIncomplete(*this, std::string(row.partField) + " is not set; " + row.dragOperation + " and " +
-                                row.dropOperation + " do nothing");
+      warnIncomplete(*this,
+                     std::string(row.partField) + " is not set; " + row.dragOperation + " and " + row.dropOperation +
+                         " do nothing");
     }
     if (!(this->*row.silhouette))
       warnIncomplete(*this, std::string(row.silhouetteField) + " is not set; " + row.dropOperation + " does nothing");

@@ -29,8 +29,8 @@ class Manager : public Component {
   ComponentRef<AudioPlayer> source;  // no fallback: unset is silence
   std::vector<AssetPath> correct;    // one, at random, per successful drop
   AssetPath incorrect;
-  bool glavaCorrect = false, chovkaCorrect = false, tqloCorrect = false, opaskaCorrect = false,
-       krakCorrect = false, krak2Correct = false;
+  bool glavaCorrect = false, chovkaCorrect = false, tqloCorrect = false, opaskaCorrect = false, krakCorrect = false,
+       krak2Correct = false;
   ObjectRef LevelManager;  // held for the scene; nothing reads it
   ObjectRef DUCK;
   ComponentRef<Celebration> celebration;

@@ -38,7 +38,8 @@ void FillingHandler::onFrame() {
 void FillingHandler::keepOnScreen(Brush& shown) {
   const World& e = world();
   const auto low = e.worldPointUnder({0, 0}, kBrushDepth);
-  const auto high = e.worldPointUnder({static_cast<float>(e.screenWidth()), static_cast<float>(e.screenHeight())}, kBrushDepth);
+  const auto high =
+      e.worldPointUnder({static_cast<float>(e.screenWidth()), static_cast<float>(e.screenHeight())}, kBrushDepth);
   if (low && high) shown.turnToStayWithin({low->x, low->y}, {high->x, high->y});
 }
 

@@ -14,8 +14,9 @@ void FollowTarget::onStart() {
 
 Object* FollowTarget::target() const {
   if (tragetIndex < 0 || static_cast<std::size_t>(tragetIndex) >= traget.size()) {
-    warnIncomplete(*this, "tragetIndex " + std::to_string(tragetIndex) + " is outside traget (" +
-                              std::to_string(traget.size()) + " slots); the object stays where it is");
+    warnIncomplete(*this,
+                   "tragetIndex " + std::to_string(tragetIndex) + " is outside traget (" +
+                       std::to_string(traget.size()) + " slots); the object stays where it is");
     return nullptr;
   }
   return traget[static_cast<std::size_t>(tragetIndex)].get();
@@ -39,10 +40,14 @@ void FollowTarget::onFrame() {
 float FollowTarget::getValue(float current, float goal) {
   const FrameTime& time = world().time();
   switch (followMethod) {
-    case FollowMethod::LERP: return lerpToward(current, goal, speed, time.delta());
-    case FollowMethod::SMOOTH_DAMP: return smoothDampToward(current, goal, smoothDampVelocity, speed, time.delta());
-    case FollowMethod::SMOOTH_STEP: return smoothStepToward(current, goal, speed, time.smoothDelta());
-    case FollowMethod::MOVE_TOWARD: return moveToward(current, goal, speed, time.smoothDelta());
+    case FollowMethod::LERP:
+      return lerpToward(current, goal, speed, time.delta());
+    case FollowMethod::SMOOTH_DAMP:
+      return smoothDampToward(current, goal, smoothDampVelocity, speed, time.delta());
+    case FollowMethod::SMOOTH_STEP:
+      return smoothStepToward(current, goal, speed, time.smoothDelta());
+    case FollowMethod::MOVE_TOWARD:
+      return moveToward(current, goal, speed, time.smoothDelta());
   }
   return current;  // a number outside the enumeration, from a scene file, moves nothing
 }

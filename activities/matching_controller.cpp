@@ -11,7 +11,7 @@ namespace {
 
 const Name kMatchingTag{"MatchingItem"};
 constexpr float kHomeReach = 0.25f;  // world units: a piece let go nearer its home was only tapped
-constexpr float kClickDepth = 5;  // cancels out of every drag: only the offset's x and y move a piece
+constexpr float kClickDepth = 5;     // cancels out of every drag: only the offset's x and y move a piece
 
 using ItemType = MatchingItem::ItemType;
 

@@ -27,11 +27,11 @@ namespace playtree::activities {
 class MatchingController : public Component {
  public:
   bool startDraging = false;
-  bool clickedOnDest = false;        // the dragged piece snapped during the current press
-  ObjectRef currentMatchingItem;     // what the current press picked, piece or not
-  bool matchDone = false;            // final: from the next frame on, input is ignored
-  Vec3 clickPoint;                   // the pointer's world point at depth 5
-  Vec3 offset;                       // clickPoint minus the piece's position at pick-up
+  bool clickedOnDest = false;     // the dragged piece snapped during the current press
+  ObjectRef currentMatchingItem;  // what the current press picked, piece or not
+  bool matchDone = false;         // final: from the next frame on, input is ignored
+  Vec3 clickPoint;                // the pointer's world point at depth 5
+  Vec3 offset;                    // clickPoint minus the piece's position at pick-up
   AssetPath youWin;
   ComponentRef<AudioPlayer> audioSource;  // unset: the main camera's object's player, at start
   ComponentRef<AnimationController> youWinAnimator;

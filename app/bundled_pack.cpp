@@ -15,7 +15,8 @@ std::string bundledPack() {
   if (!folder.empty()) {
     const std::filesystem::path installed = folder / ".." / "share" / "playtree";
     std::error_code ec;
-    if (std::filesystem::is_directory(installed / "scenes", ec)) return std::filesystem::weakly_canonical(installed, ec).string();
+    if (std::filesystem::is_directory(installed / "scenes", ec))
+      return std::filesystem::weakly_canonical(installed, ec).string();
   }
   return PLAYTREE_CONTENT_DIR;
 }

@@ -5,9 +5,9 @@
 #include <fstream>
 
 #include "app/game_types.h"
-#include "engine/core/trace_json.h"
 #include "engine/core/file_write.h"
 #include "engine/core/json_text.h"
+#include "engine/core/trace_json.h"
 #include "engine/scene/scene_dump.h"
 #include "profile/player_settings.h"
 #include "profile/progress_store.h"
@@ -49,7 +49,8 @@ std::optional<int> GameSession::start() {
     InputScript::ParseError error;
     script_ = InputScript::load(options_.inputFile, error);
     if (!script_) {
-      if (error.line > 0) std::fprintf(stderr, "playtree: %s:%d: %s\n", options_.inputFile.c_str(), error.line, error.message.c_str());
+      if (error.line > 0)
+        std::fprintf(stderr, "playtree: %s:%d: %s\n", options_.inputFile.c_str(), error.line, error.message.c_str());
       else std::fprintf(stderr, "playtree: %s\n", error.message.c_str());
       return 2;
     }

@@ -18,7 +18,7 @@ class LocalProviders;
 namespace playtree::profile {
 class PlayerSettings;
 class ProgressStore;
-}
+}  // namespace playtree::profile
 
 namespace playtree::app {
 

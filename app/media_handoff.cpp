@@ -14,7 +14,8 @@
 namespace playtree::app {
 
 int runWithMedia(const Options& options, const std::vector<std::string>& args) {
-  const std::filesystem::path media = (programFolder() / ".." / "lib" / "playtree" / "playtree-media").lexically_normal();
+  const std::filesystem::path media =
+      (programFolder() / ".." / "lib" / "playtree" / "playtree-media").lexically_normal();
   std::vector<std::string> line{media.string()};
   line.insert(line.end(), args.begin(), args.end());
   // The media program's own folder is not beside the pack, so it is told where the pack is.
@@ -23,7 +24,8 @@ int runWithMedia(const Options& options, const std::vector<std::string>& args) {
   for (std::string& arg : line) argv.push_back(arg.data());
   argv.push_back(nullptr);
   execv(argv[0], argv.data());
-  std::fprintf(stderr, "playtree: cannot start the window and sound program \"%s\": %s\n", argv[0], std::strerror(errno));
+  std::fprintf(
+      stderr, "playtree: cannot start the window and sound program \"%s\": %s\n", argv[0], std::strerror(errno));
   return 1;
 }
 

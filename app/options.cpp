@@ -23,13 +23,15 @@ using Setter = std::function<std::string(Options&, const std::string&)>;
 // Options that take a value; the setter answers what is wrong with it, or nothing.
 const std::map<std::string, Setter>& valued() {
   static const std::map<std::string, Setter> table{
-      {"--frames", [](Options& o, const std::string& v) {
+      {"--frames",
+       [](Options& o, const std::string& v) {
          long n = 0;
          if (!readNumber(v, n) || n < 0) return std::string("--frames wants a whole number of frames");
          o.frames = n;
          return std::string();
        }},
-      {"--dt", [](Options& o, const std::string& v) {
+      {"--dt",
+       [](Options& o, const std::string& v) {
          char* end = nullptr;
          double d = std::strtod(v.c_str(), &end);
          if (v.empty() || *end || !(d > 0 && d <= 1)) return std::string("--dt wants seconds above 0, at most 1");
@@ -37,30 +39,61 @@ const std::map<std::string, Setter>& valued() {
          o.dtGiven = true;
          return std::string();
        }},
-      {"--input", [](Options& o, const std::string& v) { o.inputFile = v; return std::string(); }},
-      {"--trace", [](Options& o, const std::string& v) { o.traceFile = v; return std::string(); }},
-      {"--dump", [](Options& o, const std::string& v) { o.dumpFile = v; return std::string(); }},
-      {"--screenshot", [](Options& o, const std::string& v) { o.screenshotFile = v; return std::string(); }},
-      {"--content", [](Options& o, const std::string& v) { o.content = v; return std::string(); }},
-      {"--profile", [](Options& o, const std::string& v) {
+      {"--input",
+       [](Options& o, const std::string& v) {
+         o.inputFile = v;
+         return std::string();
+       }},
+      {"--trace",
+       [](Options& o, const std::string& v) {
+         o.traceFile = v;
+         return std::string();
+       }},
+      {"--dump",
+       [](Options& o, const std::string& v) {
+         o.dumpFile = v;
+         return std::string();
+       }},
+      {"--screenshot",
+       [](Options& o, const std::string& v) {
+         o.screenshotFile = v;
+         return std::string();
+       }},
+      {"--content",
+       [](Options& o, const std::string& v) {
+         o.content = v;
+         return std::string();
+       }},
+      {"--profile",
+       [](Options& o, const std::string& v) {
          if (v.empty()) return std::string("--profile wants a folder");
          o.profile = v;
          return std::string();
        }},
-      {"--scene", [](Options& o, const std::string& v) { o.scene = v; return std::string(); }},
-      {"--size", [](Options& o, const std::string& v) {
-         return parseSize(v, o.width, o.height) ? std::string() : std::string("--size wants WxH, such as 1280x720, each from 1 to 16384");
+      {"--scene",
+       [](Options& o, const std::string& v) {
+         o.scene = v;
+         return std::string();
        }},
-      {"--platform", [](Options& o, const std::string& v) {
+      {"--size",
+       [](Options& o, const std::string& v) {
+         return parseSize(v, o.width, o.height)
+                    ? std::string()
+                    : std::string("--size wants WxH, such as 1280x720, each from 1 to 16384");
+       }},
+      {"--platform",
+       [](Options& o, const std::string& v) {
          auto p = platformFromName(v);
          if (!p) return std::string("--platform wants android, ios, windows, windows-editor, linux or macos");
          o.platform = *p;
          return std::string();
        }},
-      {"--seed", [](Options& o, const std::string& v) {
+      {"--seed",
+       [](Options& o, const std::string& v) {
          return readNumber(v, o.seed) ? std::string() : std::string("--seed wants a whole number");
        }},
-      {"--adverts", [](Options& o, const std::string& v) {
+      {"--adverts",
+       [](Options& o, const std::string& v) {
          if (v != "ready" && v != "slow" && v != "none") return std::string("--adverts wants ready, slow or none");
          o.adverts = v;
          return std::string();

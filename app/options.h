@@ -23,7 +23,7 @@ struct Options {
   Platform platform = Platform::Linux;
   std::uint32_t seed = 1;
   std::string adverts = "slow";  // when the local advert providers have an advert ready
-  bool validate = false;        // the `validate` command
+  bool validate = false;         // the `validate` command
   bool help = false;
 };
 

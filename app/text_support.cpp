@@ -36,8 +36,9 @@ std::string visiblePart(std::string_view text, int pixelHeight, int screenWidth,
 }  // namespace
 
 TextRasterizer makeTextRasterizer(World& world) {
-  auto fonts = std::make_shared<text::FontLibrary>(text::FontLibrary::defaultDirectories(),
-                                                   [&world](const std::string& warning) { world.log().warningOnce(warning); });
+  auto fonts =
+      std::make_shared<text::FontLibrary>(text::FontLibrary::defaultDirectories(),
+                                          [&world](const std::string& warning) { world.log().warningOnce(warning); });
   return [fonts, &world](const Text& t, int pixelHeight) -> SDL_Surface* {
     text::TextStyle style;
     style.pixelSize = pixelHeight;

@@ -109,20 +109,26 @@ void WindowPlayer::pollEvents() {
 
 void WindowPlayer::handle(const SDL_Event& e) {
   switch (e.type) {
-    case SDL_QUIT: closed_ = true; break;
+    case SDL_QUIT:
+      closed_ = true;
+      break;
     case SDL_RENDER_DEVICE_RESET:
       // Every texture is gone with the device: start again with empty caches.
       renderer_ = std::make_unique<SceneRenderer>(screen_->renderer(), engine(), session_->textRasterizer());
       drawnScene_.clear();
       mustShow_ = true;
       break;
-    case SDL_RENDER_TARGETS_RESET: mustShow_ = true; break;
+    case SDL_RENDER_TARGETS_RESET:
+      mustShow_ = true;
+      break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
           e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED)
         mustShow_ = true;
       break;
-    default: input_->take(e, *screen_); break;
+    default:
+      input_->take(e, *screen_);
+      break;
   }
 }
 

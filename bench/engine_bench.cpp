@@ -3,12 +3,12 @@
 // moving 500 colliders on one object against 500 objects.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <new>
-#include <unistd.h>
 #include <vector>
 
 #include "engine/register_engine_types.h"
@@ -45,8 +45,8 @@ std::filesystem::path writeBigScene() {
   out << R"({"objects": [{"id": "cam", "name": "Main Camera", "position": [0, 0, -10], "components": [{"type": "Camera", "size": 5}, {"type": "AudioPlayer"}]})";
   for (int i = 0; i < 1000; ++i) {
     float x = -8.5f + 0.43f * static_cast<float>(i % 40), y = -4.5f + 0.37f * static_cast<float>(i / 40);
-    out << R"(, {"id": "o)" << i << R"(", "name": "Item)" << i << R"(", "tag": "MatchingItem", "position": [)" << x << ", " << y
-        << R"(, 0], "components": [{"type": "SpriteRenderer", "sprite": "pictures/p.png", "order": 1},
+    out << R"(, {"id": "o)" << i << R"(", "name": "Item)" << i << R"(", "tag": "MatchingItem", "position": [)" << x
+        << ", " << y << R"(, 0], "components": [{"type": "SpriteRenderer", "sprite": "pictures/p.png", "order": 1},
            {"type": "Collider2D", "size": [0.4, 0.3]},
            {"type": "AnimationController", "param": "isRunning", "pulse": 0.1},
            {"type": "Control", "onClick": [{"object": "cam", "component": "AudioPlayer", "operation": "play"}]},

@@ -22,7 +22,8 @@ void notePresented() {
   clock_gettime(CLOCK_MONOTONIC, &now);
   rusage used{};
   getrusage(RUSAGE_SELF, &used);
-  const double cpu = used.ru_utime.tv_sec + used.ru_stime.tv_sec + (used.ru_utime.tv_usec + used.ru_stime.tv_usec) / 1e6;
+  const double cpu =
+      used.ru_utime.tv_sec + used.ru_stime.tv_sec + (used.ru_utime.tv_usec + used.ru_stime.tv_usec) / 1e6;
   if (const char* file = std::getenv("FIRST_PRESENT_FILE")) {
     if (std::FILE* f = std::fopen(file, "w")) {
       std::fprintf(f, "%lld.%09ld %.6f\n", static_cast<long long>(now.tv_sec), now.tv_nsec, cpu);

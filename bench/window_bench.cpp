@@ -28,8 +28,8 @@ void writePictures(const fs::path& folder) {
   fs::create_directories(folder);
   for (int i = 0; i < 8; ++i) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(s, nullptr,
-                 SDL_MapRGBA(s->format, static_cast<Uint8>(i * 32), static_cast<Uint8>(255 - i * 32), 128, 255));
+    SDL_FillRect(
+        s, nullptr, SDL_MapRGBA(s->format, static_cast<Uint8>(i * 32), static_cast<Uint8>(255 - i * 32), 128, 255));
     IMG_SavePNG(s, (folder / ("p" + std::to_string(i) + ".png")).c_str());
     SDL_FreeSurface(s);
   }

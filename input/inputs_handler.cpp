@@ -19,7 +19,8 @@ void InputsHandler::onStart() {
   // A reference to an object without a camera counts as unset.
   if (!cam.component()) cam = world().mainCamera() ? world().mainCamera()->self() : ObjectRef{};
   if (!cam.component())
-    world().log().error("InputsHandler on \"" + object().name + "\": no camera (set \"cam\" or add a main camera); the pointer will find nothing");
+    world().log().error("InputsHandler on \"" + object().name +
+                        "\": no camera (set \"cam\" or add a main camera); the pointer will find nothing");
   if (!eventOb) eventOb = cam;
   if (buttons.empty()) buttons = world().findWithTag(kButtonTag);
   attachEvents();
@@ -44,10 +45,15 @@ void InputsHandler::OnScreenTouch() {
   // Only the first touch counts; held-still and system-cancelled touches do nothing.
   switch (in.touchPhase) {
     case TouchPhase::Began:
-    case TouchPhase::Moved: ScreenClickHandle(objectUnder(in.touchPosition), in.touchPhase == TouchPhase::Began); break;
-    case TouchPhase::Ended: ScreenClickEndedHandle(); break;
+    case TouchPhase::Moved:
+      ScreenClickHandle(objectUnder(in.touchPosition), in.touchPhase == TouchPhase::Began);
+      break;
+    case TouchPhase::Ended:
+      ScreenClickEndedHandle();
+      break;
     case TouchPhase::Stationary:
-    case TouchPhase::Canceled: break;
+    case TouchPhase::Canceled:
+      break;
   }
 }
 
@@ -96,10 +102,8 @@ void InputsHandler::ScreenClickEndedHandle() {
     lastClickedBtn = {};
     return;
   }
-  if (button->message.empty())
-    world().log().warning("empty message on <i>" + lastClickedBtn->name + "</i>click");
-  else
-    world().send(eventOb, button->message, button->messageObject, true);
+  if (button->message.empty()) world().log().warning("empty message on <i>" + lastClickedBtn->name + "</i>click");
+  else world().send(eventOb, button->message, button->messageObject, true);
   lastClickedBtn = {};
 }
 

@@ -9,9 +9,9 @@ void Responsive::onCreate() {
   if (!cam.component()) cam = world().mainCamera() ? world().mainCamera()->self() : ObjectRef{};
   if (!isEnabled) return;
   if (!cam.component())
-    world().log().error("Responsive on \"" + object().name + "\": no camera (set \"cam\" or add a main camera); the object is left as it is");
-  else if (responsiveMode == ResponsiveMode::AWAKE)
-    SetPositionAndScale();
+    world().log().error("Responsive on \"" + object().name +
+                        "\": no camera (set \"cam\" or add a main camera); the object is left as it is");
+  else if (responsiveMode == ResponsiveMode::AWAKE) SetPositionAndScale();
 }
 
 void Responsive::onFrame() {
@@ -23,13 +23,19 @@ void Responsive::SetPositionAndScale() {
   if (doTranslate) PercentagePositioning();
   if (!doScale) return;
   switch (scaleType) {
-    case ScaleType::PERCENTAGE: PercentageScaling(); break;
-    case ScaleType::ASPECT_RATIO: AspectRatioScaling(); break;
+    case ScaleType::PERCENTAGE:
+      PercentageScaling();
+      break;
+    case ScaleType::ASPECT_RATIO:
+      AspectRatioScaling();
+      break;
   }
 }
 
 // The world point under a screen point, at the camera's own depth.
-Vec3 Responsive::convert(float x, float y) const { return worldPointUnder(cam.component(), {x, y}, 0).value_or(Vec3{}); }
+Vec3 Responsive::convert(float x, float y) const {
+  return worldPointUnder(cam.component(), {x, y}, 0).value_or(Vec3{});
+}
 
 void Responsive::PercentagePositioning() {
   if (!cam.component()) return;

@@ -16,10 +16,10 @@ void Events::loadPicturesWorld(ObjectRef) { world().requestLoad(kPicturesWorldSc
 void Events::quitApplication(ObjectRef) { world().quit(); }
 
 TypeInfo Events::describe() {
-    return TypeBuilder<Events>("Events")
-        .operation("LoadPicturesWorld", &Events::loadPicturesWorld)
-        .operation("QuitApplication", &Events::quitApplication)
-        .build();
+  return TypeBuilder<Events>("Events")
+      .operation("LoadPicturesWorld", &Events::loadPicturesWorld)
+      .operation("QuitApplication", &Events::quitApplication)
+      .build();
 }
 
 }  // namespace playtree::navigation

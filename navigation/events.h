@@ -8,10 +8,10 @@
 namespace playtree::navigation {
 
 class Events : public Component {
-public:
-    void loadPicturesWorld(ObjectRef ob);  // opens the first English drawing level
-    void quitApplication(ObjectRef ob);
-    static TypeInfo describe();
+ public:
+  void loadPicturesWorld(ObjectRef ob);  // opens the first English drawing level
+  void quitApplication(ObjectRef ob);
+  static TypeInfo describe();
 };
 
 }  // namespace playtree::navigation

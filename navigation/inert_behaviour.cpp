@@ -5,7 +5,7 @@
 namespace playtree::navigation {
 
 TypeInfo InertBehaviour::describe(std::string_view className) {
-    return TypeBuilder<InertBehaviour>{std::string(className)}.build();
+  return TypeBuilder<InertBehaviour>{std::string(className)}.build();
 }
 
 }  // namespace playtree::navigation

@@ -10,8 +10,8 @@
 namespace playtree::navigation {
 
 class InertBehaviour : public Component {
-public:
-    static TypeInfo describe(std::string_view className);
+ public:
+  static TypeInfo describe(std::string_view className);
 };
 
 }  // namespace playtree::navigation

@@ -13,15 +13,15 @@
 namespace playtree::navigation {
 
 class KeyedSceneSelect : public Component {
-public:
-    static TypeInfo describe(const KeyedClass& keyedClass);
+ public:
+  static TypeInfo describe(const KeyedClass& keyedClass);
 
-    // Object name to scene, built once per class. Lookups compare whole texts: the map's key
-    // equality is exact string equality, so a hash match alone never opens anything.
-    using Table = std::unordered_map<std::string_view, std::string_view>;
+  // Object name to scene, built once per class. Lookups compare whole texts: the map's key
+  // equality is exact string equality, so a hash match alone never opens anything.
+  using Table = std::unordered_map<std::string_view, std::string_view>;
 
-private:
-    void select(const Table& table);
+ private:
+  void select(const Table& table);
 };
 
 }  // namespace playtree::navigation

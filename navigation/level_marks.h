@@ -14,18 +14,18 @@
 namespace playtree::navigation {
 
 class LevelTick : public Component {
-public:
-    std::string level;  // a scene path
-    void onCreate() override;
-    static TypeInfo describe();
+ public:
+  std::string level;  // a scene path
+  void onCreate() override;
+  static TypeInfo describe();
 };
 
 class LevelsDone : public Component {
-public:
-    std::string category;  // the scene path of a category scene
-    std::string digits;
-    void onCreate() override;
-    static TypeInfo describe();
+ public:
+  std::string category;  // the scene path of a category scene
+  std::string digits;
+  void onCreate() override;
+  static TypeInfo describe();
 };
 
 }  // namespace playtree::navigation

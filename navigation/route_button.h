@@ -10,12 +10,12 @@
 namespace playtree::navigation {
 
 class RouteButton : public Component {
-public:
-    // One operation per route, named and bound exactly as the table gives them.
-    static TypeInfo describe(const RouteClass& routeClass);
+ public:
+  // One operation per route, named and bound exactly as the table gives them.
+  static TypeInfo describe(const RouteClass& routeClass);
 
-private:
-    void open(const Route& route);
+ private:
+  void open(const Route& route);
 };
 
 }  // namespace playtree::navigation

@@ -12,7 +12,8 @@ enum class WriteStep { CreateTemporary, WriteText, FlushFile, Rename, FlushFolde
 
 // Runs the steps in order up to and including `last`: all of them unless a test stands for a crash
 // after an earlier one. Empty, or what went wrong (the old file is then untouched).
-std::string writeAtomically(const std::filesystem::path& file, std::string_view text,
+std::string writeAtomically(const std::filesystem::path& file,
+                            std::string_view text,
                             WriteStep last = WriteStep::FlushFolder);
 
 std::filesystem::path temporaryFileFor(const std::filesystem::path& file);

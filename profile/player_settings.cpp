@@ -61,7 +61,8 @@ void PlayerSettings::applyToMusic(const Settings& before) {
     if (!isMusic(player.object())) return;
     if (before.music && !now.music) player.stop();
     else if (!before.music && now.music) player.play();
-    else if (now.music && before.musicVolume != now.musicVolume) world_.audio().setVolume(&player, player.volume * now.musicVolume);
+    else if (now.music && before.musicVolume != now.musicVolume)
+      world_.audio().setVolume(&player, player.volume * now.musicVolume);
   });
 }
 

@@ -44,7 +44,9 @@ std::optional<nlohmann::json> ProfileFile::read(const Check& check) {
   return document;
 }
 
-std::string ProfileFile::problemWith(const std::string& text, const nlohmann::json& document, const Check& check) const {
+std::string ProfileFile::problemWith(const std::string& text,
+                                     const nlohmann::json& document,
+                                     const Check& check) const {
   if (document.is_discarded()) return text.empty() ? "it is empty" : "it is not JSON";
   if (!document.is_object()) return "it is not a JSON object";
   const auto version = document.find("version");
@@ -62,12 +64,12 @@ void ProfileFile::setAside(const std::string& problem) {
   std::filesystem::rename(*path_, bad, ec);
   if (ec) {
     writable_ = false;
-    log_.warning("profile file \"" + path_->string() + "\" is not used: " + problem +
-                 "; it cannot be moved aside (" + ec.message() + "), so this run keeps nothing in it");
+    log_.warning("profile file \"" + path_->string() + "\" is not used: " + problem + "; it cannot be moved aside (" +
+                 ec.message() + "), so this run keeps nothing in it");
     return;
   }
-  log_.warning("profile file \"" + path_->string() + "\" is not used: " + problem + "; kept as \"" +
-               bad.string() + "\", the game starts afresh");
+  log_.warning("profile file \"" + path_->string() + "\" is not used: " + problem + "; kept as \"" + bad.string() +
+               "\", the game starts afresh");
 }
 
 void ProfileFile::write(const nlohmann::ordered_json& fields) {

@@ -38,8 +38,6 @@ void ProgressStore::clear() {
   save();
 }
 
-void ProgressStore::save() {
-  file_->write({{"won", nlohmann::ordered_json(won_)}});
-}
+void ProgressStore::save() { file_->write({{"won", nlohmann::ordered_json(won_)}}); }
 
 }  // namespace playtree::profile

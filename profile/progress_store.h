@@ -33,7 +33,7 @@ class ProgressStore final : public LevelWins {
  private:
   void save();
 
-  std::unique_ptr<ProfileFile> file_;  // held apart, so this header needs no JSON library
+  std::unique_ptr<ProfileFile> file_;       // held apart, so this header needs no JSON library
   std::set<std::string, std::less<>> won_;  // sorted, so the file reads the same for the same wins
 };
 

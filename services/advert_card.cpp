@@ -34,7 +34,8 @@ void thickLine(OverlayCanvas& canvas, Point from, Point to, float thickness, Col
   float length = std::hypot(dx, dy);
   if (length == 0) return;
   float nx = -dy / length * thickness / 2, ny = dx / length * thickness / 2;
-  const Point a{from.x + nx, from.y + ny}, b{from.x - nx, from.y - ny}, c{to.x - nx, to.y - ny}, d{to.x + nx, to.y + ny};
+  const Point a{from.x + nx, from.y + ny}, b{from.x - nx, from.y - ny}, c{to.x - nx, to.y - ny},
+      d{to.x + nx, to.y + ny};
   const Point triangles[6] = {a, b, c, a, c, d};
   canvas.fillTriangles(triangles, colour);
 }

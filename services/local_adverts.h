@@ -13,7 +13,7 @@ namespace playtree::services {
 enum class AdvertMode { Ready, Slow, None };
 
 std::optional<AdvertMode> advertModeNamed(std::string_view name);  // "ready", "slow", "none"
-double advertDelay(AdvertMode mode);  // seconds of game time; infinite for never
+double advertDelay(AdvertMode mode);                               // seconds of game time; infinite for never
 
 // An `advert` trace event: service "interstitial" or "default", action "initialise", "load" or "show".
 void traceAdvert(World& world, std::string_view service, std::string_view action);

@@ -22,7 +22,8 @@ LocalInterstitialAds::~LocalInterstitialAds() { world_.removeOverlay(card_); }
 
 void LocalInterstitialAds::initialise(const std::string& appId) {
   traceAdvert(world_, "interstitial", "initialise");
-  if (appId.empty()) world_.log().warningOnce("interstitial adverts: no application id (appID) given; no advert will load");
+  if (appId.empty())
+    world_.log().warningOnce("interstitial adverts: no application id (appID) given; no advert will load");
   initialised_ = initialised_ || !appId.empty();
 }
 
@@ -35,7 +36,8 @@ void LocalInterstitialAds::load(InterstitialHandle ad, const AdRequest&) {
   Interstitial* found = find(ad);
   if (!found) return;
   traceAdvert(world_, "interstitial", "load");
-  if (found->unitId.empty()) world_.log().warningOnce("interstitial adverts: no advert unit (FullScreenID) given; it will not load");
+  if (found->unitId.empty())
+    world_.log().warningOnce("interstitial adverts: no advert unit (FullScreenID) given; it will not load");
   bool canLoad = initialised_ && !found->unitId.empty();
   found->loadsAt = canLoad ? world_.time().elapsed() + delay_ : kNever;
   found->shown = false;

@@ -13,7 +13,9 @@ void LiveInput::take(const SDL_Event& e, const Screen& screen) {
   switch (e.type) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
-    case SDL_FINGERUP: takeFinger(e.tfinger, e.type, screen); break;
+    case SDL_FINGERUP:
+      takeFinger(e.tfinger, e.type, screen);
+      break;
     case SDL_MOUSEMOTION:
       if (e.motion.which != SDL_TOUCH_MOUSEID)
         queue_.push_back({Kind::MouseMove, {}, screen.toPixels(e.motion.x, e.motion.y), 0});
@@ -30,7 +32,8 @@ void LiveInput::take(const SDL_Event& e, const Screen& screen) {
       if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
         queue_.push_back({Kind::Escape, {}, {}, 0});
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -77,7 +80,8 @@ bool LiveInput::fold(RawInput& raw, const Event& e) {
     case Kind::Touches:
       // A lifted first finger still counts in the frame its touch ends, as on phones and in the
       // headless runner; the lower count comes the frame after.
-      if (raw.touchEvent && (raw.touchPhase == TouchPhase::Ended || raw.touchPhase == TouchPhase::Canceled)) return false;
+      if (raw.touchEvent && (raw.touchPhase == TouchPhase::Ended || raw.touchPhase == TouchPhase::Canceled))
+        return false;
       raw.touchCount = e.count;
       return true;
     case Kind::MouseMove:

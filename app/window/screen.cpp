@@ -25,8 +25,8 @@ std::unique_ptr<Screen> Screen::open(const ScreenSettings& settings, std::string
   if (settings.landscapeOnly) SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
   Uint32 flags =
       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  SDL_Window* window = SDL_CreateWindow("Playtree", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
-                                        settings.height, flags);
+  SDL_Window* window = SDL_CreateWindow(
+      "Playtree", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width, settings.height, flags);
   SDL_Renderer* renderer = window ? makeRenderer(window) : nullptr;
   if (!renderer) {
     error = std::string("cannot open a window: ") + SDL_GetError();

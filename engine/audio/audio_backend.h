@@ -8,7 +8,7 @@
 namespace playtree {
 
 struct PlayRequest {
-  const void* player;  // identifies the player whose clip is cut off by its next play
+  const void* player;    // identifies the player whose clip is cut off by its next play
   std::string clipPath;  // absolute path of the file
   bool loop = false;
   float volume = 1;
@@ -20,7 +20,7 @@ class AudioBackend {
   virtual void play(const PlayRequest& request) = 0;
   virtual void stop(const void* player) = 0;
   virtual void oneShot(const std::string& clipPath, Vec3 at, float volume) = 0;
-  virtual void forget(const void* player) { stop(player); }  // the player is being destroyed
+  virtual void forget(const void* player) { stop(player); }            // the player is being destroyed
   virtual void setVolume(const void* /*player*/, float /*volume*/) {}  // of what it plays now
 };
 

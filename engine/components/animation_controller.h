@@ -11,8 +11,8 @@ namespace playtree {
 
 class AnimationController : public Component {
  public:
-  Name param;             // the parameter that drives the effect; empty: no effect
-  float pulse = 0;        // scale amplitude of the pulse, 0: none
+  Name param;              // the parameter that drives the effect; empty: no effect
+  float pulse = 0;         // scale amplitude of the pulse, 0: none
   float pulseRate = 1.5f;  // pulses a second
   std::vector<AssetPath> frames;
   float frameRate = 8;

@@ -12,7 +12,10 @@ namespace {
 
 void traceSound(World& world, const Object& object, const AssetPath& clip, const char* action) {
   if (!world.tracing()) return;
-  world.trace("sound", {{"object", object.name}, {"clip", clip.empty() ? TraceValue(nullptr) : TraceValue(std::string_view(clip.path))}, {"action", action}});
+  world.trace("sound",
+              {{"object", object.name},
+               {"clip", clip.empty() ? TraceValue(nullptr) : TraceValue(std::string_view(clip.path))},
+               {"action", action}});
 }
 
 // Checks the clip's file once per play; a missing one is a warning and the game goes on silent.

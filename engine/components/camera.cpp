@@ -29,8 +29,8 @@ Vec2 Camera::worldToScreen(Vec3 point) const {
   return {((point.x - cam.x) / (2 * half * aspect()) + 0.5f) * w, ((point.y - cam.y) / (2 * half) + 0.5f) * h};
 }
 
-std::optional<Vec2> screenPositionOf(const Camera* camera, const Object& space, Vec3 point, int screenWidth,
-                                     int screenHeight) {
+std::optional<Vec2> screenPositionOf(
+    const Camera* camera, const Object& space, Vec3 point, int screenWidth, int screenHeight) {
   if (space.inScreenSpace()) return screenFitOf(space, screenWidth, screenHeight).toScreen(point);
   if (!camera) return std::nullopt;
   return camera->worldToScreen(point);

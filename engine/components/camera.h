@@ -25,8 +25,8 @@ class Camera : public Component {
 
 // A point in the space of `space` as a screen position: through its layer's fit for a screen-space
 // object, through the camera otherwise (none when there is no camera).
-std::optional<Vec2> screenPositionOf(const Camera* camera, const Object& space, Vec3 point, int screenWidth,
-                                     int screenHeight);
+std::optional<Vec2> screenPositionOf(
+    const Camera* camera, const Object& space, Vec3 point, int screenWidth, int screenHeight);
 
 // The world point under a screen position (pixels from the lower-left corner) through the camera,
 // on the plane at z; none without a camera. Every conversion from the pointer to the world is this.

@@ -10,7 +10,8 @@ std::string describe(const ContentProblem& p) {
   add("object", p.object);
   add("component", p.component);
   add("field", p.field);
-  return (p.file.empty() ? std::string("pack") : "\"" + p.file + "\"") + ": " + (place.empty() ? "" : place + ": ") + p.text;
+  return (p.file.empty() ? std::string("pack") : "\"" + p.file + "\"") + ": " + (place.empty() ? "" : place + ": ") +
+         p.text;
 }
 
 }  // namespace playtree

@@ -1,8 +1,8 @@
 #pragma once
 // Numbers read from and written as text, exactly: the whole text must be the number, with no
-// spaces, no leading '+' and no locale; a float must be finite and within range. std::from_chars and std::to_chars do this where the
-// standard library has them for floating point; where it does not (libc++ before 17, which the
-// web build uses) the C functions stand in under the same rules.
+// spaces, no leading '+' and no locale; a float must be finite and within range. std::from_chars and std::to_chars do
+// this where the standard library has them for floating point; where it does not (libc++ before 17, which the web build
+// uses) the C functions stand in under the same rules.
 #include <charconv>
 #include <string>
 #include <string_view>

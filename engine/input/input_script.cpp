@@ -61,7 +61,8 @@ std::string parseLine(const std::string& line, long& frame, Event& event) {
   if (verb == "touches") {
     event = Event(Event::Kind::Touches);
     std::string extra;
-    if (!(in >> word) || (in >> extra) || !readNumber(word, event.count) || event.count < 0) return "expected: touches <count>";
+    if (!(in >> word) || (in >> extra) || !readNumber(word, event.count) || event.count < 0)
+      return "expected: touches <count>";
     return {};
   }
   if (verb == "mouse") {
@@ -134,7 +135,9 @@ RawInput InputScript::eventsFor(long frame, Engine& engine) {
         raw.touchPhase = e.phase;
         raw.touchPosition = e.position;
         break;
-      case Event::Kind::Touches: raw.touchCount = e.count; break;
+      case Event::Kind::Touches:
+        raw.touchCount = e.count;
+        break;
       case Event::Kind::MouseMove:
       case Event::Kind::MouseDown:
       case Event::Kind::MouseUp:
@@ -143,7 +146,9 @@ RawInput InputScript::eventsFor(long frame, Engine& engine) {
         raw.mouseDown |= e.kind == Event::Kind::MouseDown;
         raw.mouseUp |= e.kind == Event::Kind::MouseUp;
         break;
-      case Event::Kind::Escape: raw.escape = true; break;
+      case Event::Kind::Escape:
+        raw.escape = true;
+        break;
       case Event::Kind::Release:
         if (e.touch) {
           raw.touchEvent = true;

@@ -1,8 +1,9 @@
 #pragma once
 // Repeated taps are not new taps. After a scene change that the frame's input caused (a tap, a
 // key), a press that begins within kWindowSeconds is hidden from the new scene until it is let go,
-// and so is Escape, and each such repeat keeps the window open for another kWindowSeconds; a press held through any scene change is hidden until it is let go, so a
-// finger resting on the screen does not tap the new scene. A triple tap on "next" moves one level.
+// and so is Escape, and each such repeat keeps the window open for another kWindowSeconds; a press held through any
+// scene change is hidden until it is let go, so a finger resting on the screen does not tap the new scene. A triple tap
+// on "next" moves one level.
 #include "engine/input/input_state.h"
 
 namespace playtree {

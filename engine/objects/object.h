@@ -16,7 +16,7 @@ namespace playtree {
 class Object {
  public:
   std::string name;
-  Name tag;  // interned: a frame compares tags as integers
+  Name tag;            // interned: a frame compares tags as integers
   std::string fileId;  // the scene file's "id", kept for dumps; empty for objects made at run time
 
   ObjectRef self() const { return self_; }

@@ -1,7 +1,7 @@
 #include "engine/physics/physics.h"
 
-#include <algorithm>
 #include <box2d/box2d.h>
+#include <algorithm>
 
 #include "engine/components/collider2d.h"
 #include "engine/components/sprite_renderer.h"
@@ -59,10 +59,12 @@ struct Physics::Impl {
     b2Vec2 centre(c.offset.x * scale.x, c.offset.y * scale.y);
     float hx = c.size.x * sx / 2, hy = c.size.y * sy / 2, r = c.radius * std::max(sx, sy);
     bool circle = c.shape == Collider2D::Shape::Circle;
-    if (!within(p.x) || !within(p.y) || !within(centre.x) || !within(centre.y) || !within(circle ? r : std::max(hx, hy))) {
+    if (!within(p.x) || !within(p.y) || !within(centre.x) || !within(centre.y) ||
+        !within(circle ? r : std::max(hx, hy))) {
       if (!c.leftOut_)
-        c.world().log().error("object \"" + c.object().name +
-                               "\": its Collider2D is left out: its world position or size is not a finite number within 1e9");
+        c.world().log().error(
+            "object \"" + c.object().name +
+            "\": its Collider2D is left out: its world position or size is not a finite number within 1e9");
       c.leftOut_ = true;
       return;
     }

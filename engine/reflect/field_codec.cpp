@@ -26,9 +26,12 @@ bool isNumber(element v) {
 
 double toDouble(element v) {
   switch (v.type()) {
-    case element_type::INT64: return static_cast<double>(std::int64_t(v));
-    case element_type::UINT64: return static_cast<double>(std::uint64_t(v));
-    default: return double(v);
+    case element_type::INT64:
+      return static_cast<double>(std::int64_t(v));
+    case element_type::UINT64:
+      return static_cast<double>(std::uint64_t(v));
+    default:
+      return double(v);
   }
 }
 
@@ -96,7 +99,8 @@ std::string decodeSprite(element v, Sprite& out) {
   if (!v["rect"].get(rect)) {
     float r[4];
     if (auto error = readFloats(rect, r, 4, "\"rect\": [x, y, w, h]"); !error.empty()) return error;
-    if (!fitsInt(r[0]) || !fitsInt(r[1]) || !fitsInt(r[2]) || !fitsInt(r[3])) return "\"rect\": a number beyond the range of a pixel";
+    if (!fitsInt(r[0]) || !fitsInt(r[1]) || !fitsInt(r[2]) || !fitsInt(r[3]))
+      return "\"rect\": a number beyond the range of a pixel";
     out.rect = Sprite::Rect{int(r[0]), int(r[1]), int(r[2]), int(r[3])};
   }
   return {};
@@ -189,9 +193,11 @@ std::string decodeField(const FieldInfo& f, Component& c, element v, const IdRes
       at<Color>(f, c) = {rgba[0], rgba[1], rgba[2], rgba[3]};
       return {};
     }
-    case FieldKind::Enum: return decodeEnum(f, c, v);
+    case FieldKind::Enum:
+      return decodeEnum(f, c, v);
     case FieldKind::Object:
-    case FieldKind::ComponentRef: return decodeReference(v, resolve, at<ObjectRef>(f, c));
+    case FieldKind::ComponentRef:
+      return decodeReference(v, resolve, at<ObjectRef>(f, c));
     case FieldKind::ObjectList: {
       simdjson::dom::array list;
       if (v.get_array().get(list)) return expected("a list of object ids");
@@ -204,7 +210,8 @@ std::string decodeField(const FieldInfo& f, Component& c, element v, const IdRes
       }
       return {};
     }
-    case FieldKind::Asset: return decodeAsset(v, at<AssetPath>(f, c));
+    case FieldKind::Asset:
+      return decodeAsset(v, at<AssetPath>(f, c));
     case FieldKind::AssetList: {
       simdjson::dom::array list;
       if (v.get_array().get(list)) return expected("a list of asset paths");
@@ -217,8 +224,10 @@ std::string decodeField(const FieldInfo& f, Component& c, element v, const IdRes
       }
       return {};
     }
-    case FieldKind::Sprite: return decodeSprite(v, at<Sprite>(f, c));
-    case FieldKind::Bindings: return decodeBindings(v, resolve, owner, at<std::vector<Binding>>(f, c));
+    case FieldKind::Sprite:
+      return decodeSprite(v, at<Sprite>(f, c));
+    case FieldKind::Bindings:
+      return decodeBindings(v, resolve, owner, at<std::vector<Binding>>(f, c));
     case FieldKind::Name:
     case FieldKind::Message:
       if (v.is_null()) at<Name>(f, c) = Name();
@@ -237,11 +246,16 @@ json encodeReference(const ObjectRef& ref) {
 
 json encodeField(const FieldInfo& f, Component& c) {
   switch (f.kind) {
-    case FieldKind::Bool: return at<bool>(f, c);
-    case FieldKind::Int: return at<std::int32_t>(f, c);
-    case FieldKind::Float: return jsonNumber(at<float>(f, c));
-    case FieldKind::Text: return at<std::string>(f, c);
-    case FieldKind::Vec2: return json::array({jsonNumber(at<Vec2>(f, c).x), jsonNumber(at<Vec2>(f, c).y)});
+    case FieldKind::Bool:
+      return at<bool>(f, c);
+    case FieldKind::Int:
+      return at<std::int32_t>(f, c);
+    case FieldKind::Float:
+      return jsonNumber(at<float>(f, c));
+    case FieldKind::Text:
+      return at<std::string>(f, c);
+    case FieldKind::Vec2:
+      return json::array({jsonNumber(at<Vec2>(f, c).x), jsonNumber(at<Vec2>(f, c).y)});
     case FieldKind::Vec3: {
       Vec3 v = at<Vec3>(f, c);
       return json::array({jsonNumber(v.x), jsonNumber(v.y), jsonNumber(v.z)});
@@ -256,7 +270,8 @@ json encodeField(const FieldInfo& f, Component& c) {
       return v;
     }
     case FieldKind::Object:
-    case FieldKind::ComponentRef: return encodeReference(at<ObjectRef>(f, c));
+    case FieldKind::ComponentRef:
+      return encodeReference(at<ObjectRef>(f, c));
     case FieldKind::ObjectList: {
       json list = json::array();
       for (auto& ref : at<std::vector<ObjectRef>>(f, c)) list.push_back(encodeReference(ref));
@@ -280,11 +295,13 @@ json encodeField(const FieldInfo& f, Component& c) {
     case FieldKind::Bindings: {
       json list = json::array();
       for (auto& b : at<std::vector<Binding>>(f, c))
-        list.push_back({{"object", encodeReference(b.object)}, {"component", b.component}, {"operation", b.operation.text()}});
+        list.push_back(
+            {{"object", encodeReference(b.object)}, {"component", b.component}, {"operation", b.operation.text()}});
       return list;
     }
     case FieldKind::Name:
-    case FieldKind::Message: return at<Name>(f, c).text();
+    case FieldKind::Message:
+      return at<Name>(f, c).text();
   }
   return nullptr;
 }

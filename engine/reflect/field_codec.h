@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
 #include <simdjson.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/reflect/type_info.h"
 
@@ -16,8 +16,11 @@ using IdResolver = std::function<std::optional<ObjectRef>(const std::string& id)
 
 // Sets the field from a scene file's value. On a wrong value returns what is wrong; on success an
 // empty text. Scene files are read with simdjson: opening a scene is on the player's path.
-std::string decodeField(const FieldInfo& field, Component& component, simdjson::dom::element value,
-                        const IdResolver& resolve, ObjectRef owner);
+std::string decodeField(const FieldInfo& field,
+                        Component& component,
+                        simdjson::dom::element value,
+                        const IdResolver& resolve,
+                        ObjectRef owner);
 
 // The field's value as a scene file writes it; references as the object's file id, else its name.
 nlohmann::json encodeField(const FieldInfo& field, Component& component);

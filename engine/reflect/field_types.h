@@ -19,7 +19,10 @@ struct AssetPath {
 // A picture, optionally one rectangle of it, in pixels from its top-left corner.
 struct Sprite {
   std::string path;
-  struct Rect { int x = 0, y = 0, w = 0, h = 0; friend bool operator==(Rect, Rect) = default; };
+  struct Rect {
+    int x = 0, y = 0, w = 0, h = 0;
+    friend bool operator==(Rect, Rect) = default;
+  };
   std::optional<Rect> rect;
   bool empty() const { return path.empty(); }
   friend bool operator==(const Sprite&, const Sprite&) = default;

@@ -16,8 +16,21 @@
 namespace playtree {
 
 enum class FieldKind {
-  Bool, Int, Float, Text, Vec2, Vec3, Color, Enum,
-  Object, ObjectList, ComponentRef, Asset, AssetList, Sprite, Bindings,
+  Bool,
+  Int,
+  Float,
+  Text,
+  Vec2,
+  Vec3,
+  Color,
+  Enum,
+  Object,
+  ObjectList,
+  ComponentRef,
+  Asset,
+  AssetList,
+  Sprite,
+  Bindings,
   Name,     // a text interned when the scene loads (a tag, a parameter), compared as an integer
   Message,  // a Name that a component sends as a message: some type must have the operation
 };
@@ -98,8 +111,7 @@ class TypeBuilder {
 
   // Enumerations are stored as 32-bit integers and named in scene files by enumNames.
   template <class E>
-    requires std::is_enum_v<E>
-  TypeBuilder& field(std::string name, E T::*member, std::vector<std::string> enumNames) {
+  requires std::is_enum_v<E> TypeBuilder& field(std::string name, E T::*member, std::vector<std::string> enumNames) {
     static_assert(sizeof(E) == sizeof(std::int32_t));
     info_.fields.push_back({std::move(name), FieldKind::Enum, addressOf(member), std::move(enumNames), {}});
     return *this;
@@ -111,7 +123,8 @@ class TypeBuilder {
   }
 
   TypeBuilder& operation(std::string_view name, void (T::*method)(ObjectRef)) {
-    info_.operations.push_back({Name(name), 1, [method](Component& c, ObjectRef arg) { (static_cast<T&>(c).*method)(arg); }});
+    info_.operations.push_back(
+        {Name(name), 1, [method](Component& c, ObjectRef arg) { (static_cast<T&>(c).*method)(arg); }});
     return *this;
   }
 

@@ -38,7 +38,10 @@ bool DrawCommand::wholeTexture() const {
 bool DrawList::looksLike(const DrawList& other) const {
   return width == other.width && height == other.height && background == other.background &&
          std::equal(commands.begin(), commands.end(), other.commands.begin(), other.commands.end(), sameLook) &&
-         std::equal(overlays.begin(), overlays.end(), other.overlays.begin(), other.overlays.end(),
+         std::equal(overlays.begin(),
+                    overlays.end(),
+                    other.overlays.begin(),
+                    other.overlays.end(),
                     [](const OpenOverlay& a, const OpenOverlay& b) {
                       return a.overlay == b.overlay && a.revision == b.revision;
                     });

@@ -14,8 +14,13 @@ namespace {
 using Frame = std::tuple<long, long, long, long, int, int, int>;  // rounded dest, flip, source size
 
 Frame frameOf(const DrawCommand& c) {
-  return {std::lround(c.dest.x), std::lround(c.dest.y), std::lround(c.dest.w), std::lround(c.dest.h), c.flip,
-          c.source.w, c.source.h};
+  return {std::lround(c.dest.x),
+          std::lround(c.dest.y),
+          std::lround(c.dest.w),
+          std::lround(c.dest.h),
+          c.flip,
+          c.source.w,
+          c.source.h};
 }
 
 bool overlaps(const SDL_FRect& a, const SDL_FRect& b) {
@@ -93,7 +98,9 @@ void LayerStacks::flatten(DrawList& list) {
   });
 }
 
-std::vector<std::size_t> LayerStacks::stackFrom(const DrawList& list, std::size_t first, const std::vector<bool>& twin,
+std::vector<std::size_t> LayerStacks::stackFrom(const DrawList& list,
+                                                std::size_t first,
+                                                const std::vector<bool>& twin,
                                                 const std::vector<bool>& inStack) const {
   const DrawCommand& base = list.commands[first];
   std::vector<std::size_t> members{first};

@@ -39,7 +39,9 @@ class LayerStacks {
     std::uint64_t picture = 0;
     bool used = false;
   };
-  std::vector<std::size_t> stackFrom(const DrawList& list, std::size_t first, const std::vector<bool>& twin,
+  std::vector<std::size_t> stackFrom(const DrawList& list,
+                                     std::size_t first,
+                                     const std::vector<bool>& twin,
                                      const std::vector<bool>& inStack) const;
   const Flattened* flattenedFor(const DrawList& list, const std::vector<std::size_t>& members);
   SDL_Texture* compose(const DrawList& list, const std::vector<std::size_t>& members) const;

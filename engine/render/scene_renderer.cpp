@@ -66,8 +66,9 @@ void drawWedge(SDL_Renderer* renderer, const DrawCommand& c) {
     SDL_Vertex out;
     out.position = {cx + u * c.dest.w / 2, top - v * c.dest.h / 2};
     out.color = colour;
-    out.tex_coord = {(static_cast<float>(source.x) + (su + 1) / 2 * static_cast<float>(source.w)) / static_cast<float>(tw),
-                     (static_cast<float>(source.y) + (1 - sv) / 2 * static_cast<float>(source.h)) / static_cast<float>(th)};
+    out.tex_coord = {
+        (static_cast<float>(source.x) + (su + 1) / 2 * static_cast<float>(source.w)) / static_cast<float>(tw),
+        (static_cast<float>(source.y) + (1 - sv) / 2 * static_cast<float>(source.h)) / static_cast<float>(th)};
     return out;
   };
   auto edgePoint = [&](float turn) {
@@ -94,7 +95,6 @@ void drawCopy(SDL_Renderer* renderer, const DrawCommand& c) {
   SDL_SetTextureAlphaMod(c.texture, c.tint.a);
   SDL_RenderCopyExF(renderer, c.texture, &c.source, &c.dest, 0, nullptr, static_cast<SDL_RendererFlip>(c.flip));
 }
-
 
 }  // namespace
 
@@ -130,9 +130,15 @@ struct SceneRenderer::Impl {
       if (cached.texture) SDL_DestroyTexture(cached.texture);
   }
 
-
-  void copy(SDL_Texture* texture, std::uint64_t picture, SDL_Rect source, float cx, float cy, float w, float h,
-            Color tint, float fill = 1) {
+  void copy(SDL_Texture* texture,
+            std::uint64_t picture,
+            SDL_Rect source,
+            float cx,
+            float cy,
+            float w,
+            float h,
+            Color tint,
+            float fill = 1) {
     int flip = SDL_FLIP_NONE;
     if (w < 0) flip |= SDL_FLIP_HORIZONTAL;
     if (h < 0) flip |= SDL_FLIP_VERTICAL;
@@ -147,7 +153,8 @@ struct SceneRenderer::Impl {
   // False when nothing of it is on the screen, or its place is not a finite number.
   bool clipToScreen(SDL_FRect& dest, SDL_Rect& source, int flip, bool mayCut) const {
     const float sw = static_cast<float>(engine.screenWidth()), sh = static_cast<float>(engine.screenHeight());
-    if (!std::isfinite(dest.x) || !std::isfinite(dest.y) || !std::isfinite(dest.w) || !std::isfinite(dest.h)) return false;
+    if (!std::isfinite(dest.x) || !std::isfinite(dest.y) || !std::isfinite(dest.w) || !std::isfinite(dest.h))
+      return false;
     if (dest.x >= sw || dest.y >= sh || dest.x + dest.w <= 0 || dest.y + dest.h <= 0) return false;
     // Ordinary sizes are drawn exactly; a wedge keeps its whole shape.
     if (!mayCut || (dest.w <= 4 * sw && dest.h <= 4 * sh)) return true;
@@ -167,8 +174,12 @@ struct SceneRenderer::Impl {
 
   // Nine pieces on whole pixels, so neighbours share their edges exactly: no seam of background
   // between them nor a doubled line, in the window and the software screenshot alike.
-  void copySliced(SDL_Texture* texture, std::uint64_t picture, const SDL_Rect& source, const SpritePlacement& at,
-                  float border, Color tint) {
+  void copySliced(SDL_Texture* texture,
+                  std::uint64_t picture,
+                  const SDL_Rect& source,
+                  const SpritePlacement& at,
+                  float border,
+                  Color tint) {
     const float w = std::abs(at.w), h = std::abs(at.h);
     const int b = static_cast<int>(std::clamp(border, 0.0f, static_cast<float>(std::min(source.w, source.h)) / 2));
     const float screenB = std::min({static_cast<float>(b) * at.borderScale, w / 2, h / 2});
@@ -181,7 +192,9 @@ struct SceneRenderer::Impl {
     for (int j = 0; j < 3; ++j)
       for (int i = 0; i < 3; ++i) {
         const SDL_Rect from{us[i], vs[j], us[i + 1] - us[i], vs[j + 1] - vs[j]};
-        const SDL_FRect to{static_cast<float>(xs[i]), static_cast<float>(ys[j]), static_cast<float>(xs[i + 1] - xs[i]),
+        const SDL_FRect to{static_cast<float>(xs[i]),
+                           static_cast<float>(ys[j]),
+                           static_cast<float>(xs[i + 1] - xs[i]),
                            static_cast<float>(ys[j + 1] - ys[j])};
         if (from.w > 0 && from.h > 0 && to.w > 0 && to.h > 0)
           prepared.commands.push_back({texture, picture, from, to, SDL_FLIP_NONE, rgba(tint)});
@@ -199,7 +212,8 @@ struct SceneRenderer::Impl {
     if (s.sprite.rect) source = {s.sprite.rect->x, s.sprite.rect->y, s.sprite.rect->w, s.sprite.rect->h};
     const std::optional<SpritePlacement> at = placeSprite(engine, *d.object, s, source.w, source.h);
     if (!at) return;
-    if (s.drawMode == SpriteRenderer::DrawMode::Sliced) copySliced(texture, picture, source, *at, s.sliceBorder, s.color);
+    if (s.drawMode == SpriteRenderer::DrawMode::Sliced)
+      copySliced(texture, picture, source, *at, s.sliceBorder, s.color);
     else copy(texture, picture, source, at->x, at->y, at->w, at->h, s.color, std::min(s.radialFill, 1.0f));
   }
 
@@ -239,12 +253,15 @@ struct SceneRenderer::Impl {
       for (auto& c : o.components()) {
         float z = o.worldPosition().z;
         std::uint64_t seq = engine.creationIndex(o);
-        if (auto* s = dynamic_cast<const SpriteRenderer*>(c.get())) drawables.push_back({&o, s, nullptr, {s->order, z, seq}});
-        else if (auto* t = dynamic_cast<const Text*>(c.get())) drawables.push_back({&o, nullptr, t, {t->order, z, seq}});
+        if (auto* s = dynamic_cast<const SpriteRenderer*>(c.get()))
+          drawables.push_back({&o, s, nullptr, {s->order, z, seq}});
+        else if (auto* t = dynamic_cast<const Text*>(c.get()))
+          drawables.push_back({&o, nullptr, t, {t->order, z, seq}});
       }
     });
-    std::stable_sort(drawables.begin(), drawables.end(),
-                     [](const Drawable& a, const Drawable& b) { return drawnBefore(a.key, b.key); });
+    std::stable_sort(drawables.begin(), drawables.end(), [](const Drawable& a, const Drawable& b) {
+      return drawnBefore(a.key, b.key);
+    });
   }
 
   void dropStaleTexts() {
@@ -262,7 +279,8 @@ struct SceneRenderer::Impl {
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Engine& engine, TextRasterizer text)
     : textures_(std::make_unique<TextureCache>(
-          renderer, [&engine](const std::string& path) { return engine.assetFile(path); },
+          renderer,
+          [&engine](const std::string& path) { return engine.assetFile(path); },
           [&engine](const std::string& w) { engine.log().warningOnce(w); })),
       impl_(std::make_unique<Impl>(renderer, engine, std::move(text), *textures_)) {}
 
@@ -309,7 +327,8 @@ double SceneRenderer::overdraw() const { return impl_->drawn.overdraw(); }
 std::size_t SceneRenderer::flattenedStacks() const { return impl_->stacks.size(); }
 
 bool saveScreenshot(Engine& engine, const std::string& file, TextRasterizer text) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, engine.screenWidth(), engine.screenHeight(), 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, engine.screenWidth(), engine.screenHeight(), 32, SDL_PIXELFORMAT_RGBA32);
   if (!surface) {
     engine.log().error(std::string("screenshot: ") + SDL_GetError());
     return false;

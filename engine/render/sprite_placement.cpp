@@ -18,8 +18,8 @@ std::optional<ScreenPoint> screenPointAndUnitOf(const Engine& engine, const Obje
   return ScreenPoint{s->x, s->y, unit};
 }
 
-std::optional<SpritePlacement> placeSprite(const Engine& engine, const Object& o, const SpriteRenderer& s, int sourceW,
-                                           int sourceH) {
+std::optional<SpritePlacement> placeSprite(
+    const Engine& engine, const Object& o, const SpriteRenderer& s, int sourceW, int sourceH) {
   const std::optional<ScreenPoint> at = screenPointAndUnitOf(engine, o);
   if (!at) return std::nullopt;
   const Vec3 scale = o.worldScale();
@@ -27,11 +27,17 @@ std::optional<SpritePlacement> placeSprite(const Engine& engine, const Object& o
   const float perPixel = at->unit / ppu;
   if (s.drawMode == SpriteRenderer::DrawMode::Sliced) {
     // The size is in the object's units; the border scales with the object as a simple sprite does.
-    return SpritePlacement{at->x, at->y, s.size.x * at->unit * scale.x, s.size.y * at->unit * scale.y,
+    return SpritePlacement{at->x,
+                           at->y,
+                           s.size.x * at->unit * scale.x,
+                           s.size.y * at->unit * scale.y,
                            perPixel * std::max(std::abs(scale.x), std::abs(scale.y))};
   }
-  return SpritePlacement{at->x, at->y, static_cast<float>(sourceW) * perPixel * scale.x,
-                         static_cast<float>(sourceH) * perPixel * scale.y, 0};
+  return SpritePlacement{at->x,
+                         at->y,
+                         static_cast<float>(sourceW) * perPixel * scale.x,
+                         static_cast<float>(sourceH) * perPixel * scale.y,
+                         0};
 }
 
 }  // namespace playtree

@@ -25,7 +25,7 @@ struct SpritePlacement {
 };
 
 // `sourceW` x `sourceH` is the size of the picture, or of its rectangle, in pixels.
-std::optional<SpritePlacement> placeSprite(const Engine& engine, const Object& object, const SpriteRenderer& sprite,
-                                           int sourceW, int sourceH);
+std::optional<SpritePlacement> placeSprite(
+    const Engine& engine, const Object& object, const SpriteRenderer& sprite, int sourceW, int sourceH);
 
 }  // namespace playtree

@@ -9,7 +9,13 @@
 namespace playtree {
 
 World::World(const TypeRegistry& types, Trace& trace, AudioBackend& audio, Platform platform, int width, int height)
-    : types_(types), trace_(trace), audio_(audio), log_(trace), platform_(platform), screenWidth_(width), screenHeight_(height) {}
+    : types_(types),
+      trace_(trace),
+      audio_(audio),
+      log_(trace),
+      platform_(platform),
+      screenWidth_(width),
+      screenHeight_(height) {}
 
 Engine& World::runtime() { return static_cast<Engine&>(*this); }
 const Engine& World::runtime() const { return static_cast<const Engine&>(*this); }
@@ -351,7 +357,8 @@ void World::invoke(const Binding& binding, ObjectRef arg) {
     op->invoke(*c, arg);
     return;
   }
-  log_.error("binding \"" + binding.component + "." + binding.operation.text() + "\" has no receiver on \"" + o->name + "\"");
+  log_.error("binding \"" + binding.component + "." + binding.operation.text() + "\" has no receiver on \"" + o->name +
+             "\"");
 }
 
 // --- services ---------------------------------------------------------------------------------

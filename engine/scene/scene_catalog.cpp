@@ -20,7 +20,8 @@ SceneCatalog::SceneCatalog(const std::filesystem::path& contentRoot) : root_(con
   namespace fs = std::filesystem;
   std::error_code ec;
   if (!fs::is_directory(root_, ec)) return;
-  for (auto it = fs::recursive_directory_iterator(root_, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+  for (auto it = fs::recursive_directory_iterator(root_, ec); !ec && it != fs::recursive_directory_iterator();
+       it.increment(ec)) {
     if (!it->is_regular_file() || it->path().extension() != ".json") continue;
     // The walk does not follow linked folders, so only a linked file can lead out of the root
     // (resolving every file's path took 15,000 system calls for the bundled pack's 962 scenes).
@@ -37,8 +38,12 @@ SceneCatalog::SceneCatalog(const std::filesystem::path& contentRoot) : root_(con
     auto [clash, fresh] = byLowerBare.emplace(lower(bare), path);
     if (!fresh) {
       // An ambiguous bare name designates no scene; full paths still do.
-      problems_.push_back({"", "", "", "",
-                           "scenes \"" + clash->second + "\" and \"" + path + "\" have the same bare name (letter case aside)"});
+      problems_.push_back(
+          {"",
+           "",
+           "",
+           "",
+           "scenes \"" + clash->second + "\" and \"" + path + "\" have the same bare name (letter case aside)"});
       byBareName_.erase(std::string(bareSceneName(clash->second)));
       continue;
     }

@@ -6,8 +6,8 @@
 #include <sstream>
 #include <unordered_map>
 
-#include <nlohmann/json.hpp>
 #include <simdjson.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/reflect/field_codec.h"
 #include "engine/runtime/engine.h"
@@ -37,7 +37,9 @@ using Problem = std::optional<ContentProblem>;
 ContentProblem fileError(const LoadState& s, std::string text) { return {s.file, "", "", "", std::move(text)}; }
 
 // A problem of an object's own key or of one of its components, before it knows its place.
-ContentProblem fieldProblem(std::string field, std::string text) { return {"", "", "", std::move(field), std::move(text)}; }
+ContentProblem fieldProblem(std::string field, std::string text) {
+  return {"", "", "", std::move(field), std::move(text)};
+}
 
 ContentProblem placed(const LoadState& s, const Object& o, ContentProblem p) {
   p.file = s.file;
@@ -64,7 +66,9 @@ std::string readVec3(element v, Vec3& out) {
 
 // The key naming a component's type: "type", or "component" for a type that has a field called
 // "type" of its own (as bindings name a component type).
-std::string_view typeKeyOf(simdjson::dom::object entry) { return entry.at_key("component").error() ? "type" : "component"; }
+std::string_view typeKeyOf(simdjson::dom::object entry) {
+  return entry.at_key("component").error() ? "type" : "component";
+}
 
 // Reads a document simdjson refused once more, to say where it is broken: the line and column,
 // and the field whose value is bad (a number out of range names its field).
@@ -125,8 +129,9 @@ class SceneObjectReader {
     std::string_view name;
     if (fields["name"].get_string().get(name)) {
       element id;
-      return fileError(s_, std::string("an object has no \"name\" text") +
-                               (fields["id"].get(id) ? "" : " (id " + simdjson::minify(id) + ")"));
+      return fileError(s_,
+                       std::string("an object has no \"name\" text") +
+                           (fields["id"].get(id) ? "" : " (id " + simdjson::minify(id) + ")"));
     }
     auto object = std::make_unique<Object>();
     object->name = std::string(name);
@@ -168,7 +173,8 @@ class SceneObjectReader {
     if (key == "id") {
       std::string_view id;
       if (value.get_string().get(id)) return fieldProblem("id", "expected a text");
-      if (!s_.ids.emplace(id, o.self()).second) return fieldProblem("id", "the id \"" + std::string(id) + "\" is used twice");
+      if (!s_.ids.emplace(id, o.self()).second)
+        return fieldProblem("id", "the id \"" + std::string(id) + "\" is used twice");
       o.fileId = std::string(id);
       return std::nullopt;
     }
@@ -254,7 +260,9 @@ Problem setFields(const LoadState& s, const PendingComponent& pending) {
 
 // Every binding of the component, resolved once: each one naming no type, a type its object does
 // not carry, or an operation its type lacks is named, one a line, so a check of a pack sees all.
-void resolveBindings(const TypeRegistry& types, const LoadState& s, const PendingComponent& pending,
+void resolveBindings(const TypeRegistry& types,
+                     const LoadState& s,
+                     const PendingComponent& pending,
                      std::vector<ContentProblem>& problems) {
   const TypeInfo& type = pending.component->type();
   for (const FieldInfo& field : type.fields) {
@@ -275,7 +283,8 @@ std::vector<ContentProblem> readScene(Engine& engine, const std::string& text, L
     return {fileError(state, "malformed JSON: " + SyntaxProbe(text).describe())};
   }
   simdjson::dom::array objects;
-  if (!doc.is_object() || doc["objects"].get_array().get(objects)) return {fileError(state, "expected {\"objects\": [...]}")};
+  if (!doc.is_object() || doc["objects"].get_array().get(objects))
+    return {fileError(state, "expected {\"objects\": [...]}")};
   detail::SceneObjectReader reader(engine, state);
   for (element entry : objects)
     if (Problem problem = reader.read(entry, {})) return {*problem};
@@ -288,7 +297,8 @@ std::vector<ContentProblem> readScene(Engine& engine, const std::string& text, L
 
 }  // namespace
 
-std::vector<ContentProblem> SceneLoader::load(const std::filesystem::path& file, const std::string& scenePath,
+std::vector<ContentProblem> SceneLoader::load(const std::filesystem::path& file,
+                                              const std::string& scenePath,
                                               std::vector<ObjectRef>& staged) {
   LoadState state{"scenes/" + scenePath + ".json", {}, {}, &staged};
   std::ifstream in(file, std::ios::binary);

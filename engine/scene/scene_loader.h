@@ -18,7 +18,8 @@ class SceneLoader {
   // Fills `staged` with the new objects in file order, or returns what keeps the scene from
   // loading, each problem naming the file, the object, the component and the field as far as
   // known (and leaves nothing behind).
-  std::vector<ContentProblem> load(const std::filesystem::path& file, const std::string& scenePath,
+  std::vector<ContentProblem> load(const std::filesystem::path& file,
+                                   const std::string& scenePath,
                                    std::vector<ObjectRef>& staged);
   void createComponents(const std::vector<ObjectRef>& staged);
 

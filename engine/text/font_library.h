@@ -28,8 +28,7 @@ class FontLibrary {
 
   static std::vector<std::filesystem::path> defaultDirectories();  // Debian's Noto folders
 
-  explicit FontLibrary(std::vector<std::filesystem::path> directories = defaultDirectories(),
-                       Warning warning = {});
+  explicit FontLibrary(std::vector<std::filesystem::path> directories = defaultDirectories(), Warning warning = {});
   ~FontLibrary();
   FontLibrary(const FontLibrary&) = delete;
   FontLibrary& operator=(const FontLibrary&) = delete;
@@ -61,7 +60,7 @@ class FontLibrary {
   bool ttfReady_ = false;
   std::map<Face, std::optional<Location>> faces_;         // empty: looked for, not found
   std::map<std::string, std::optional<Location>> files_;  // same, by the path content gave
-  std::map<std::pair<std::string, int>, FontPtr> fonts_;    // by "path#index" and pixel size
+  std::map<std::pair<std::string, int>, FontPtr> fonts_;  // by "path#index" and pixel size
   std::set<std::string> warned_;
 };
 

@@ -77,8 +77,8 @@ std::vector<Piece> splitByFont(const TextRun& run, const std::u32string& codePoi
 
 }  // namespace
 
-std::vector<Piece> layoutLine(FontLibrary& fonts, std::string_view utf8, int pixelSize, Hint hint,
-                              const std::string& fontFile) {
+std::vector<Piece> layoutLine(
+    FontLibrary& fonts, std::string_view utf8, int pixelSize, Hint hint, const std::string& fontFile) {
   TTF_Font* explicitFont = fontFile.empty() ? nullptr : fonts.file(fontFile, pixelSize);
   const bool explicitMissing = !fontFile.empty() && !explicitFont;
   std::vector<Piece> line;

@@ -22,7 +22,7 @@ struct Piece {
 
 // Pieces in visual order, left to right. A missing explicit font turns the whole line into
 // boxes, so the fault shows where it is rather than passing for a deliberate font choice.
-std::vector<Piece> layoutLine(FontLibrary& fonts, std::string_view utf8, int pixelSize, Hint hint,
-                              const std::string& fontFile = {});
+std::vector<Piece> layoutLine(
+    FontLibrary& fonts, std::string_view utf8, int pixelSize, Hint hint, const std::string& fontFile = {});
 
 }  // namespace playtree::text

@@ -19,7 +19,7 @@ struct Cell {
   int level = 0;
 };
 
-constexpr std::u32string_view kSeparators = U".,:/+-\u00A0\u066B\u066C";  // join "1,000", "3.5", "10:30"
+constexpr std::u32string_view kSeparators = U".,:/+-\u00A0\u066B\u066C";      // join "1,000", "3.5", "10:30"
 constexpr std::u32string_view kTerminators = U"#$%\u00B0\u00A3\u066A\u20AC";  // stick to a number: "50%"
 
 bool isDigit(char32_t cp) {
@@ -56,16 +56,15 @@ Bidi paragraphDirection(const std::vector<Cell>& cells) {
 void resolveNumbers(std::vector<Cell>& cells, Bidi paragraph) {
   const std::size_t n = cells.size();
   for (std::size_t i = 1; i + 1 < n; ++i) {
-    if (cells[i].bidi == Bidi::Separator && cells[i - 1].bidi == Bidi::Number &&
-        cells[i + 1].bidi == Bidi::Number) {
+    if (cells[i].bidi == Bidi::Separator && cells[i - 1].bidi == Bidi::Number && cells[i + 1].bidi == Bidi::Number) {
       cells[i].bidi = Bidi::Number;
     }
   }
   for (std::size_t i = 0; i < n;) {
     std::size_t end = i;
     while (end < n && cells[end].bidi == Bidi::Terminator) ++end;
-    const bool touches = end > i && ((i > 0 && cells[i - 1].bidi == Bidi::Number) ||
-                                     (end < n && cells[end].bidi == Bidi::Number));
+    const bool touches =
+        end > i && ((i > 0 && cells[i - 1].bidi == Bidi::Number) || (end < n && cells[end].bidi == Bidi::Number));
     for (std::size_t k = i; k < end; ++k) cells[k].bidi = touches ? Bidi::Number : Bidi::Neutral;
     i = end > i ? end : i + 1;
   }
@@ -180,8 +179,8 @@ std::vector<TextRun> splitRuns(std::string_view utf8, Hint hint) {
 }
 
 std::ostream& operator<<(std::ostream& out, const TextRun& run) {
-  return out << '{' << scriptName(run.script) << ' '
-             << (run.direction == Direction::RightToLeft ? "RTL" : "LTR") << " \"" << run.text << "\"}";
+  return out << '{' << scriptName(run.script) << ' ' << (run.direction == Direction::RightToLeft ? "RTL" : "LTR")
+             << " \"" << run.text << "\"}";
 }
 
 }  // namespace playtree::text

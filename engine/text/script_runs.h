@@ -11,7 +11,7 @@
 namespace playtree::text {
 
 enum class Script : std::uint8_t {
-  Common,    // digits, spaces, punctuation, symbols, marks: take the script of their neighbours
+  Common,  // digits, spaces, punctuation, symbols, marks: take the script of their neighbours
   Latin,
   Cyrillic,
   Greek,

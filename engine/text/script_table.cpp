@@ -102,8 +102,10 @@ static_assert(rangesSorted());
 }  // namespace
 
 Script scriptOf(char32_t codePoint) {
-  const auto after = std::upper_bound(std::begin(kRanges), std::end(kRanges), codePoint,
-                                      [](char32_t cp, const ScriptRange& r) { return cp < r.first; });
+  const auto after =
+      std::upper_bound(std::begin(kRanges), std::end(kRanges), codePoint, [](char32_t cp, const ScriptRange& r) {
+        return cp < r.first;
+      });
   if (after == std::begin(kRanges)) return Script::Common;
   const ScriptRange& range = *std::prev(after);
   return codePoint <= range.last ? range.script : Script::Common;

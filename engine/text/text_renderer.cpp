@@ -27,8 +27,8 @@ SurfacePtr composeLine(const std::vector<InkedPiece>& pieces) {
   return canvas;
 }
 
-SurfacePtr coverageOfLine(FontLibrary& fonts, std::string_view utf8, int pixelSize, Hint hint,
-                          const std::string& fontFile) {
+SurfacePtr coverageOfLine(
+    FontLibrary& fonts, std::string_view utf8, int pixelSize, Hint hint, const std::string& fontFile) {
   std::vector<InkedPiece> inked;
   for (const Piece& piece : layoutLine(fonts, utf8, pixelSize, hint, fontFile)) {
     InkedPiece drawn = renderPiece(piece, pixelSize);
@@ -61,9 +61,12 @@ std::vector<std::string_view> splitLines(std::string_view utf8) {
 
 int offsetFor(Alignment alignment, int width, int blockWidth) {
   switch (alignment) {
-    case Alignment::Left: return 0;
-    case Alignment::Center: return (blockWidth - width) / 2;
-    case Alignment::Right: return blockWidth - width;
+    case Alignment::Left:
+      return 0;
+    case Alignment::Center:
+      return (blockWidth - width) / 2;
+    case Alignment::Right:
+      return blockWidth - width;
   }
   return 0;
 }
@@ -92,8 +95,8 @@ SurfacePtr stackLines(const std::vector<SurfacePtr>& lines, int emptyHeight, Ali
 
 }  // namespace
 
-SDL_Surface* renderLine(FontLibrary& fonts, std::string_view utf8, int pixelSize, SDL_Color color, Hint hint,
-                        const std::string& fontFile) {
+SDL_Surface* renderLine(
+    FontLibrary& fonts, std::string_view utf8, int pixelSize, SDL_Color color, Hint hint, const std::string& fontFile) {
   if (utf8.empty() || !validSize(fonts, pixelSize)) return nullptr;
   SurfacePtr line = coverageOfLine(fonts, utf8, pixelSize, hint, fontFile);
   if (line) paint(line.get(), color);

@@ -24,8 +24,12 @@ struct TextStyle {
 
 // One line (a line break in it shows as a box). nullptr for empty text, and for a size outside
 // 1 to 2048 pixels (with a warning).
-SDL_Surface* renderLine(FontLibrary& fonts, std::string_view utf8, int pixelSize, SDL_Color color,
-                        Hint hint = Hint::Chinese, const std::string& fontFile = {});
+SDL_Surface* renderLine(FontLibrary& fonts,
+                        std::string_view utf8,
+                        int pixelSize,
+                        SDL_Color color,
+                        Hint hint = Hint::Chinese,
+                        const std::string& fontFile = {});
 
 // Lines split on '\n' (a "\r\n" ending counts as one break), each aligned within the widest.
 // nullptr when no line has text.

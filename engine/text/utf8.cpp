@@ -6,10 +6,10 @@ namespace playtree::text {
 namespace {
 
 struct Lead {
-  int length;                // bytes in the whole sequence, 0 for a byte that cannot start one
-  char32_t bits;             // payload of the lead byte
-  std::uint8_t firstLow;     // allowed range of the first continuation byte: it excludes
-  std::uint8_t firstHigh;    // overlong forms, surrogates and values past U+10FFFF
+  int length;              // bytes in the whole sequence, 0 for a byte that cannot start one
+  char32_t bits;           // payload of the lead byte
+  std::uint8_t firstLow;   // allowed range of the first continuation byte: it excludes
+  std::uint8_t firstHigh;  // overlong forms, surrogates and values past U+10FFFF
 };
 
 Lead leadOf(std::uint8_t b) {

@@ -49,7 +49,8 @@ constexpr SingleRouteRow kBackButtonRows[] = {
 
     // Back to the Menu3 category scene.
     {"BackButtonScriptPuzzleScene3", {"BackToPuzzleScene3", "Stickers 2d/Scenes/Menu3/PuzzleScene3"}},
-    {"BackButtonDeScriptPuzzleScene3", {"BackToDePuzzleScene3", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzleScene3"}},
+    {"BackButtonDeScriptPuzzleScene3",
+     {"BackToDePuzzleScene3", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzleScene3"}},
     {"ArBackButtonScriptPuzzleScene3", {"BackToPuzzleScene3", "Ar/Menu3/ArPuzzleScene3"}},
     {"ChBackButtonScriptPuzzleScene3", {"BackToPuzzleScene3", "Ch/Menu3/ChPuzzleScene3"}},
     {"FrBackButtonScriptPuzzleScene3", {"BackToPuzzleScene3", "Frenski/Menu3/FrPuzzleScene3"}},

@@ -49,34 +49,34 @@ inline constexpr std::size_t kRussianNextRoutes = kRegularNextRoutes;
 // The files define these arrays without a bound of their own, so the compiler pads a short one
 // with empty entries; these checks reject that.
 constexpr bool everyRowFilled(std::span<const KeyedRow> rows) {
-    for (const KeyedRow& r : rows) {
-        if (r.key.empty() || r.scene.empty()) return false;
-    }
-    return true;
+  for (const KeyedRow& r : rows) {
+    if (r.key.empty() || r.scene.empty()) return false;
+  }
+  return true;
 }
 
 constexpr bool everyClassFilled(std::span<const RouteClass> classes) {
-    for (const RouteClass& c : classes) {
-        if (c.className.empty() || c.routes.empty()) return false;
-        for (const Route& r : c.routes) {
-            if (r.operation.empty() || r.scene.empty()) return false;
-        }
+  for (const RouteClass& c : classes) {
+    if (c.className.empty() || c.routes.empty()) return false;
+    for (const Route& r : c.routes) {
+      if (r.operation.empty() || r.scene.empty()) return false;
     }
-    return true;
+  }
+  return true;
 }
 
 constexpr std::size_t routeCount(std::span<const RouteClass> classes) {
-    std::size_t count = 0;
-    for (const RouteClass& c : classes) count += c.routes.size();
-    return count;
+  std::size_t count = 0;
+  for (const RouteClass& c : classes) count += c.routes.size();
+  return count;
 }
 
 constexpr std::size_t advertCount(std::span<const RouteClass> classes) {
-    std::size_t count = 0;
-    for (const RouteClass& c : classes) {
-        for (const Route& r : c.routes) count += r.advertFirst ? 1 : 0;
-    }
-    return count;
+  std::size_t count = 0;
+  for (const RouteClass& c : classes) {
+    for (const Route& r : c.routes) count += r.advertFirst ? 1 : 0;
+  }
+  return count;
 }
 
 }  // namespace playtree::navigation

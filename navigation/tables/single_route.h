@@ -10,17 +10,17 @@
 namespace playtree::navigation {
 
 struct SingleRouteRow {
-    std::string_view className;
-    Route route;
+  std::string_view className;
+  Route route;
 };
 
 template <std::size_t N>
 consteval std::array<RouteClass, N> asRouteClasses(const SingleRouteRow (&rows)[N]) {
-    std::array<RouteClass, N> classes{};
-    for (std::size_t i = 0; i < N; ++i) {
-        classes[i] = {rows[i].className, {&rows[i].route, 1}};
-    }
-    return classes;
+  std::array<RouteClass, N> classes{};
+  for (std::size_t i = 0; i < N; ++i) {
+    classes[i] = {rows[i].className, {&rows[i].route, 1}};
+  }
+  return classes;
 }
 
 }  // namespace playtree::navigation

@@ -1,7 +1,8 @@
 // The reward of a finished level, the same in every activity: one "win" in the trace with the
 // scene and the activity, the win sound over what plays, the prize, the fade of what hides the
 // finished picture, and the win reported to LevelWins. Also the matching board's and the duck's
-// lifted drag, the duck's pick sound and the board's "try again" sound. Fixture boards as in matching_test, colouring_test and duck_test.
+// lifted drag, the duck's pick sound and the board's "try again" sound. Fixture boards as in matching_test,
+// colouring_test and duck_test.
 #include <functional>
 #include <map>
 #include <string>
@@ -69,8 +70,12 @@ TEST_F(CelebratedBoard, TheWinIsCelebratedOnceOverTheLastDrop) {
   EXPECT_EQ(wins(h), std::vector<std::string>{"Celebrated puzzle"});
   EXPECT_EQ(recorded.won, std::vector<std::string>{"Celebrated"});
   // The drop is not cut off: the win plays beside it, and nothing stops the player.
-  EXPECT_EQ(sounds(h), (std::vector<std::string>{"play sounds/pick.wav", "play sounds/cat-drop.wav", "play sounds/pick.wav",
-                                                 "play sounds/dog-drop.wav", "oneshot sounds/you-win.wav"}));
+  EXPECT_EQ(sounds(h),
+            (std::vector<std::string>{"play sounds/pick.wav",
+                                      "play sounds/cat-drop.wav",
+                                      "play sounds/pick.wav",
+                                      "play sounds/dog-drop.wav",
+                                      "oneshot sounds/you-win.wav"}));
   EXPECT_TRUE(h.find("Winner")->get<AnimationController>()->getBool(Name("isRunning")));
 }
 
@@ -109,7 +114,8 @@ TEST_F(CelebratedBoard, AWrongDropSaysTryAgainAndATapDoesNot) {
   drag({200, 700}, {500, 500});  // let go in the middle: it glides home
   h.mouseDown(200, 300);         // Piece2 only tapped, where it rests
   h.mouseUp(200, 300);
-  EXPECT_EQ(sounds(h), (std::vector<std::string>{"play sounds/pick.wav", "play sounds/retry.wav", "play sounds/pick.wav"}));
+  EXPECT_EQ(sounds(h),
+            (std::vector<std::string>{"play sounds/pick.wav", "play sounds/retry.wav", "play sounds/pick.wav"}));
   EXPECT_TRUE(wins(h).empty());
 }
 
@@ -142,8 +148,12 @@ TEST(CelebratedDuck, FinishedWhenTheSixthPartIsInPlace) {
   Harness h(fixture("activities_duck"), Platform::Linux, 1000, 1000);
   ASSERT_TRUE(h.open("Celebrated"));
   h.frame();
-  const std::pair<const char*, const char*> parts[] = {{"Glava", "DropGlava"}, {"Chovka", "DropChovka"}, {"Tqlo", "DropTqlo"},
-                                                       {"Opaska", "DropOpaska"}, {"Krak", "DropKrak"}, {"Krak2", "DropKrak2"}};
+  const std::pair<const char*, const char*> parts[] = {{"Glava", "DropGlava"},
+                                                       {"Chovka", "DropChovka"},
+                                                       {"Tqlo", "DropTqlo"},
+                                                       {"Opaska", "DropOpaska"},
+                                                       {"Krak", "DropKrak"},
+                                                       {"Krak2", "DropKrak2"}};
   for (const auto& [part, drop] : parts) {
     EXPECT_TRUE(wins(h).empty()) << part;
     Object* silhouette = h.find(std::string(part) + "Black");
@@ -166,7 +176,7 @@ TEST(CelebratedDuck, ADraggedPartIsPickedUpWithASoundLiftedAndSettlesBackWhenDro
     const char* what;
     std::function<void()> input;
     std::int32_t order;
-    float scale;  // of the rest scale
+    float scale;                      // of the rest scale
     std::vector<std::string> sounds;  // every sound so far
   };
   const std::string pick = "play sounds/duck-pick.wav", miss = "play sounds/duck-no.wav";
@@ -175,9 +185,15 @@ TEST(CelebratedDuck, ADraggedPartIsPickedUpWithASoundLiftedAndSettlesBackWhenDro
       {"the first move picks it up", [&] { h.mouseMove(300, 500); }, 42, 1.1f, {pick}},
       {"later moves do not pick it up again", [&] { h.mouseMove(400, 400); }, 42, 1.1f, {pick}},
       {"let go away from its place, it settles back", [&] { h.mouseUp(400, 400); }, 2, 1, {pick, miss}},
-      {"a tap on another part judges it without a pick", [&] { h.mouseDown(120, 450), h.mouseUp(120, 450); }, 2, 1,
+      {"a tap on another part judges it without a pick",
+       [&] { h.mouseDown(120, 450), h.mouseUp(120, 450); },
+       2,
+       1,
        {pick, miss, miss}},
-      {"a second drag picks up again", [&] { h.mouseDown(120, 600), h.mouseMove(200, 600); }, 42, 1.1f,
+      {"a second drag picks up again",
+       [&] { h.mouseDown(120, 600), h.mouseMove(200, 600); },
+       42,
+       1.1f,
        {pick, miss, miss, pick}},
   };
   for (const Step& step : steps) {

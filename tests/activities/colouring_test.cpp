@@ -42,7 +42,13 @@ const std::vector<TapCase> kTapCases = {
     {"APartTakesTheLoadedColour", {"Red", "CatHead"}, kRed, kGrey, kRed, kRed, 1},
     {"TheLastSwatchWins", {"Red", "CatHead", "Blue", "CatBody", "CatHead"}, kBlue, kBlue, kBlue, kBlue, 3},
     {"ARepaintInTheSameColourStillSounds", {"Yellow", "CatBody", "CatBody"}, kWhite, kYellow, kYellow, kYellow, 2},
-    {"OtherTagsAndEmptySpaceDoNothing", {"Outline", "nothing", "Blue", "Outline", "nothing"}, kWhite, kGrey, kBlue, kBlue, 0},
+    {"OtherTagsAndEmptySpaceDoNothing",
+     {"Outline", "nothing", "Blue", "Outline", "nothing"},
+     kWhite,
+     kGrey,
+     kBlue,
+     kBlue,
+     0},
 };
 
 class Taps : public ::testing::TestWithParam<TapCase> {};
@@ -56,8 +62,14 @@ TEST_P(Taps, PaintAsTheBrushIsLoaded) {
     if (tap == "nothing") script += std::to_string(frame + 1) + " mouse up 800 500\n";
     frame += 2;
   }
-  auto run = runHeadless({"--content", fixture("activities_colouring"), "--scene", "Colouring", "--frames",
-                          std::to_string(frame + 1), "--size", "1000x1000"},
+  auto run = runHeadless({"--content",
+                          fixture("activities_colouring"),
+                          "--scene",
+                          "Colouring",
+                          "--frames",
+                          std::to_string(frame + 1),
+                          "--size",
+                          "1000x1000"},
                          script);
   ASSERT_EQ(run.status, 0);
   auto colour = [&](const std::string& name) { return (*dumpedComponent(run.dump, name, "SpriteRenderer"))["color"]; };
@@ -76,8 +88,9 @@ TEST_P(Taps, PaintAsTheBrushIsLoaded) {
   EXPECT_EQ(fills, c.fills);
 }
 
-INSTANTIATE_TEST_SUITE_P(Colouring, Taps, ::testing::ValuesIn(kTapCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Colouring, Taps, ::testing::ValuesIn(kTapCases), [](const auto& info) {
+  return std::string(info.param.name);
+});
 
 struct PointerStep {
   const char* what;

@@ -21,7 +21,8 @@ namespace {
 using activities::Manager;
 using json = nlohmann::json;
 
-const std::vector<std::string> kSuccessClips = {"sounds/duck-yes-1.wav", "sounds/duck-yes-2.wav", "sounds/duck-yes-3.wav"};
+const std::vector<std::string> kSuccessClips = {
+    "sounds/duck-yes-1.wav", "sounds/duck-yes-2.wav", "sounds/duck-yes-3.wav"};
 
 struct DropCase {
   const char* name;
@@ -49,9 +50,10 @@ class Drops : public ::testing::TestWithParam<DropCase> {};
 TEST_P(Drops, SnapOrGoBackWithTheirSound) {
   const DropCase& c = GetParam();
   auto at = [](Vec2 p) { return std::to_string(p.x) + " " + std::to_string(p.y); };
-  std::string script = "5 mouse down " + at(c.press) + "\n6 mouse move " + at(c.release) + "\n7 mouse up " + at(c.release) + "\n";
-  auto run = runHeadless({"--content", fixture("activities_duck"), "--scene", "Duck", "--frames", "10", "--size", "1000x1000"},
-                         script);
+  std::string script =
+      "5 mouse down " + at(c.press) + "\n6 mouse move " + at(c.release) + "\n7 mouse up " + at(c.release) + "\n";
+  auto run = runHeadless(
+      {"--content", fixture("activities_duck"), "--scene", "Duck", "--frames", "10", "--size", "1000x1000"}, script);
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ((*dumpedObject(run.dump, c.part))["position"], c.endsAt);
   const json& manager = *dumpedComponent(run.dump, "Manager", "Manager");
@@ -68,7 +70,9 @@ TEST_P(Drops, SnapOrGoBackWithTheirSound) {
   EXPECT_EQ((*dumpedObject(run.dump, std::string(c.part) + "Black"))["active"], true);
 }
 
-INSTANTIATE_TEST_SUITE_P(Duck, Drops, ::testing::ValuesIn(kDropCases), [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Duck, Drops, ::testing::ValuesIn(kDropCases), [](const auto& info) {
+  return std::string(info.param.name);
+});
 
 class DuckScene : public ::testing::Test {
  protected:
@@ -127,8 +131,12 @@ TEST_F(DuckScene, APlacedPartMayBeDraggedOffAgainAndKeepsItsFlag) {
 
 TEST_F(DuckScene, EachDragOperationMovesOnlyItsOwnPart) {
   const std::vector<std::pair<const char*, const char*>> pairs = {
-      {"DragGlava", "Glava"}, {"DragChovka", "Chovka"}, {"DragTqlo", "Tqlo"},
-      {"DragOpaska", "Opaska"}, {"DragKrak", "Krak"}, {"DragKrak2", "Krak2"},
+      {"DragGlava", "Glava"},
+      {"DragChovka", "Chovka"},
+      {"DragTqlo", "Tqlo"},
+      {"DragOpaska", "Opaska"},
+      {"DragKrak", "Krak"},
+      {"DragKrak2", "Krak2"},
   };
   h.mouseMove(900, 100);
   for (std::size_t moved = 0; moved < pairs.size(); ++moved) {
@@ -137,7 +145,8 @@ TEST_F(DuckScene, EachDragOperationMovesOnlyItsOwnPart) {
     for (auto& pair : pairs) before.push_back(h.find(pair.second)->worldPosition());
     call(pairs[moved].first);
     for (std::size_t i = 0; i < pairs.size(); ++i)
-      EXPECT_EQ(h.find(pairs[i].second)->worldPosition(), i == moved ? (Vec3{900, 100, 0}) : before[i]) << pairs[i].second;
+      EXPECT_EQ(h.find(pairs[i].second)->worldPosition(), i == moved ? (Vec3{900, 100, 0}) : before[i])
+          << pairs[i].second;
     h.find(pairs[moved].second)->setWorldPosition(before[moved]);
   }
 }
@@ -218,7 +227,8 @@ TEST_P(RandomClip, EachHitDrawsFromZeroUpToTheNumberOfClips) {
   EXPECT_EQ(clips(), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Duck, RandomClip,
+INSTANTIATE_TEST_SUITE_P(Duck,
+                         RandomClip,
                          ::testing::Values(SeedCase{"Seed1", 1}, SeedCase{"Seed7", 7}, SeedCase{"Seed2024", 2024}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -232,7 +242,8 @@ TEST_F(DuckScene, OverManyHitsEveryClipIsChosenAndRepeatsHappen) {
     std::string clip = clips().back();
     repeated = repeated || clip == last;
     last = clip;
-    ++counts[static_cast<std::size_t>(std::find(kSuccessClips.begin(), kSuccessClips.end(), clip) - kSuccessClips.begin())];
+    ++counts[static_cast<std::size_t>(std::find(kSuccessClips.begin(), kSuccessClips.end(), clip) -
+                                      kSuccessClips.begin())];
   }
   for (int n : counts) EXPECT_GT(n, 0);
   EXPECT_TRUE(repeated);

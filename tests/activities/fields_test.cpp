@@ -24,21 +24,54 @@ const json kZero2 = {0, 0};
 const json kClear = {0, 0, 0, 0};
 
 const Fields kControllerFields = {
-    {"startDraging", false}, {"clickedOnDest", false}, {"currentMatchingItem", kNone}, {"matchDone", false},
-    {"clickPoint", kZero3}, {"offset", kZero3}, {"youWin", kNone}, {"audioSource", kNone}, {"youWinAnimator", kNone},
-    {"celebration", kNone}, {"dragOrder", 0}, {"dragScale", 1.0},
+    {"startDraging", false},
+    {"clickedOnDest", false},
+    {"currentMatchingItem", kNone},
+    {"matchDone", false},
+    {"clickPoint", kZero3},
+    {"offset", kZero3},
+    {"youWin", kNone},
+    {"audioSource", kNone},
+    {"youWinAnimator", kNone},
+    {"celebration", kNone},
+    {"dragOrder", 0},
+    {"dragScale", 1.0},
 };
 
 const Fields kManagerFields = {
-    {"glava", kNone}, {"chovka", kNone}, {"tqlo", kNone}, {"opaska", kNone}, {"krak", kNone}, {"krak2", kNone},
-    {"glavablack", kNone}, {"chovkablack", kNone}, {"tqloblack", kNone}, {"opaskablack", kNone}, {"krakblack", kNone}, {"krak2black", kNone},
-    {"glavaInitialPos", kZero2}, {"chovkaInitialPos", kZero2}, {"tqloInitialPos", kZero2},
-    {"opaskaInitialPos", kZero2}, {"krakInitialPos", kZero2}, {"krak2InitialPos", kZero2},
-    {"source", kNone}, {"correct", json::array()}, {"incorrect", kNone},
-    {"glavaCorrect", false}, {"chovkaCorrect", false}, {"tqloCorrect", false},
-    {"opaskaCorrect", false}, {"krakCorrect", false}, {"krak2Correct", false},
-    {"LevelManager", kNone}, {"DUCK", kNone}, {"celebration", kNone},
-    {"pickAudioClip", kNone}, {"dragOrder", 0}, {"dragScale", 1},
+    {"glava", kNone},
+    {"chovka", kNone},
+    {"tqlo", kNone},
+    {"opaska", kNone},
+    {"krak", kNone},
+    {"krak2", kNone},
+    {"glavablack", kNone},
+    {"chovkablack", kNone},
+    {"tqloblack", kNone},
+    {"opaskablack", kNone},
+    {"krakblack", kNone},
+    {"krak2black", kNone},
+    {"glavaInitialPos", kZero2},
+    {"chovkaInitialPos", kZero2},
+    {"tqloInitialPos", kZero2},
+    {"opaskaInitialPos", kZero2},
+    {"krakInitialPos", kZero2},
+    {"krak2InitialPos", kZero2},
+    {"source", kNone},
+    {"correct", json::array()},
+    {"incorrect", kNone},
+    {"glavaCorrect", false},
+    {"chovkaCorrect", false},
+    {"tqloCorrect", false},
+    {"opaskaCorrect", false},
+    {"krakCorrect", false},
+    {"krak2Correct", false},
+    {"LevelManager", kNone},
+    {"DUCK", kNone},
+    {"celebration", kNone},
+    {"pickAudioClip", kNone},
+    {"dragOrder", 0},
+    {"dragScale", 1},
 };
 
 struct TypeCase {
@@ -49,19 +82,41 @@ struct TypeCase {
 void PrintTo(const TypeCase& c, std::ostream* os) { *os << c.type; }
 
 const std::vector<TypeCase> kTypes = {
-    {"MatchingItem", {{"dragAudioClip", kNone}, {"dropAudioClip", kNone}, {"id", 0}, {"connected", false}, {"itemType", "SOURCE"},
-                      {"missAudioClip", kNone}}},
+    {"MatchingItem",
+     {{"dragAudioClip", kNone},
+      {"dropAudioClip", kNone},
+      {"id", 0},
+      {"connected", false},
+      {"itemType", "SOURCE"},
+      {"missAudioClip", kNone}}},
     {"Matching", {}},
     {"DragDropMatchingItem", kControllerFields},
     {"DragDropMatchingItem1", kControllerFields},
     {"FollowTarget",
-     {{"traget", json::array()}, {"tragetDistanceOffset", 0.1}, {"reachedTarget", false}, {"isRunning", true},
-      {"stopFollowAfterReachTarget", false}, {"speed", 10}, {"followX", false}, {"followY", false}, {"followZ", false},
-      {"tragetIndex", 0}, {"xpos", 0}, {"ypos", 0}, {"zpos", 0}, {"smoothDampVelocity", 0}, {"followMethod", "LERP"}}},
+     {{"traget", json::array()},
+      {"tragetDistanceOffset", 0.1},
+      {"reachedTarget", false},
+      {"isRunning", true},
+      {"stopFollowAfterReachTarget", false},
+      {"speed", 10},
+      {"followX", false},
+      {"followY", false},
+      {"followZ", false},
+      {"tragetIndex", 0},
+      {"xpos", 0},
+      {"ypos", 0},
+      {"zpos", 0},
+      {"smoothDampVelocity", 0},
+      {"followMethod", "LERP"}}},
     {"Brush", {{"currentColor", kClear}, {"reach", kZero2}}},
     {"BrushColor", {{"value", kClear}}},
-    {"FillingHandler", {{"audioSource", kNone}, {"fillAudioClip", kNone}, {"brush", kNone}, {"Postion", kZero3},
-                        {"celebration", kNone}, {"pickAudioClip", kNone}}},
+    {"FillingHandler",
+     {{"audioSource", kNone},
+      {"fillAudioClip", kNone},
+      {"brush", kNone},
+      {"Postion", kZero3},
+      {"celebration", kNone},
+      {"pickAudioClip", kNone}}},
     {"Manager", kManagerFields},
     {"Celebration", {{"activity", ""}, {"winSound", kNone}, {"prize", kNone}, {"fadeTag", ""}, {"celebrated", false}}},
 };
@@ -82,7 +137,9 @@ TEST_P(Registered, FieldsInOrderWithTheirDefaults) {
   EXPECT_EQ(actual, c.fields);
 }
 
-INSTANTIATE_TEST_SUITE_P(Activities, Registered, ::testing::ValuesIn(kTypes), [](const auto& info) { return std::string(info.param.type); });
+INSTANTIATE_TEST_SUITE_P(Activities, Registered, ::testing::ValuesIn(kTypes), [](const auto& info) {
+  return std::string(info.param.type);
+});
 
 TEST(Registered, ComponentReferencesNameTheTypeTheyExpect) {
   TypeRegistry registry;
@@ -111,33 +168,77 @@ TEST(Registered, TheManagerOffersItsTwelveOperationsWithoutArguments) {
     names.push_back(op.name.text());
     EXPECT_EQ(op.arity, 0);
   }
-  EXPECT_EQ(names, (std::vector<std::string>{"DragGlava", "DropGlava", "DragChovka", "DropChovka", "DragTqlo", "DropTqlo",
-                                             "DragOpaska", "DropOpaska", "DragKrak", "DropKrak", "DragKrak2", "DropKrak2"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"DragGlava",
+                                      "DropGlava",
+                                      "DragChovka",
+                                      "DropChovka",
+                                      "DragTqlo",
+                                      "DropTqlo",
+                                      "DragOpaska",
+                                      "DropOpaska",
+                                      "DragKrak",
+                                      "DropKrak",
+                                      "DragKrak2",
+                                      "DropKrak2"}));
 }
 
 // Values a scene may give, other than the defaults, with the dump after the start scene's load
 // (no frame has run, so nothing has been filled in yet).
 TEST(SceneFields, EveryFieldIsSetFromTheSceneAndDumped) {
-  const json follower = {{"type", "FollowTarget"}, {"traget", {"a", "b"}}, {"tragetDistanceOffset", 0.25},
-                         {"reachedTarget", true}, {"isRunning", false}, {"stopFollowAfterReachTarget", true},
-                         {"speed", 3.5}, {"followX", true}, {"followY", true}, {"followZ", true}, {"tragetIndex", 1},
-                         {"xpos", 1}, {"ypos", 2}, {"zpos", 3}, {"smoothDampVelocity", -0.5}, {"followMethod", "SMOOTH_STEP"}};
-  const json record = {{"type", "MatchingItem"}, {"dragAudioClip", "sounds/a.wav"}, {"dropAudioClip", "sounds/b.wav"},
-                       {"id", 7}, {"connected", true}, {"itemType", "DESTINATION"}};
-  const json controller = {{"type", "DragDropMatchingItem1"}, {"startDraging", true}, {"clickedOnDest", true},
-                           {"currentMatchingItem", "a"}, {"matchDone", true}, {"clickPoint", {1, 2, 5}},
-                           {"offset", {0.5, -0.5, 5}}, {"youWin", "sounds/w.wav"}, {"audioSource", "cam"},
+  const json follower = {{"type", "FollowTarget"},
+                         {"traget", {"a", "b"}},
+                         {"tragetDistanceOffset", 0.25},
+                         {"reachedTarget", true},
+                         {"isRunning", false},
+                         {"stopFollowAfterReachTarget", true},
+                         {"speed", 3.5},
+                         {"followX", true},
+                         {"followY", true},
+                         {"followZ", true},
+                         {"tragetIndex", 1},
+                         {"xpos", 1},
+                         {"ypos", 2},
+                         {"zpos", 3},
+                         {"smoothDampVelocity", -0.5},
+                         {"followMethod", "SMOOTH_STEP"}};
+  const json record = {{"type", "MatchingItem"},
+                       {"dragAudioClip", "sounds/a.wav"},
+                       {"dropAudioClip", "sounds/b.wav"},
+                       {"id", 7},
+                       {"connected", true},
+                       {"itemType", "DESTINATION"}};
+  const json controller = {{"type", "DragDropMatchingItem1"},
+                           {"startDraging", true},
+                           {"clickedOnDest", true},
+                           {"currentMatchingItem", "a"},
+                           {"matchDone", true},
+                           {"clickPoint", {1, 2, 5}},
+                           {"offset", {0.5, -0.5, 5}},
+                           {"youWin", "sounds/w.wav"},
+                           {"audioSource", "cam"},
                            {"youWinAnimator", "b"}};
-  const json filling = {{"type", "FillingHandler"}, {"audioSource", "cam"}, {"fillAudioClip", "sounds/f.wav"},
-                        {"brush", "b"}, {"Postion", {1, 2, -5}}};
-  json manager = {{"type", "Manager"}, {"source", "cam"}, {"correct", {"sounds/y1.wav", "sounds/y2.wav"}},
-                  {"incorrect", "sounds/n.wav"}, {"LevelManager", "a"}, {"DUCK", "b"}};
+  const json filling = {{"type", "FillingHandler"},
+                        {"audioSource", "cam"},
+                        {"fillAudioClip", "sounds/f.wav"},
+                        {"brush", "b"},
+                        {"Postion", {1, 2, -5}}};
+  json manager = {{"type", "Manager"},
+                  {"source", "cam"},
+                  {"correct", {"sounds/y1.wav", "sounds/y2.wav"}},
+                  {"incorrect", "sounds/n.wav"},
+                  {"LevelManager", "a"},
+                  {"DUCK", "b"}};
   for (const auto& [name, value] : kManagerFields)
     if (name.find("InitialPos") != std::string::npos) manager[name] = {4, 5};
     else if (name.find("Correct") != std::string::npos) manager[name] = true;
   manager["glava"] = "a";
   manager["krak2black"] = "b";
-  const std::vector<json> components = {follower, record, controller, filling, manager,
+  const std::vector<json> components = {follower,
+                                        record,
+                                        controller,
+                                        filling,
+                                        manager,
                                         {{"type", "Brush"}, {"currentColor", {0.25, 0.5, 0.75, 1}}},
                                         {{"type", "BrushColor"}, {"value", {1, 0.5, 0, 1}}},
                                         {{"type", "Matching"}}};

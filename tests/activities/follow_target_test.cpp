@@ -24,8 +24,10 @@ std::string vec(Vec3 v) {
 std::string followerScene(const std::string& fields, Vec3 start, Vec3 goal) {
   return sceneWith(R"({"id": "goal", "name": "Goal", "position": )" + vec(goal) + R"(},
     {"id": "other", "name": "Other", "position": [-20, 0, 0]},
-    {"id": "mover", "name": "Mover", "position": )" + vec(start) + R"(,
-     "components": [{"type": "FollowTarget", "traget": ["goal", "other"])" + (fields.empty() ? "" : ", ") + fields + "}]}");
+    {"id": "mover", "name": "Mover", "position": )" +
+                   vec(start) + R"(,
+     "components": [{"type": "FollowTarget", "traget": ["goal", "other"])" +
+                   (fields.empty() ? "" : ", ") + fields + "}]}");
 }
 
 class Follower : public ::testing::Test {
@@ -53,9 +55,9 @@ struct MethodCase {
   const char* name;
   std::string fields;
   Vec3 start, goal;
-  std::vector<float> intervals;    // one frame each; the smoothed interval is their running mean
-  std::vector<Vec3> positions;     // after each frame
-  std::optional<float> velocity;   // smoothDampVelocity after the last frame
+  std::vector<float> intervals;   // one frame each; the smoothed interval is their running mean
+  std::vector<Vec3> positions;    // after each frame
+  std::optional<float> velocity;  // smoothDampVelocity after the last frame
 };
 
 void PrintTo(const MethodCase& c, std::ostream* os) { *os << c.name; }
@@ -65,41 +67,81 @@ void PrintTo(const MethodCase& c, std::ostream* os) { *os << c.name; }
 const std::vector<MethodCase> kMethodCases = {
     // t = 2 × dt: 0.2 → 0 + 10 × 0.2 = 2; 0.6 → 2 + 8 × 0.6 = 6.8; 0.4 → 6.8 + 3.2 × 0.4 = 8.08;
     // dt 0.5 gives t = 1: exactly on the target.
-    {"LerpCoversSpeedTimesTheFrameInterval", R"("followX": true, "speed": 2)", {0, 0, 0}, {10, 0, 0},
-     {0.1f, 0.3f, 0.2f, 0.5f}, {{2, 0, 0}, {6.8f, 0, 0}, {8.08f, 0, 0}, {10, 0, 0}}, std::nullopt},
+    {"LerpCoversSpeedTimesTheFrameInterval",
+     R"("followX": true, "speed": 2)",
+     {0, 0, 0},
+     {10, 0, 0},
+     {0.1f, 0.3f, 0.2f, 0.5f},
+     {{2, 0, 0}, {6.8f, 0, 0}, {8.08f, 0, 0}, {10, 0, 0}},
+     std::nullopt},
     // t = −1 × 0.1 clamps to 0: nothing moves.
-    {"LerpClampsANegativeFractionToZero", R"("followX": true, "speed": -1)", {0, 0, 0}, {10, 0, 0},
-     {0.1f}, {{0, 0, 0}}, std::nullopt},
+    {"LerpClampsANegativeFractionToZero",
+     R"("followX": true, "speed": -1)",
+     {0, 0, 0},
+     {10, 0, 0},
+     {0.1f},
+     {{0, 0, 0}},
+     std::nullopt},
     // m = 10 × sdt: 1 → x 1, y −1; 2 → x 3, y −3 (gap 2 ≤ 2: on the target); 2 → x 5 (gap 2).
-    {"MoveTowardStepsSpeedTimesTheSmoothedInterval", R"("followX": true, "followY": true, "followMethod": "MOVE_TOWARD")",
-     {0, 0, 0}, {5, -3, 0}, {0.1f, 0.3f, 0.2f}, {{1, -1, 0}, {3, -3, 0}, {5, -3, 0}}, std::nullopt},
+    {"MoveTowardStepsSpeedTimesTheSmoothedInterval",
+     R"("followX": true, "followY": true, "followMethod": "MOVE_TOWARD")",
+     {0, 0, 0},
+     {5, -3, 0},
+     {0.1f, 0.3f, 0.2f},
+     {{1, -1, 0}, {3, -3, 0}, {5, -3, 0}},
+     std::nullopt},
     // t = 2 × sdt, h = 3t² − 2t³: t 0.2 → h 0.104, x = 10 × 0.104 = 1.04; t 0.4 → h 0.352,
     // x = 3.52 + 1.04 × 0.648 = 4.19392; then x = 3.52 + 4.19392 × 0.648 = 6.23766016.
-    {"SmoothStepEasesBySpeedTimesTheSmoothedInterval", R"("followX": true, "speed": 2, "followMethod": "SMOOTH_STEP")",
-     {0, 0, 0}, {10, 0, 0}, {0.1f, 0.3f, 0.2f}, {{1.04f, 0, 0}, {4.19392f, 0, 0}, {6.23766f, 0, 0}}, std::nullopt},
+    {"SmoothStepEasesBySpeedTimesTheSmoothedInterval",
+     R"("followX": true, "speed": 2, "followMethod": "SMOOTH_STEP")",
+     {0, 0, 0},
+     {10, 0, 0},
+     {0.1f, 0.3f, 0.2f},
+     {{1.04f, 0, 0}, {4.19392f, 0, 0}, {6.23766f, 0, 0}},
+     std::nullopt},
     // s = 1, w = 2. dt 0.1: u 0.2, k = 1 / (1 + 0.2 + 0.0192 + 0.00188) = 0.8189472; change −10,
     //   temp = (0 − 20) × 0.1 = −2; v = (0 + 4) × k = 3.2757886; x = 10 + (−12) × k = 0.1726341.
     // dt 0.3: u 0.6, k = 1 / 1.82356 = 0.5483779; change −9.8273659, temp = (3.2757886 − 19.6547319)
     //   × 0.3 = −4.9136830; v = (3.2757886 + 9.8273659) × k = 7.1854804; x = 10 − 14.7410489 × k = 1.9163346.
     // dt 0.2: u 0.4, k = 1 / 1.49184 = 0.6703132; change −8.0836654, temp = (7.1854804 − 16.1673308)
     //   × 0.2 = −1.7963701; v = (7.1854804 + 3.5927402) × k = 7.2247832; x = 10 − 9.8800355 × k = 3.3772821.
-    {"SmoothDampUsesTheFrameInterval", R"("followX": true, "speed": 1, "followMethod": "SMOOTH_DAMP")",
-     {0, 0, 0}, {10, 0, 0}, {0.1f, 0.3f, 0.2f}, {{0.1726341f, 0, 0}, {1.9163346f, 0, 0}, {3.3772821f, 0, 0}}, 7.2247832f},
+    {"SmoothDampUsesTheFrameInterval",
+     R"("followX": true, "speed": 1, "followMethod": "SMOOTH_DAMP")",
+     {0, 0, 0},
+     {10, 0, 0},
+     {0.1f, 0.3f, 0.2f},
+     {{0.1726341f, 0, 0}, {1.9163346f, 0, 0}, {3.3772821f, 0, 0}},
+     7.2247832f},
     // x as above leaves v = 3.2757886 for y: temp = (3.2757886 − 20) × 0.1 = −1.6724211;
     //   v = (3.2757886 + 3.3448423) × k = 5.4219469; y = 10 + (−11.6724211) × k = 0.4409038.
     // dt 0.3, x starts from v 5.4219469: temp = (5.4219469 − 19.6547319) × 0.3 = −4.2698355;
     //   v = (5.4219469 + 8.5396710) × k = 7.6562427; x = 10 − 14.0972015 × k = 2.2694063.
     //   y: change −9.5590962, temp = (7.6562427 − 19.1181923) × 0.3 = −3.4385849;
     //   v = (7.6562427 + 6.8771698) × k = 7.9698022; y = 10 − 12.9976811 × k = 2.8723590.
-    {"SmoothDampHandsItsVelocityFromAxisToAxis", R"("followX": true, "followY": true, "speed": 1, "followMethod": "SMOOTH_DAMP")",
-     {0, 0, 0}, {10, 10, 0}, {0.1f, 0.3f}, {{0.1726341f, 0.4409038f, 0}, {2.2694063f, 2.8723590f, 0}}, 7.9698022f},
+    {"SmoothDampHandsItsVelocityFromAxisToAxis",
+     R"("followX": true, "followY": true, "speed": 1, "followMethod": "SMOOTH_DAMP")",
+     {0, 0, 0},
+     {10, 10, 0},
+     {0.1f, 0.3f},
+     {{0.1726341f, 0.4409038f, 0}, {2.2694063f, 2.8723590f, 0}},
+     7.9698022f},
     // v 100: temp = (100 − 2) × 0.1 = 9.8; the result 1 + 8.8 × 0.8189472 = 8.2067 passes the
     // target coming from below: it ends on the target with no velocity.
-    {"SmoothDampNeverOvershoots", R"("followX": true, "speed": 1, "followMethod": "SMOOTH_DAMP", "smoothDampVelocity": 100)",
-     {0, 0, 0}, {1, 0, 0}, {0.1f}, {{1, 0, 0}}, 0.0f},
+    {"SmoothDampNeverOvershoots",
+     R"("followX": true, "speed": 1, "followMethod": "SMOOTH_DAMP", "smoothDampVelocity": 100)",
+     {0, 0, 0},
+     {1, 0, 0},
+     {0.1f},
+     {{1, 0, 0}},
+     0.0f},
     // Only z is followed: t = 5 × 0.1 = 0.5, z = 3 + 6 × 0.5 = 6; x and y stay.
-    {"AnAxisNotFollowedKeepsItsCoordinate", R"("followZ": true, "speed": 5)", {1, 2, 3}, {4, 5, 9}, {0.1f},
-     {{1, 2, 6}}, std::nullopt},
+    {"AnAxisNotFollowedKeepsItsCoordinate",
+     R"("followZ": true, "speed": 5)",
+     {1, 2, 3},
+     {4, 5, 9},
+     {0.1f},
+     {{1, 2, 6}},
+     std::nullopt},
 };
 
 class FollowMethods : public Follower, public ::testing::WithParamInterface<MethodCase> {};
@@ -111,15 +153,18 @@ TEST_P(FollowMethods, MoveFrameByFrameAsWorkedOut) {
   for (std::size_t i = 0; i < c.intervals.size(); ++i) {
     frame(c.intervals[i]);
     expectAt(mover().worldPosition(), c.positions[i], "frame " + std::to_string(i + 1));
-    expectAt({follower().xpos, follower().ypos, follower().zpos}, c.positions[i], "xpos/ypos/zpos, frame " + std::to_string(i + 1));
+    expectAt({follower().xpos, follower().ypos, follower().zpos},
+             c.positions[i],
+             "xpos/ypos/zpos, frame " + std::to_string(i + 1));
   }
   if (c.velocity) {
     EXPECT_NEAR(follower().smoothDampVelocity, *c.velocity, 1e-4);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Follower, FollowMethods, ::testing::ValuesIn(kMethodCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Follower, FollowMethods, ::testing::ValuesIn(kMethodCases), [](const auto& info) {
+  return std::string(info.param.name);
+});
 
 TEST_F(Follower, LerpWithAFractionOfOneLandsExactlyOnTheTarget) {
   // 0.1 + (0.3 − 0.1) × 1 is not 0.3 in floats.
@@ -168,8 +213,9 @@ TEST_P(Reach, IsMeasuredInThreeDimensionsInclusively) {
   EXPECT_EQ(follower().reachedTarget, c.reached);
 }
 
-INSTANTIATE_TEST_SUITE_P(Follower, Reach, ::testing::ValuesIn(kReachCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Follower, Reach, ::testing::ValuesIn(kReachCases), [](const auto& info) {
+  return std::string(info.param.name);
+});
 
 struct AfterReachCase {
   const char* name;
@@ -189,7 +235,8 @@ class AfterReach : public Follower, public ::testing::WithParamInterface<AfterRe
 TEST_P(AfterReach, FollowsOrStays) {
   const AfterReachCase& c = GetParam();
   open(std::string(R"("followX": true, "stopFollowAfterReachTarget": )") + (c.stopAfterReach ? "true" : "false"),
-       {0, 0, 0}, {1, 0, 0});
+       {0, 0, 0},
+       {1, 0, 0});
   frame();
   ASSERT_TRUE(follower().reachedTarget);
   harness->find("Goal")->setWorldPosition({3, 0, 0});
@@ -203,8 +250,9 @@ TEST_P(AfterReach, FollowsOrStays) {
   EXPECT_TRUE(follower().reachedTarget);
 }
 
-INSTANTIATE_TEST_SUITE_P(Follower, AfterReach, ::testing::ValuesIn(kAfterReachCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Follower, AfterReach, ::testing::ValuesIn(kAfterReachCases), [](const auto& info) {
+  return std::string(info.param.name);
+});
 
 TEST_F(Follower, SwitchedOffItNeitherMovesNorReaches) {
   open(R"("followX": true, "isRunning": false)", {0.95f, 0, 0}, {1, 0, 0});
@@ -214,8 +262,10 @@ TEST_F(Follower, SwitchedOffItNeitherMovesNorReaches) {
 }
 
 TEST_F(Follower, WithoutATargetListItGetsOneEmptySlotAndNeverMoves) {
-  content.write("scenes/Follow.json",
-                sceneWith(R"({"name": "Mover", "position": [2, 3, 0], "components": [{"type": "FollowTarget", "followX": true}]})"));
+  content.write(
+      "scenes/Follow.json",
+      sceneWith(
+          R"({"name": "Mover", "position": [2, 3, 0], "components": [{"type": "FollowTarget", "followX": true}]})"));
   auto run = runHeadless({"--content", content.root().string(), "--scene", "Follow", "--frames", "5"});
   ASSERT_EQ(run.status, 0);
   const auto* dumped = dumpedComponent(run.dump, "Mover", "FollowTarget");
@@ -262,11 +312,13 @@ TEST_P(IndexOffTheList, MovesNothingAndIsNamedOnce) {
   auto logs = harness->events("log");
   ASSERT_EQ(logs.size(), 1u);
   EXPECT_EQ(logs[0]["level"], "warning");
-  EXPECT_NE(logs[0]["text"].get<std::string>().find("tragetIndex " + std::to_string(GetParam().index)), std::string::npos);
+  EXPECT_NE(logs[0]["text"].get<std::string>().find("tragetIndex " + std::to_string(GetParam().index)),
+            std::string::npos);
   EXPECT_NE(logs[0]["text"].get<std::string>().find("\"Mover\""), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Follower, IndexOffTheList,
+INSTANTIATE_TEST_SUITE_P(Follower,
+                         IndexOffTheList,
                          ::testing::Values(OffListCase{"PastTheEnd", 2}, OffListCase{"Negative", -1}),
                          [](const auto& info) { return std::string(info.param.name); });
 

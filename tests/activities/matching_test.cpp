@@ -50,7 +50,8 @@ class MatchingBoard : public ::testing::TestWithParam<Variant> {
   std::vector<std::string> sounds() {
     std::vector<std::string> out;
     for (auto& line : h.events("sound"))
-      out.push_back(line["action"].get<std::string>() + " " + (line["clip"].is_null() ? "-" : line["clip"].get<std::string>()));
+      out.push_back(line["action"].get<std::string>() + " " +
+                    (line["clip"].is_null() ? "-" : line["clip"].get<std::string>()));
     return out;
   }
   // A press on Piece1 a little right of and below its centre, world (−2.9, 1.9).
@@ -230,7 +231,9 @@ TEST_P(MatchingBoard, TheWinSilencesThePlayerPlaysTheWinAndSetsTheAnimatorOnce) 
   expectVec(object("Piece1").worldPosition(), {3, 2, -1});
 }
 
-INSTANTIATE_TEST_SUITE_P(Matching, MatchingBoard, ::testing::Values(kSwitchesColliders, kKeepsColliders),
+INSTANTIATE_TEST_SUITE_P(Matching,
+                         MatchingBoard,
+                         ::testing::Values(kSwitchesColliders, kKeepsColliders),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class SwitchingBoard : public MatchingBoard {};
@@ -270,8 +273,9 @@ TEST_P(SwitchingBoard, APlacedPieceHasNoColliderLeft) {
   EXPECT_TRUE(controller().currentMatchingItem == nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Matching, SwitchingBoard, ::testing::Values(kSwitchesColliders),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Matching, SwitchingBoard, ::testing::Values(kSwitchesColliders), [](const auto& info) {
+  return std::string(info.param.name);
+});
 
 class KeepingBoard : public MatchingBoard {};
 
@@ -292,8 +296,9 @@ TEST_P(KeepingBoard, ThePieceStaysUnderThePointerAndAPlacedPieceStillAnswersTheQ
   EXPECT_FALSE(controller().startDraging);
 }
 
-INSTANTIATE_TEST_SUITE_P(Matching, KeepingBoard, ::testing::Values(kKeepsColliders),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Matching, KeepingBoard, ::testing::Values(kKeepsColliders), [](const auto& info) {
+  return std::string(info.param.name);
+});
 
 TEST(MatchingWithoutRecords, CountsAsCompleteInItsFirstFrameAndWithoutAnimatorOnlyStops) {
   auto run = runHeadless({"--content", fixture("activities_matching"), "--scene", "Done", "--frames", "20"},
@@ -316,18 +321,24 @@ TEST(MatchingGame, IsPlayedThroughTheRunnerToTheWin) {
       "# Piece1 onto Dest1, Piece2 onto Dest2\n"
       "80 mouse down 200 700\n81 mouse move 500 700\n82 mouse move 800 700\n83 mouse up 800 700\n"
       "90 mouse down 200 300\n91 mouse move 800 300\n92 mouse up 800 300\n";
-  auto run = runHeadless({"--content", fixture("activities_matching"), "--scene", "Board", "--frames", "100",
-                          "--size", "1000x1000"},
-                         script);
+  auto run = runHeadless(
+      {"--content", fixture("activities_matching"), "--scene", "Board", "--frames", "100", "--size", "1000x1000"},
+      script);
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ((*dumpedComponent(run.dump, "Board", "DragDropMatchingItem"))["matchDone"], true);
   EXPECT_EQ((*dumpedObject(run.dump, "Piece2"))["position"], nlohmann::json::array({3, -2, -1}));
   EXPECT_EQ((*dumpedObject(run.dump, "Dest2"))["active"], false);
   std::vector<std::string> plays;
   for (auto& s : select(run.trace, "sound"))
-    if (s["action"] == "play") plays.push_back(std::to_string(s["frame"].get<int>()) + " " + s["clip"].get<std::string>());
-  EXPECT_EQ(plays, (std::vector<std::string>{"10 sounds/pick.wav", "80 sounds/pick.wav", "82 sounds/cat-drop.wav",
-                                             "90 sounds/pick.wav", "91 sounds/dog-drop.wav", "92 sounds/you-win.wav"}));
+    if (s["action"] == "play")
+      plays.push_back(std::to_string(s["frame"].get<int>()) + " " + s["clip"].get<std::string>());
+  EXPECT_EQ(plays,
+            (std::vector<std::string>{"10 sounds/pick.wav",
+                                      "80 sounds/pick.wav",
+                                      "82 sounds/cat-drop.wav",
+                                      "90 sounds/pick.wav",
+                                      "91 sounds/dog-drop.wav",
+                                      "92 sounds/you-win.wav"}));
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kCamera = R"({"name": "Cam", "position": [0, 0, -10], "components": [{"type": "Camera", "size": 5}]})";
+const std::string kCamera =
+    R"({"name": "Cam", "position": [0, 0, -10], "components": [{"type": "Camera", "size": 5}]})";
 
 std::string scene(const std::string& objects) { return R"({"objects": [)" + kCamera + ", " + objects + "]}"; }
 
@@ -46,7 +47,8 @@ TEST(BadSceneFiles, AreLoadErrorsNamingWhatIsWrong) {
   };
   const Case cases[] = {
       {scene(R"({"name": "Far", "position": [1e309, 0, 0]})"), R"(field "position": the number 1e309 is out of range)"},
-      {scene(R"({"name": "Far", "position": [-1e400, 0, 0]})"), R"(field "position": the number -1e400 is out of range)"},
+      {scene(R"({"name": "Far", "position": [-1e400, 0, 0]})"),
+       R"(field "position": the number -1e400 is out of range)"},
       {scene(R"({"name": "Big", "components": [{"type": "SpriteRenderer", "order": 123456789012345678901234567890}]})"),
        R"(field "order": the number 123456789012345678901234567890 is out of range)"},
       {scene(R"({"name": "Big", "components": [{"type": "SpriteRenderer", "order": 3000000000}]})"),
@@ -55,9 +57,12 @@ TEST(BadSceneFiles, AreLoadErrorsNamingWhatIsWrong) {
        R"(object "Wide", component "Camera", field "size": a number beyond the range of a float)"},
       {scene(R"({"name": "Wide", "components": [{"type": "Collider2D", "size": [1, 1e300]}]})"),
        R"(object "Wide", component "Collider2D", field "size": a number beyond the range of a float)"},
-      {scene(R"({"name": "Far", "position": [10000000000, 0, 0]})"), R"(object "Far", field "position": a number beyond 1000000000)"},
-      {scene(R"({"name": "Huge", "scale": [1, 2e9, 1]})"), R"(object "Huge", field "scale": a number beyond 1000000000)"},
-      {scene(R"({"name": "Cut", "components": [{"type": "SpriteRenderer", "sprite": {"path": "a.png", "rect": [0, 0, 1e20, 1]}}]})"),
+      {scene(R"({"name": "Far", "position": [10000000000, 0, 0]})"),
+       R"(object "Far", field "position": a number beyond 1000000000)"},
+      {scene(R"({"name": "Huge", "scale": [1, 2e9, 1]})"),
+       R"(object "Huge", field "scale": a number beyond 1000000000)"},
+      {scene(
+           R"({"name": "Cut", "components": [{"type": "SpriteRenderer", "sprite": {"path": "a.png", "rect": [0, 0, 1e20, 1]}}]})"),
        R"(field "sprite": "rect": a number beyond the range of a pixel)"},
       {scene(nested(600)), "objects and lists nest deeper than 1024 levels"},
       {"{\"objects\": [{\"name\": \"Bad\xff\xfe\"}]}", "malformed JSON: line 1: "},
@@ -101,7 +106,8 @@ TEST(NonFiniteShapes, LeaveTheColliderOutWithOneErrorAndTheSceneRuns) {
 // Hundreds of colliders on one object, moved every frame: each move only marks the object.
 TEST(ManyComponents, OneObjectWithHundredsOfCollidersMovesAndAnswersQueries) {
   std::string colliders;
-  for (int i = 0; i < 500; ++i) colliders += std::string(i ? ", " : "") + R"({"type": "Collider2D", "size": [0.5, 0.5]})";
+  for (int i = 0; i < 500; ++i)
+    colliders += std::string(i ? ", " : "") + R"({"type": "Collider2D", "size": [0.5, 0.5]})";
   TempContent content({{"scenes/S.json", scene(R"({"name": "Crowd", "components": [)" + colliders + "]}")}});
   Harness h(content.root());
   ASSERT_TRUE(h.open("S"));
@@ -119,10 +125,11 @@ TEST(ManyComponents, OneObjectWithHundredsOfCollidersMovesAndAnswersQueries) {
 
 TEST(ContentPaths, LinksOutOfTheRootAreRefusedLikeDotDot) {
   TempContent outside({{"scenes/Secret.json", scene(R"({"name": "Secret"})")}, {"assets/far.png", "not read"}});
-  TempContent content({{"scenes/Start.json", scene(R"({"name": "Pic", "components": [{"type": "SpriteRenderer", "sprite": "link.png"}]},
+  TempContent content(
+      {{"scenes/Start.json", scene(R"({"name": "Pic", "components": [{"type": "SpriteRenderer", "sprite": "link.png"}]},
                                                      {"name": "Up", "components": [{"type": "SpriteRenderer", "sprite": "../up.png"}]})")},
-                       {"scenes/Up..Down.json", scene(R"({"name": "Dots"})")},
-                       {"scenes/Inner/Real.json", scene(R"({"name": "Real"})")}});
+       {"scenes/Up..Down.json", scene(R"({"name": "Dots"})")},
+       {"scenes/Inner/Real.json", scene(R"({"name": "Real"})")}});
   fs::create_directories(content.root() / "assets");
   fs::create_symlink(outside.root() / "scenes/Secret.json", content.root() / "scenes/Secret.json");
   fs::create_symlink(content.root() / "scenes/Inner/Real.json", content.root() / "scenes/Alias.json");
@@ -144,11 +151,13 @@ TEST(ContentPaths, LinksOutOfTheRootAreRefusedLikeDotDot) {
 }
 
 TEST(ContentPaths, PicturesThatCannotBeDecodedSaySoAndMissingOnesAreNotFound) {
-  TempContent content({{"scenes/S.json", scene(R"({"name": "Broken", "components": [{"type": "SpriteRenderer", "sprite": "broken.png"}]},
+  TempContent content({{"scenes/S.json",
+                        scene(R"({"name": "Broken", "components": [{"type": "SpriteRenderer", "sprite": "broken.png"}]},
                                                {"name": "Gone", "components": [{"type": "SpriteRenderer", "sprite": "gone.png"}]})")},
                        {"assets/broken.png", "this is no picture"}});
   fs::path shot = content.root() / "shot.png";
-  auto run = runHeadless({"--content", content.root().string(), "--scene", "S", "--frames", "1", "--screenshot", shot.string()});
+  auto run = runHeadless(
+      {"--content", content.root().string(), "--scene", "S", "--frames", "1", "--screenshot", shot.string()});
   EXPECT_EQ(run.status, 0);
   std::string log;
   for (const auto& e : select(run.trace, "log")) log += e["text"].get<std::string>() + "\n";
@@ -198,8 +207,16 @@ TEST(NotUtf8, TracesAndDumpsStayValidUtf8) {
   TempContent content({{"scenes/Caf\xe9.json", scene(R"({"name": "A"})")}});
   fs::path dir = content.root();
   std::ofstream(dir / "input.txt") << "1 tap Bad\xff\xfe name\n";
-  auto [status, stderrText] = run({"--headless", "--content", dir.string(), "--scene", "Caf\xe9", "--input",
-                                   (dir / "input.txt").string(), "--trace", (dir / "trace.jsonl").string(), "--dump",
+  auto [status, stderrText] = run({"--headless",
+                                   "--content",
+                                   dir.string(),
+                                   "--scene",
+                                   "Caf\xe9",
+                                   "--input",
+                                   (dir / "input.txt").string(),
+                                   "--trace",
+                                   (dir / "trace.jsonl").string(),
+                                   "--dump",
                                    (dir / "dump.json").string()});
   EXPECT_EQ(status, 0) << stderrText;
   std::ifstream trace(dir / "trace.jsonl");
@@ -217,7 +234,8 @@ TEST(NotUtf8, TracesAndDumpsStayValidUtf8) {
 }
 
 TEST(ScriptedInput, StaysInChargeWhileTheRealMouseMovesOverTheWindow) {
-  TempContent content({{"scenes/S.json", scene(R"({"name": "A"})")}, {"input.txt", "1 mouse move 100 120\n3 mouse down 100 120\n"}});
+  TempContent content(
+      {{"scenes/S.json", scene(R"({"name": "A"})")}, {"input.txt", "1 mouse move 100 120\n3 mouse down 100 120\n"}});
   app::Options options;
   options.content = content.root().string();
   options.scene = "S";
@@ -251,8 +269,9 @@ TEST(Guards, AnObjectAskedToBeDestroyedBeforeItStartsNeverStarts) {
 // The half-read scene's components, already attached when the error comes, neither start nor run.
 TEST(Guards, AFailedLoadLeavesNoObjectAndTheCurrentSceneGoesOn) {
   journal().clear();
-  TempContent content({{"scenes/Good.json", scene(R"({"name": "Stay"})")},
-                       {"scenes/Bad.json", scene(R"({"name": "Half", "components": [{"type": "Recorder", "label": "half"}],
+  TempContent content(
+      {{"scenes/Good.json", scene(R"({"name": "Stay"})")},
+       {"scenes/Bad.json", scene(R"({"name": "Half", "components": [{"type": "Recorder", "label": "half"}],
                                                      "children": [{"name": "Child", "tag": 3}]})")}});
   Harness h(content.root(), Platform::Linux, 1280, 720, 1, addRecorder);
   ASSERT_TRUE(h.open("Good"));

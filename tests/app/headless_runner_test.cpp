@@ -17,18 +17,39 @@ namespace {
 const std::string kPack = std::string(PLAYTREE_FIXTURES) + "/engine_runner";
 
 TEST(Options, UnknownOrMalformedOptionsAreRefused) {
-  const std::vector<std::vector<std::string>> bad = {
-      {"--bogus"}, {"--frames"}, {"--frames", "ten"}, {"--frames", "-1"}, {"--dt", "0"}, {"--dt", "x"},
-      {"--size", "1280"}, {"--size", "0x720"}, {"--size", "60000x60000"}, {"--size", "16385x720"}, {"--platform", "amiga"}, {"--seed", "-3"}, {"--adverts", "maybe"},
-      {"validate", "--nope"}};
+  const std::vector<std::vector<std::string>> bad = {{"--bogus"},
+                                                     {"--frames"},
+                                                     {"--frames", "ten"},
+                                                     {"--frames", "-1"},
+                                                     {"--dt", "0"},
+                                                     {"--dt", "x"},
+                                                     {"--size", "1280"},
+                                                     {"--size", "0x720"},
+                                                     {"--size", "60000x60000"},
+                                                     {"--size", "16385x720"},
+                                                     {"--platform", "amiga"},
+                                                     {"--seed", "-3"},
+                                                     {"--adverts", "maybe"},
+                                                     {"validate", "--nope"}};
   for (auto& args : bad) {
     std::string error;
     EXPECT_FALSE(app::parseOptions(args, error)) << args[0];
     EXPECT_FALSE(error.empty()) << args[0];
   }
   std::string error;
-  auto o = app::parseOptions({"--headless", "--frames", "30", "--dt", "0.02", "--size", "1024x768", "--platform", "ios",
-                              "--seed", "7", "--scene", "Paint Book 2d/Scenes/Draw1"},
+  auto o = app::parseOptions({"--headless",
+                              "--frames",
+                              "30",
+                              "--dt",
+                              "0.02",
+                              "--size",
+                              "1024x768",
+                              "--platform",
+                              "ios",
+                              "--seed",
+                              "7",
+                              "--scene",
+                              "Paint Book 2d/Scenes/Draw1"},
                              error);
   ASSERT_TRUE(o) << error;
   EXPECT_TRUE(o->headless);
@@ -60,11 +81,16 @@ TEST(Runner, TraceLinesCarryFrameAndEvent) {
   EXPECT_EQ(run.trace[0], (nlohmann::json{{"frame", 0}, {"event", "load"}, {"scene", "Start"}, {"path", "Start"}}));
   auto messages = select(run.trace, "message");
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0], (nlohmann::json{{"frame", 4}, {"event", "message"}, {"target", "Main Camera"}, {"name", "play"}}));
+  EXPECT_EQ(messages[0],
+            (nlohmann::json{{"frame", 4}, {"event", "message"}, {"target", "Main Camera"}, {"name", "play"}}));
   auto sounds = select(run.trace, "sound");
   ASSERT_EQ(sounds.size(), 1u);
-  EXPECT_EQ(sounds[0], (nlohmann::json{{"frame", 4}, {"event", "sound"}, {"object", "Main Camera"},
-                                       {"clip", "sounds/missing.wav"}, {"action", "play"}}));
+  EXPECT_EQ(sounds[0],
+            (nlohmann::json{{"frame", 4},
+                            {"event", "sound"},
+                            {"object", "Main Camera"},
+                            {"clip", "sounds/missing.wav"},
+                            {"action", "play"}}));
   // The missing sound is a warning naming it, and the game goes on.
   auto logs = select(run.trace, "log");
   ASSERT_EQ(logs.size(), 1u);
@@ -74,11 +100,12 @@ TEST(Runner, TraceLinesCarryFrameAndEvent) {
 }
 
 TEST(Runner, ALaterSceneFailingIsLoggedAndTracedAndTheCurrentSceneGoesOn) {
-  TempContent content{{{"scenes/Start.json", R"({"objects": [{"id": "cam", "name": "Main Camera", "position": [0, 0, -10],
+  TempContent content{
+      {{"scenes/Start.json", R"({"objects": [{"id": "cam", "name": "Main Camera", "position": [0, 0, -10],
       "components": [{"type": "Camera"}]},
     {"name": "Door", "components": [{"type": "Collider2D", "size": [20, 20]}, {"type": "AudioPlayer", "clip": "Broken"},
       {"type": "Control", "onClick": [{"component": "AudioPlayer", "operation": "play"}]}]}]})"},
-                       {"scenes/Broken.json", "{ not json"}}};
+       {"scenes/Broken.json", "{ not json"}}};
   Harness h(content.root());
   ASSERT_TRUE(h.open("Start"));
   h.engine().requestLoad("Broken");
@@ -106,12 +133,25 @@ TEST(Runner, TheDumpNestsObjectsWithEveryRegisteredField) {
   EXPECT_EQ(go["scale"], nlohmann::json::array({1, 1, 1}));
   const auto& components = go["components"];
   ASSERT_EQ(components.size(), 3u);
-  EXPECT_EQ(components[0], (nlohmann::json{{"type", "SpriteRenderer"}, {"sprite", "pictures/missing.png"},
-                                           {"color", {1, 1, 1, 1}}, {"order", 1}, {"pixelsPerUnit", 100}, {"radialFill", 1},
-                                           {"drawMode", "simple"}, {"size", {1, 1}}, {"sliceBorder", 0}}));
-  EXPECT_EQ(components[1], (nlohmann::json{{"type", "Collider2D"}, {"shape", "box"}, {"size", {2, 2}}, {"radius", 0.5},
-                                           {"offset", {0, 0}}, {"enabled", true}}));
-  EXPECT_EQ(components[2]["onClick"], nlohmann::json::parse(R"([{"object": "cam", "component": "AudioPlayer", "operation": "play"}])"));
+  EXPECT_EQ(components[0],
+            (nlohmann::json{{"type", "SpriteRenderer"},
+                            {"sprite", "pictures/missing.png"},
+                            {"color", {1, 1, 1, 1}},
+                            {"order", 1},
+                            {"pixelsPerUnit", 100},
+                            {"radialFill", 1},
+                            {"drawMode", "simple"},
+                            {"size", {1, 1}},
+                            {"sliceBorder", 0}}));
+  EXPECT_EQ(components[1],
+            (nlohmann::json{{"type", "Collider2D"},
+                            {"shape", "box"},
+                            {"size", {2, 2}},
+                            {"radius", 0.5},
+                            {"offset", {0, 0}},
+                            {"enabled", true}}));
+  EXPECT_EQ(components[2]["onClick"],
+            nlohmann::json::parse(R"([{"object": "cam", "component": "AudioPlayer", "operation": "play"}])"));
   const auto& label = go["children"][0];
   EXPECT_EQ(label["name"], "Label");
   EXPECT_FALSE(label.contains("id"));
@@ -172,13 +212,23 @@ TEST(Runner, TheScreenshotDrawsSpritesWhereTheCameraPutsThemTintedAndPlaceholder
   writePicture(content.root() / "assets/white.png", 255, 255, 255);
   writePicture(content.root() / "assets/red.png", 255, 0, 0);
   std::string shot = (content.root() / "shot.png").string();
-  auto run = runHeadless({"--content", content.root().string(), "--scene", "S", "--frames", "1", "--size", "1280x720",
-                          "--screenshot", shot});
+  auto run = runHeadless({"--content",
+                          content.root().string(),
+                          "--scene",
+                          "S",
+                          "--frames",
+                          "1",
+                          "--size",
+                          "1280x720",
+                          "--screenshot",
+                          shot});
   ASSERT_EQ(run.status, 0);
   // One world unit is 72 pixels: White is centred at (640 + 288, 360 + 144), 72 pixels wide.
   expectPixels(shot,
-               {{"tinted white", 928, 504, {255, 128, 0}}, {"edge of white", 928 + 33, 504, {255, 128, 0}},
-                {"outside white", 928 + 40, 504, {0, 0, 255}}, {"scaled red", 640 - 288 + 70, 360 - 144, {255, 0, 0}},
+               {{"tinted white", 928, 504, {255, 128, 0}},
+                {"edge of white", 928 + 33, 504, {255, 128, 0}},
+                {"outside white", 928 + 40, 504, {0, 0, 255}},
+                {"scaled red", 640 - 288 + 70, 360 - 144, {255, 0, 0}},
                 {"background", 640, 360, {0, 0, 255}}},
                2);
   // The missing picture: a magenta and black checkerboard, and one warning naming it.
@@ -215,14 +265,26 @@ TEST(Runner, SlicedSpritesKeepTheirBorderAndShowNoSeams) {
   writeFramedPicture(content.root() / "assets/framed.png", 10);
   writePicture(content.root() / "assets/white.png", 255, 255, 255);
   const std::string shot = (content.root() / "shot.png").string();
-  auto run = runHeadless({"--content", content.root().string(), "--scene", "S", "--frames", "1", "--size", "1280x720",
-                          "--screenshot", shot});
+  auto run = runHeadless({"--content",
+                          content.root().string(),
+                          "--scene",
+                          "S",
+                          "--frames",
+                          "1",
+                          "--size",
+                          "1280x720",
+                          "--screenshot",
+                          shot});
   ASSERT_EQ(run.status, 0);
   const Pixel red{255, 0, 0}, white{255, 255, 255}, blue{0, 0, 255};
   expectPixels(shot,
-               {{"middle", 640, 360, white}, {"left frame", 424 + 3, 360, red}, {"inside the left frame", 424 + 12, 360, white},
-                {"bottom frame", 640, 288 + 3, red}, {"inside the bottom frame", 640, 288 + 12, white},
-                {"right frame", 856 - 3, 400, red}, {"outside", 420, 360, blue}},
+               {{"middle", 640, 360, white},
+                {"left frame", 424 + 3, 360, red},
+                {"inside the left frame", 424 + 12, 360, white},
+                {"bottom frame", 640, 288 + 3, red},
+                {"inside the bottom frame", 640, 288 + 12, white},
+                {"right frame", 856 - 3, 400, red},
+                {"outside", 420, 360, blue}},
                8);
   // Across the glass, through both vertical seams, and down it, through both horizontal ones.
   SDL_Surface* loaded = IMG_Load(shot.c_str());

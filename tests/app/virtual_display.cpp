@@ -42,8 +42,8 @@ VirtualDisplay::VirtualDisplay() {
     return;
   }
   std::string fd = std::to_string(pipeFds[1]);
-  const char* argv[] = {"Xvfb",         "-displayfd", fd.c_str(), "-screen",  "0",
-                        "2048x2048x24", "-nolisten",  "tcp",      "-noreset", nullptr};
+  const char* argv[] = {
+      "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "2048x2048x24", "-nolisten", "tcp", "-noreset", nullptr};
   pid_t pid = fork();
   if (pid == 0) {
     // The server ends with this process, even one that crashed or was killed.

@@ -55,10 +55,22 @@ TEST_F(WindowRedrawTest, EachVisibleChangePresentsExactlyOneFrame) {
     std::function<void(Object&)> change;
   };
   const std::vector<Case> cases = {
-      {"a move", [](Object& o) { o.setLocalPosition(o.localPosition() + Vec3{0.5f, 0, 0}); }},
-      {"a new scale", [](Object& o) { o.setLocalScale({2, 2, 1}); }},
-      {"a new colour", [](Object& o) { o.get<SpriteRenderer>()->color = {0, 1, 0, 1}; }},
-      {"a new picture", [](Object& o) { o.get<SpriteRenderer>()->sprite = Sprite{"pictures/blue.png", {}}; }},
+      {"a move",
+       [](Object& o) {
+         o.setLocalPosition(o.localPosition() + Vec3{0.5f, 0, 0});
+       }},
+      {"a new scale",
+       [](Object& o) {
+         o.setLocalScale({2, 2, 1});
+       }},
+      {"a new colour",
+       [](Object& o) {
+         o.get<SpriteRenderer>()->color = {0, 1, 0, 1};
+       }},
+      {"a new picture",
+       [](Object& o) {
+         o.get<SpriteRenderer>()->sprite = Sprite{"pictures/blue.png", {}};
+       }},
       {"a new order", [](Object& o) { o.get<SpriteRenderer>()->order = 5; }},
       {"hidden", [](Object& o) { o.setActive(false); }},
       {"shown again", [](Object& o) { o.setActive(true); }},

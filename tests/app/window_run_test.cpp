@@ -42,8 +42,16 @@ class WindowSprites : public WindowTest, public ::testing::WithParamInterface<Si
 TEST_P(WindowSprites, LandWhereTheCameraPutsThem) {
   auto [w, h] = GetParam();
   std::string shot = tempFile("sprites.png");
-  auto run = runPlaytree({"--content", kPack, "--scene", "Sprites", "--size",
-                          std::to_string(w) + "x" + std::to_string(h), "--frames", "3", "--screenshot", shot});
+  auto run = runPlaytree({"--content",
+                          kPack,
+                          "--scene",
+                          "Sprites",
+                          "--size",
+                          std::to_string(w) + "x" + std::to_string(h),
+                          "--frames",
+                          "3",
+                          "--screenshot",
+                          shot});
   ASSERT_EQ(run.status, 0) << run.errors;
   auto picture = Picture::load(shot);
   ASSERT_TRUE(picture) << shot;
@@ -63,7 +71,9 @@ TEST_P(WindowSprites, LandWhereTheCameraPutsThem) {
   EXPECT_TRUE(looksLike(picture->at(60, 100), kBackground));
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, WindowSprites, ::testing::Values(Size{1280, 720}, Size{800, 600}, Size{600, 900}),
+INSTANTIATE_TEST_SUITE_P(Shapes,
+                         WindowSprites,
+                         ::testing::Values(Size{1280, 720}, Size{800, 600}, Size{600, 900}),
                          [](const auto& info) {
                            return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
@@ -82,9 +92,16 @@ class WindowShapes : public WindowTest, public ::testing::WithParamInterface<Sha
 TEST_P(WindowShapes, KeepTheDesignInViewAndFillTheRestWithTheBackground) {
   const ShapeCase& c = GetParam();
   std::string shot = tempFile("shapes.png");
-  auto run = runPlaytree({"--content", kPack, "--scene", "Shapes", "--size",
-                          std::to_string(c.size.width) + "x" + std::to_string(c.size.height), "--frames", "3",
-                          "--screenshot", shot});
+  auto run = runPlaytree({"--content",
+                          kPack,
+                          "--scene",
+                          "Shapes",
+                          "--size",
+                          std::to_string(c.size.width) + "x" + std::to_string(c.size.height),
+                          "--frames",
+                          "3",
+                          "--screenshot",
+                          shot});
   ASSERT_EQ(run.status, 0) << run.errors;
   auto picture = Picture::load(shot);
   ASSERT_TRUE(picture) << shot;
@@ -97,7 +114,8 @@ TEST_P(WindowShapes, KeepTheDesignInViewAndFillTheRestWithTheBackground) {
 // 4:3: 57.6 pixels a unit (half-height 6.67), the layer scaled by 0.8 and lifted by 96. 20:9 (at
 // 1800 x 810, which the test display holds): 81 pixels a unit, the layer scaled by 1.125 and moved
 // right by 180.
-INSTANTIATE_TEST_SUITE_P(Shapes, WindowShapes,
+INSTANTIATE_TEST_SUITE_P(Shapes,
+                         WindowShapes,
                          ::testing::Values(ShapeCase{{1024, 768}, {1007, 384}, {512, 655}, {992, 128}, {512, 740}},
                                            ShapeCase{{1800, 810}, {1597, 405}, {900, 786}, {1575, 45}, {1790, 10}}),
                          [](const auto& info) {
@@ -129,11 +147,12 @@ TEST_F(WindowTest, ScriptedInputDrivesTheWindow) {
   for (auto& line : readTrace(trace))
     if (line["event"] == "sound") sounds.push_back(line);
   ASSERT_EQ(sounds.size(), 1u);
-  EXPECT_EQ(sounds[0], (nlohmann::json{{"frame", 4},
-                                       {"event", "sound"},
-                                       {"object", "Main Camera"},
-                                       {"clip", "sounds/beep.wav"},
-                                       {"action", "play"}}));
+  EXPECT_EQ(sounds[0],
+            (nlohmann::json{{"frame", 4},
+                            {"event", "sound"},
+                            {"object", "Main Camera"},
+                            {"clip", "sounds/beep.wav"},
+                            {"action", "play"}}));
 }
 
 TEST_F(WindowTest, ExitStatus) {

@@ -51,7 +51,8 @@ std::optional<Picture> Picture::load(const std::string& file) {
   p.rgb_.resize(static_cast<std::size_t>(rgb->w * rgb->h * 3));
   for (int y = 0; y < rgb->h; ++y)
     std::memcpy(&p.rgb_[static_cast<std::size_t>(y * rgb->w * 3)],
-                static_cast<std::uint8_t*>(rgb->pixels) + y * rgb->pitch, static_cast<std::size_t>(rgb->w * 3));
+                static_cast<std::uint8_t*>(rgb->pixels) + y * rgb->pitch,
+                static_cast<std::size_t>(rgb->w * 3));
   SDL_FreeSurface(rgb);
   return p;
 }

@@ -41,7 +41,8 @@ Mask referenceMask(const std::string& text, int pixelHeight, text::Hint hint) {
   Mask m{rgba->w, rgba->h, std::vector<bool>(static_cast<std::size_t>(rgba->w * rgba->h))};
   for (int y = 0; y < rgba->h; ++y)
     for (int x = 0; x < rgba->w; ++x)
-      m.ink[static_cast<std::size_t>(y * rgba->w + x)] = static_cast<Uint8*>(rgba->pixels)[y * rgba->pitch + x * 4 + 3] > 128;
+      m.ink[static_cast<std::size_t>(y * rgba->w + x)] =
+          static_cast<Uint8*>(rgba->pixels)[y * rgba->pitch + x * 4 + 3] > 128;
   SDL_FreeSurface(rgba);
   return m;
 }
@@ -70,8 +71,10 @@ TEST_F(WindowTest, LabelsInEveryScriptAreDrawnAsTheirShapedGlyphs) {
     float x, y;
     text::Hint hint;
   };
-  for (Label l : {Label{"العربية", -4, 2.5f, text::Hint::Chinese}, Label{"中文", 4, 2.5f, text::Hint::Chinese},
-                  Label{"日本語", 0, 0, text::Hint::Japanese}, Label{"Русский", -4, -2.5f, text::Hint::Chinese},
+  for (Label l : {Label{"العربية", -4, 2.5f, text::Hint::Chinese},
+                  Label{"中文", 4, 2.5f, text::Hint::Chinese},
+                  Label{"日本語", 0, 0, text::Hint::Japanese},
+                  Label{"Русский", -4, -2.5f, text::Hint::Chinese},
                   Label{"Français", 4, -2.5f, text::Hint::Chinese}}) {
     Mask expected = referenceMask(l.text, pixelHeight, l.hint);
     ASSERT_GT(expected.count(), 200) << l.text;
@@ -93,7 +96,8 @@ TEST(WindowTextReference, BoxesAreToldApartFromGlyphs) {
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(boxes, SDL_PIXELFORMAT_RGBA32, 0);
   for (int y = 0; y < rgba->h; ++y)
     for (int x = 0; x < rgba->w; ++x)
-      boxMask.ink[static_cast<std::size_t>(y * rgba->w + x)] = static_cast<Uint8*>(rgba->pixels)[y * rgba->pitch + x * 4 + 3] > 128;
+      boxMask.ink[static_cast<std::size_t>(y * rgba->w + x)] =
+          static_cast<Uint8*>(rgba->pixels)[y * rgba->pitch + x * 4 + 3] > 128;
   SDL_FreeSurface(rgba);
   SDL_FreeSurface(boxes);
   Mask glyphs = referenceMask("中文", 58, text::Hint::Chinese);

@@ -20,7 +20,8 @@ class TempDir {
  public:
   TempDir() {
     static int counter = 0;
-    path_ = fs::temp_directory_path() / ("playtree-content-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+    path_ = fs::temp_directory_path() /
+            ("playtree-content-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
     fs::create_directories(path_);
   }
   ~TempDir() {
@@ -84,41 +85,66 @@ TEST_P(BrokenInputs, StopTheBuildWithAnErrorNamingThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, BrokenInputs,
+    Cases,
+    BrokenInputs,
     ::testing::Values(
-        BrokenCase{"UnknownPicture", "recipes/level.json",
+        BrokenCase{"UnknownPicture",
+                   "recipes/level.json",
                    [](std::string t) { return replaced(t, "\"rabbit\"", "\"not_a_picture\""); },
                    "recipes/level.json level 3: the asset manifest has no picture \"not_a_picture\""},
-        BrokenCase{"TooFewStickerLevels", "recipes/stickers.json",
-                   [](std::string t) { return edited(t, [](Json& j) { while (j["levels"].size() > 20) j["levels"].erase(20); }); },
+        BrokenCase{"TooFewStickerLevels",
+                   "recipes/stickers.json",
+                   [](std::string t) {
+                     return edited(t, [](Json& j) {
+                       while (j["levels"].size() > 20) j["levels"].erase(20);
+                     });
+                   },
                    "recipes/stickers.json describes 20 levels; the catalogue has 30"},
-        BrokenCase{"StickerWithoutPictures", "recipes/stickers.json",
+        BrokenCase{"StickerWithoutPictures",
+                   "recipes/stickers.json",
                    [](std::string t) { return edited(t, [](Json& j) { j["levels"][4].erase("stickers"); }); },
                    "recipes/stickers.json level 5: \"stickers\" is missing"},
-        BrokenCase{"RepeatedPictureInAChain", "recipes/draw.json",
+        BrokenCase{"RepeatedPictureInAChain",
+                   "recipes/draw.json",
                    [](std::string t) { return replaced(t, "\"mushroom\"", "\"apple\""); },
                    "recipes/draw.json level 2: picture \"apple\" is used by an earlier level"},
-        BrokenCase{"UnknownEdition", "recipes/editions.json",
+        BrokenCase{"UnknownEdition",
+                   "recipes/editions.json",
                    [](std::string t) { return replaced(t, "\"edition\": \"Russian\"", "\"edition\": \"Klingon\""); },
                    "unknown edition \"Klingon\""},
-        BrokenCase{"MissingEdition", "recipes/editions.json",
+        BrokenCase{"MissingEdition",
+                   "recipes/editions.json",
                    [](std::string t) { return edited(t, [](Json& j) { j["editions"].erase(9); }); },
                    "recipes/editions.json: edition \"Russian\" is missing"},
-        BrokenCase{"PuzzleOfOnePiece", "recipes/puzzle.json",
-                   [](std::string t) { return edited(t, [](Json& j) { j["levels"][0]["pieces"] = Json::array({1, 1}); }); },
+        BrokenCase{"PuzzleOfOnePiece",
+                   "recipes/puzzle.json",
+                   [](std::string t) {
+                     return edited(t, [](Json& j) { j["levels"][0]["pieces"] = Json::array({1, 1}); });
+                   },
                    "recipes/puzzle.json level 1: \"pieces\" must cut the picture into 2 to 64 pieces"},
-        BrokenCase{"BrokenTemplate", "templates/piece.json", [](std::string t) { return t.substr(0, t.size() / 2); },
+        BrokenCase{"BrokenTemplate",
+                   "templates/piece.json",
+                   [](std::string t) { return t.substr(0, t.size() / 2); },
                    "piece.json: not valid JSON"},
-        BrokenCase{"PlaceholderWithoutValue", "templates/camera.json",
+        BrokenCase{"PlaceholderWithoutValue",
+                   "templates/camera.json",
                    [](std::string t) { return replaced(t, "{{background}}", "{{sky}}"); },
                    "templates/camera.json: no value for {{sky}}"},
-        BrokenCase{"UnknownAsset", "templates/corner_control.json",
+        BrokenCase{"UnknownAsset",
+                   "templates/corner_control.json",
                    [](std::string t) { return replaced(t, "@ui:{{icon}}", "@ui:arrow"); },
                    "templates/corner_control.json: the asset manifest has no interface shape \"arrow\""},
-        BrokenCase{"MissingEntryScene", "scenes/Languages.json", [](std::string) { return std::string(); },
+        BrokenCase{"MissingEntryScene",
+                   "scenes/Languages.json",
+                   [](std::string) { return std::string(); },
                    "Languages.json: cannot be read"},
-        BrokenCase{"SmallPalette", "recipes/draw.json",
-                   [](std::string t) { return edited(t, [](Json& j) { while (j["palette"].size() > 7) j["palette"].erase(7); }); },
+        BrokenCase{"SmallPalette",
+                   "recipes/draw.json",
+                   [](std::string t) {
+                     return edited(t, [](Json& j) {
+                       while (j["palette"].size() > 7) j["palette"].erase(7);
+                     });
+                   },
                    "recipes/draw.json: the palette needs at least eight colours"}),
     [](const auto& info) { return info.param.name; });
 
@@ -143,7 +169,8 @@ TEST(Builder, TheSameInputsGiveTheSameScenes) {
   const BuildOptions options{generatedAssets(), PLAYTREE_CONTENT_SOURCES, ""};
   const auto first = buildScenes(options), second = buildScenes(options);
   ASSERT_EQ(first.size(), second.size());
-  for (std::size_t i = 0; i < first.size(); ++i) EXPECT_EQ(sceneText(first[i]), sceneText(second[i])) << first[i].path();
+  for (std::size_t i = 0; i < first.size(); ++i)
+    EXPECT_EQ(sceneText(first[i]), sceneText(second[i])) << first[i].path();
 }
 
 struct CliCase {
@@ -161,12 +188,13 @@ TEST_P(CommandLine, ReportsWhatIsWrong) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, CommandLine,
-    ::testing::Values(CliCase{"UnknownOption", {"--assets", "a", "--colour", "red"}, 2, "unknown option \"--colour\""},
-                      CliCase{"MissingValue", {"--assets"}, 2, "--assets needs a value"},
-                      CliCase{"MissingOut", {"--assets", "a", "--sources", "b"}, 2, "--out is required"},
-                      CliCase{"NoAssets", {"--assets", "/nonexistent", "--sources", "b", "--out", "c"}, 1,
-                              "no generated assets"}),
+    Cases,
+    CommandLine,
+    ::testing::Values(
+        CliCase{"UnknownOption", {"--assets", "a", "--colour", "red"}, 2, "unknown option \"--colour\""},
+        CliCase{"MissingValue", {"--assets"}, 2, "--assets needs a value"},
+        CliCase{"MissingOut", {"--assets", "a", "--sources", "b"}, 2, "--out is required"},
+        CliCase{"NoAssets", {"--assets", "/nonexistent", "--sources", "b", "--out", "c"}, 1, "no generated assets"}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

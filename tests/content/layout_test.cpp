@@ -37,7 +37,8 @@ TEST_P(Grids, KeepEveryItemInsideTheAreaAndApart) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Grids,
+INSTANTIATE_TEST_SUITE_P(Cases,
+                         Grids,
                          ::testing::Values(GridCase{2, 3.6, 7.2, {-8.6, -4.8, -0.3, 3.3}},
                                            GridCase{3, 2.56, 2.56, {0.3, -4.8, 8.6, 3.3}},
                                            GridCase{20, 1.8, 1.44, {-8.6, -4.8, -0.3, 3.3}},

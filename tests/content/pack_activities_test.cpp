@@ -14,8 +14,8 @@
 namespace playtree::content::test {
 namespace {
 
-using navigation::CatalogueScene;
 using navigation::catalogue;
+using navigation::CatalogueScene;
 using navigation::Edition;
 using navigation::Layer;
 
@@ -90,7 +90,8 @@ void expectPlayableMatching(const SceneView& scene, const Matching& m) {
     const Json& item = *component(*piece, "MatchingItem");
     EXPECT_EQ(item.value("dragAudioClip", ""), "sounds/pick.wav");
     EXPECT_EQ(item.value("dropAudioClip", ""), "sounds/drop.wav");
-    EXPECT_GT(component(*piece, "SpriteRenderer")->value("order", 0), component(*place, "SpriteRenderer")->value("order", 0));
+    EXPECT_GT(component(*piece, "SpriteRenderer")->value("order", 0),
+              component(*place, "SpriteRenderer")->value("order", 0));
     const Json* follow = component(*piece, "FollowTarget");
     ASSERT_NE(follow, nullptr);
     const Json* home = scene.byId(follow->at("traget").at(0));
@@ -124,7 +125,8 @@ TEST(PackActivities, PicturePuzzlesPairUpAndGrowAlongTheirChains) {
         EXPECT_EQ(sprite, component(*m.destinations.at(id), "SpriteRenderer")->at("sprite"));
         bool labelled = false;
         for (const Json& child : m.destinations.at(id)->value("children", Json::array()))
-          if (const Json* text = component(child, "Text")) labelled = text->value("text", "") == writtenNumber(level->edition, id);
+          if (const Json* text = component(child, "Text"))
+            labelled = text->value("text", "") == writtenNumber(level->edition, id);
         EXPECT_TRUE(labelled) << "place " << id << " shows no number";
       }
     }
@@ -161,7 +163,8 @@ TEST(PackActivities, StickerLevelsPairUpAndKeepTheirCollidersWhereTheVariantNeed
       const Json* shadow = m.destinations.at(id);
       const Json& shade = component(*shadow, "SpriteRenderer")->at("color");
       EXPECT_EQ(shade, Json::parse("[0, 0, 0, 0.35]"));
-      EXPECT_EQ(component(*shadow, "SpriteRenderer")->at("sprite"), component(*sticker, "SpriteRenderer")->at("sprite"));
+      EXPECT_EQ(component(*shadow, "SpriteRenderer")->at("sprite"),
+                component(*sticker, "SpriteRenderer")->at("sprite"));
       // The point query reports the lowest z first: with the sticker's collider kept under the
       // pointer, its shadow must lie in front of it to be found.
       if (keepsCollider) {
@@ -193,7 +196,8 @@ TEST(PackActivities, ColouringPicturesAnswerTapsOnEachPartWithThatPart) {
       const Json& part = *parts[k];
       EXPECT_EQ(part["position"], (*parts[0])["position"]) << "the parts share one centre";
       EXPECT_EQ(component(part, "SpriteRenderer")->at("color"), Json::parse("[1, 1, 1, 1]"));
-      EXPECT_GT(component(*outline, "SpriteRenderer")->value("order", 0), component(part, "SpriteRenderer")->value("order", 0));
+      EXPECT_GT(component(*outline, "SpriteRenderer")->value("order", 0),
+                component(part, "SpriteRenderer")->value("order", 0));
       for (const Json& point : layout["parts"][k]["points"]) {
         const double x = (point[0].get<double>() + 0.5 - w / 2) / 100, y = (point[1].get<double>() + 0.5 - h / 2) / 100;
         std::vector<std::size_t> hits;
@@ -276,7 +280,8 @@ TEST(PackActivities, EveryActionOfEveryBundledSceneHasASound) {
     for (const Json* manager : scene.withComponent("Manager"))
       EXPECT_FALSE(component(*manager, "Manager")->value("correct", Json::array()).empty()) << s.path;
   }
-  for (const SoundField& f : fields) EXPECT_GT(found[std::string(f.type) + "." + f.field], 0) << f.type << "." << f.field;
+  for (const SoundField& f : fields)
+    EXPECT_GT(found[std::string(f.type) + "." + f.field], 0) << f.type << "." << f.field;
 }
 
 constexpr const char* kDuckParts[] = {"glava", "chovka", "tqlo", "opaska", "krak", "krak2"};
@@ -308,8 +313,12 @@ TEST(PackActivities, EachEditionHasOneDuckWithItsSixPairs) {
       stem[0] = static_cast<char>(std::toupper(stem[0]));
       const Json* events = component(*piece, "PointerEvents");
       ASSERT_NE(events, nullptr);
-      EXPECT_EQ(events->at("onDrag"), Json::parse(R"([{"object": ")" + managerId + R"(", "component": "Manager", "operation": "Drag)" + stem + "\"}]"));
-      EXPECT_EQ(events->at("onEndDrag"), Json::parse(R"([{"object": ")" + managerId + R"(", "component": "Manager", "operation": "Drop)" + stem + "\"}]"));
+      EXPECT_EQ(events->at("onDrag"),
+                Json::parse(R"([{"object": ")" + managerId + R"(", "component": "Manager", "operation": "Drag)" + stem +
+                            "\"}]"));
+      EXPECT_EQ(events->at("onEndDrag"),
+                Json::parse(R"([{"object": ")" + managerId + R"(", "component": "Manager", "operation": "Drop)" + stem +
+                            "\"}]"));
       const double dx = at(*piece, "position", 0, 0) - at(*silhouette, "position", 0, 0);
       const double dy = at(*piece, "position", 1, 0) - at(*silhouette, "position", 1, 0);
       EXPECT_GE(dx * dx + dy * dy, 50.0 * 50.0) << part << " starts on its silhouette";

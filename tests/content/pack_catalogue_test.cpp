@@ -62,7 +62,8 @@ class EntryScenes : public ::testing::TestWithParam<EntryCase> {};
 
 TEST_P(EntryScenes, KeepTheirSourceAndGainTheDispatcherWithQuitAndDrawButtons) {
   const SceneView scene(GetParam().scene);
-  std::ifstream in(std::filesystem::path(PLAYTREE_CONTENT_SOURCES) / "scenes" / (std::string(GetParam().scene) + ".json"));
+  std::ifstream in(std::filesystem::path(PLAYTREE_CONTENT_SOURCES) / "scenes" /
+                   (std::string(GetParam().scene) + ".json"));
   const Json source = Json::parse(in);
   for (const Json& object : source["objects"])
     if (object.contains("id")) {

@@ -11,8 +11,8 @@
 namespace playtree::content::test {
 namespace {
 
-using navigation::CatalogueScene;
 using navigation::catalogue;
+using navigation::CatalogueScene;
 using navigation::Edition;
 using navigation::Layer;
 
@@ -58,7 +58,8 @@ TEST(PackNavigation, MainMenusCarryTheNineObjectsWithTheirEditionsComponent) {
         const Json* object = scene.byName(std::string(row.key));
         ASSERT_NE(object, nullptr) << row.key;
         EXPECT_NE(component(*object, std::string(cls.className)), nullptr) << row.key;
-        EXPECT_EQ(clicks(*object), std::vector<std::string>{std::string(cls.className) + "." + std::string(cls.operation)});
+        EXPECT_EQ(clicks(*object),
+                  std::vector<std::string>{std::string(cls.className) + "." + std::string(cls.operation)});
         EXPECT_NE(component(*object, "Collider2D"), nullptr);
         EXPECT_NE(component(*object, "SpriteRenderer"), nullptr);
         ++found;
@@ -89,7 +90,8 @@ TEST(PackNavigation, CategorySceneTilesOpenEachLevelOfTheirCategoryOnce) {
         EXPECT_EQ(clicks(*o.object), std::vector<std::string>{std::string(cls.className) + ".selectScene"});
         bool numbered = false;
         for (const Json& child : o.object->value("children", Json::array()))
-          if (const Json* text = component(child, "Text")) numbered = text->value("text", "") == writtenNumber(cat.edition, level->level);
+          if (const Json* text = component(child, "Text"))
+            numbered = text->value("text", "") == writtenNumber(cat.edition, level->level);
         EXPECT_TRUE(numbered) << name;
         levels.insert(level->level);
       }
@@ -115,15 +117,18 @@ TEST_P(TileRows, UseTheRowThatLeadsThere) {
   EXPECT_NE(component(*tile, GetParam().className), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Spots, TileRows,
-    ::testing::Values(TileCase{"Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzleScene3", "DePuzzle05", "SceneLevelSelect"},
-                      TileCase{"Paint Book 2d/Scenes/DeSampleScene3", "DeDraw05", "SceneLevelSelect"},
-                      TileCase{"Ar/Menu4/ArSampleScene3", "DeDraw05", "ArSceneLevelSelect"},
-                      TileCase{"Scenes/Menu2/SampleScene2", "Button255", "SceneLevelSelect"},
-                      TileCase{"Scenes/Menu2/DeSampleScene2", "DeButton122", "DeSceneLevelSelect"},
-                      TileCase{"Ruski/Menu1/RuSampleScene", "Button13", "RuSceneLevelSelect"},
-                      TileCase{"It/Menu3/ItPuzzleScene3", "Puzzle10", "ItSceneLevelSelect"}));
+INSTANTIATE_TEST_SUITE_P(Spots,
+                         TileRows,
+                         ::testing::Values(TileCase{"Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzleScene3",
+                                                    "DePuzzle05",
+                                                    "SceneLevelSelect"},
+                                           TileCase{
+                                               "Paint Book 2d/Scenes/DeSampleScene3", "DeDraw05", "SceneLevelSelect"},
+                                           TileCase{"Ar/Menu4/ArSampleScene3", "DeDraw05", "ArSceneLevelSelect"},
+                                           TileCase{"Scenes/Menu2/SampleScene2", "Button255", "SceneLevelSelect"},
+                                           TileCase{"Scenes/Menu2/DeSampleScene2", "DeButton122", "DeSceneLevelSelect"},
+                                           TileCase{"Ruski/Menu1/RuSampleScene", "Button13", "RuSceneLevelSelect"},
+                                           TileCase{"It/Menu3/ItPuzzleScene3", "Puzzle10", "ItSceneLevelSelect"}));
 
 TEST(PackNavigation, CategoryScenesGoBackToTheirMainMenu) {
   for (const auto& cat : catalogue()) {
@@ -141,7 +146,8 @@ TEST(PackNavigation, CategoryScenesGoBackToTheirMainMenu) {
 bool chainGoesOn(const CatalogueScene& level) {
   if (level.edition == Edition::English && level.category == 2 && level.level >= 20) return false;
   for (const auto& s : catalogue())
-    if (s.layer == Layer::Level && s.edition == level.edition && s.category == level.category && s.level == level.level + 1)
+    if (s.layer == Layer::Level && s.edition == level.edition && s.category == level.category &&
+        s.level == level.level + 1)
       return true;
   return false;
 }
@@ -187,16 +193,20 @@ TEST_P(NextControls, BindTheOperationOfTheLevelsOwnEditionWhereThereIsOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Spots, NextControls,
+    Spots,
+    NextControls,
     ::testing::Values(NextCase{"Ruski/Menu1/Level/RuLevel12", "RuNextButtonAnimals.GoToNextLevel13"},
                       NextCase{"Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle05",
                                "NextButtonStickers02.GoToNextButtonDePuzzle06"},
                       NextCase{"Paint Book 2d/Scenes/DeDraw/DeDraw3", "DeNextButtonDrawTo4.backToDeNextButtonToDraw4"},
                       NextCase{"Paint Book 2d/Scenes/Draw1", "NextButtonDraw.backToNextSceneDraw2"},
                       NextCase{"It/Menu3/Level/ItPuzzle09", "ItNextButtonStickers02.GoToNextButtonPuzzle10"},
-                      NextCase{"Stickers 2d/Scenes/DeStikerc/DeStickers02", "DeNextButtonStickers02.GoToNextButtonStickers03"},
-                      NextCase{"Stickers 2d/Scenes/Stickers20", ""}, NextCase{"Stickers 2d/Scenes/Stickers25", ""},
-                      NextCase{"Scenes/Levels/Level30", ""}, NextCase{"Ar/Menu4/Level/ArDraw20", ""}));
+                      NextCase{"Stickers 2d/Scenes/DeStikerc/DeStickers02",
+                               "DeNextButtonStickers02.GoToNextButtonStickers03"},
+                      NextCase{"Stickers 2d/Scenes/Stickers20", ""},
+                      NextCase{"Stickers 2d/Scenes/Stickers25", ""},
+                      NextCase{"Scenes/Levels/Level30", ""},
+                      NextCase{"Ar/Menu4/Level/ArDraw20", ""}));
 
 TEST(PackNavigation, CornerControlsFollowTheScreenCorners) {
   for (const char* path : {"Scenes/Levels/Level05", "Ch/Menu2/ChSampleScene2", "Pr/PrGlavno/PrSelectLevel"}) {

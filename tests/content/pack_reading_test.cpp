@@ -8,8 +8,8 @@
 namespace playtree::content::test {
 namespace {
 
-using navigation::CatalogueScene;
 using navigation::catalogue;
+using navigation::CatalogueScene;
 using navigation::Edition;
 using navigation::Layer;
 
@@ -91,11 +91,11 @@ TEST(PackReading, ActivitiesAreMirroredButTheirPicturesAreNot) {
     const char* object;  // an object whose x is mirrored, positive in a left-to-right edition
   };
   const Case cases[] = {
-      {1, 9, "Board"},     // Menu1 puzzles: the board on the right
-      {2, 4, "Board"},     // stickers: the board on the right
-      {3, 1, "Tray"},      // Menu3 puzzles: the tray on the right
-      {4, 3, "Palette"},   // colouring: the palette on the right
-      {3, 6, "Glava"},     // the duck's head waits on the right
+      {1, 9, "Board"},    // Menu1 puzzles: the board on the right
+      {2, 4, "Board"},    // stickers: the board on the right
+      {3, 1, "Tray"},     // Menu3 puzzles: the tray on the right
+      {4, 3, "Palette"},  // colouring: the palette on the right
+      {3, 6, "Glava"},    // the duck's head waits on the right
   };
   for (const Case& c : cases)
     for (const CatalogueScene& level : catalogue()) {

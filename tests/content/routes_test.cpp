@@ -33,7 +33,8 @@ TEST_P(Tiles, PreferTheLevelsOwnEditionElseTheFirstTableThatLeadsThere) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Rows, Tiles,
+    Rows,
+    Tiles,
     ::testing::Values(
         TileCase{"Paint Book 2d/Scenes/DeDraw/DeDraw5", "SceneLevelSelect", "DeDraw05"},
         TileCase{"Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle05", "SceneLevelSelect", "DePuzzle05"},
@@ -64,16 +65,21 @@ TEST_P(Nexts, LeadToTheFollowingLevelOfTheChain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Chains, Nexts,
+    Chains,
+    Nexts,
     ::testing::Values(NextCase{"Ruski/Menu1/Level/RuLevel12", "RuNextButtonAnimals", "GoToNextLevel13"},
                       NextCase{"Ruski/Menu1/Level/RuLeve13", "RuNextButtonAnimals", "GoToNextLevel14"},
-                      NextCase{"Paint Book 2d/Scenes/DeDraw/DeDraw3", "DeNextButtonDrawTo4", "backToDeNextButtonToDraw4"},
+                      NextCase{
+                          "Paint Book 2d/Scenes/DeDraw/DeDraw3", "DeNextButtonDrawTo4", "backToDeNextButtonToDraw4"},
                       NextCase{"Paint Book 2d/Scenes/Draw6", "NextButtonDrawTo7", "backToNextButtonToDraw7"},
-                      NextCase{"Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle012", "NextButtonStickers02",
+                      NextCase{"Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle012",
+                               "NextButtonStickers02",
                                "GoToNextButtonDePuzzle13"},
                       NextCase{"Ar/Menu3/Level/ArPuzzle09", "ArNextButtonStickers02", "GoToNextButtonPuzzle10"},
-                      NextCase{"Scenes/Levels/Level30", "", ""}, NextCase{"Stickers 2d/Scenes/Stickers20", "", ""},
-                      NextCase{"Stickers 2d/Scenes/Stickers21", "", ""}, NextCase{"Qponski/Menu4/Level/QpDraw20", "", ""}));
+                      NextCase{"Scenes/Levels/Level30", "", ""},
+                      NextCase{"Stickers 2d/Scenes/Stickers20", "", ""},
+                      NextCase{"Stickers 2d/Scenes/Stickers21", "", ""},
+                      NextCase{"Qponski/Menu4/Level/QpDraw20", "", ""}));
 
 struct BackCase {
   const char* scene;
@@ -89,15 +95,18 @@ TEST_P(Backs, OpenTheSceneAboveInTheScenesOwnEdition) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Kinds, Backs,
+    Kinds,
+    Backs,
     ::testing::Values(BackCase{"Ar/Menu2/ArSampleScene2", "ArBackButton2", "LoadSceneDeSelectLevel"},
                       BackCase{"Scenes/SampleScene", "BackButtonScript2", "backToSelectLevel"},
                       BackCase{"Scenes/DeSampleScene/DeSampleScene", "DeBackButton2", "LoadSceneDeSelectLevel"},
                       BackCase{"Scenes/Levels/Level04", "BackButton3Script", "backToSampleScene"},
                       BackCase{"Scenes/Levels/DeLevels/DeLevel04", "DeBackButtonScipt3", "backToDeSampleScene"},
-                      BackCase{"Stickers 2d/Scenes/DeStikerc/DeStickers04", "DeBackButtonScriptTwo", "BackToDeSampleScene2"},
+                      BackCase{
+                          "Stickers 2d/Scenes/DeStikerc/DeStickers04", "DeBackButtonScriptTwo", "BackToDeSampleScene2"},
                       BackCase{"Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle04",
-                               "BackButtonDeScriptPuzzleScene3", "BackToDePuzzleScene3"},
+                               "BackButtonDeScriptPuzzleScene3",
+                               "BackToDePuzzleScene3"},
                       BackCase{"Paint Book 2d/Scenes/Draw4", "BackButtonDraw", "backToSampleScene3"},
                       BackCase{"Ruski/Menu4/Level/RuDraw4", "RuBackButtonDraw", "backToSampleScene3"}));
 

@@ -23,14 +23,18 @@ TEST_P(Fill, ReplacesPlaceholdersByValueOrText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, Fill,
-    ::testing::Values(FillCase{"WholeTextTakesTheValuesType", R"({"position": "{{pos}}", "id": "{{n}}"})",
-                               R"({"position": [1, 2, 0], "id": 3})"},
-                      FillCase{"InsideATextJoinsText", R"({"name": "Home {{n}} of {{id}}"})", R"({"name": "Home 3 of piece3"})"},
-                      FillCase{"NestedListsAndObjects", R"({"a": [{"b": ["{{id}}"]}], "c": "{{flag}}"})",
-                               R"({"a": [{"b": ["piece3"]}], "c": true})"},
-                      FillCase{"TwoPlaceholdersMakeText", R"({"k": "{{n}}{{n}}"})", R"({"k": "33"})"},
-                      FillCase{"PlainValuesStay", R"({"k": [0.25, "text", null]})", R"({"k": [0.25, "text", null]})"}),
+    Cases,
+    Fill,
+    ::testing::Values(
+        FillCase{"WholeTextTakesTheValuesType",
+                 R"({"position": "{{pos}}", "id": "{{n}}"})",
+                 R"({"position": [1, 2, 0], "id": 3})"},
+        FillCase{"InsideATextJoinsText", R"({"name": "Home {{n}} of {{id}}"})", R"({"name": "Home 3 of piece3"})"},
+        FillCase{"NestedListsAndObjects",
+                 R"({"a": [{"b": ["{{id}}"]}], "c": "{{flag}}"})",
+                 R"({"a": [{"b": ["piece3"]}], "c": true})"},
+        FillCase{"TwoPlaceholdersMakeText", R"({"k": "{{n}}{{n}}"})", R"({"k": "33"})"},
+        FillCase{"PlainValuesStay", R"({"k": [0.25, "text", null]})", R"({"k": [0.25, "text", null]})"}),
     [](const auto& info) { return info.param.name; });
 
 struct ErrorCase {
@@ -50,12 +54,13 @@ TEST_P(FillErrors, NameTheTemplateAndWhatIsWrong) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FillErrors,
-    ::testing::Values(ErrorCase{"MissingValue", R"({"k": "{{size}}"})", "no value for {{size}}"},
-                      ErrorCase{"ListInsideText", R"({"k": "at {{pos}}"})", "{{pos}} inside a text"},
-                      ErrorCase{"Unclosed", R"({"k": "{{id"})", "unclosed"}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases,
+                         FillErrors,
+                         ::testing::Values(ErrorCase{"MissingValue", R"({"k": "{{size}}"})", "no value for {{size}}"},
+                                           ErrorCase{
+                                               "ListInsideText", R"({"k": "at {{pos}}"})", "{{pos}} inside a text"},
+                                           ErrorCase{"Unclosed", R"({"k": "{{id"})", "unclosed"}),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace playtree::content

@@ -83,7 +83,7 @@ TEST_F(HoldGate, TheRingFillsAsThePressIsHeldAndEmptiesWhenItEnds) {
   for (int i = 0; i < 9; ++i) h.frame(mouseInput({640, 360}), kDt);
   EXPECT_NEAR(ringFill(), 0.5f, 0.01f);
   for (int i = 0; i < 15; ++i) h.frame(mouseInput({640, 360}), kDt);
-  EXPECT_FLOAT_EQ(ringFill(), 1);  // full: let go now
+  EXPECT_FLOAT_EQ(ringFill(), 1);        // full: let go now
   h.frame(mouseInput({100, 100}), kDt);  // slid off: the hold is dropped
   EXPECT_FLOAT_EQ(ringFill(), 0);
   h.frame(mouseInput({640, 360}, false, true), kDt);

@@ -86,9 +86,14 @@ TEST(PrimaryPointer, TheFirstTouchPressesMovesAndReleasesIt) {
   TempContent content{{{"scenes/S.json", R"({"objects": [{"name": "A"}]})"}}};
   EngineHarness h(content.root(), Platform::Android);
   ASSERT_TRUE(h.open("S"));
-  auto s = drive(h, {touch(TouchPhase::Began, 10, 20), RawInput{}, touch(TouchPhase::Moved, 30, 40),
-                     touch(TouchPhase::Ended, 30, 40), RawInput{}, touch(TouchPhase::Began, 1, 1),
-                     touch(TouchPhase::Canceled, 1, 1)});
+  auto s = drive(h,
+                 {touch(TouchPhase::Began, 10, 20),
+                  RawInput{},
+                  touch(TouchPhase::Moved, 30, 40),
+                  touch(TouchPhase::Ended, 30, 40),
+                  RawInput{},
+                  touch(TouchPhase::Began, 1, 1),
+                  touch(TouchPhase::Canceled, 1, 1)});
   EXPECT_TRUE(s[0].pointerDown && s[0].pointerHeld);
   EXPECT_EQ(s[0].touchCount, 1);
   EXPECT_EQ(s[0].touchPhase, TouchPhase::Began);
@@ -108,8 +113,11 @@ TEST(PrimaryPointer, ASecondDeviceGoingDownWhileItIsHeldIsNoNewPress) {
   TempContent content{{{"scenes/S.json", R"({"objects": [{"name": "A"}]})"}}};
   EngineHarness h(content.root(), Platform::Android);
   ASSERT_TRUE(h.open("S"));
-  auto s = drive(h, {touch(TouchPhase::Began, 10, 20), mouseInput({10, 20}, true), mouseInput({10, 20}, false, true),
-                     touch(TouchPhase::Ended, 10, 20)});
+  auto s = drive(h,
+                 {touch(TouchPhase::Began, 10, 20),
+                  mouseInput({10, 20}, true),
+                  mouseInput({10, 20}, false, true),
+                  touch(TouchPhase::Ended, 10, 20)});
   EXPECT_TRUE(s[0].pointerDown);
   EXPECT_FALSE(s[1].pointerDown);
   EXPECT_TRUE(s[1].pointerHeld);

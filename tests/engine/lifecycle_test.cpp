@@ -29,9 +29,12 @@ class Lifecycle : public ::testing::Test {
         {"name": "M", "components": [{"type": "Recorder", "label": "m"}]}
       ]})"},
       {"scenes/One.json", R"({"objects": [{"name": "One"}]})"},
-      {"scenes/deep/Other.json", R"({"objects": [{"name": "Other", "components": [{"type": "Recorder", "label": "o"}]}]})"},
-      {"scenes/Attach.json", R"({"objects": [{"name": "T", "components": [{"type": "Recorder", "label": "t", "attachOnFrame": true}]}]})"},
-      {"scenes/AttachOnCreate.json", R"({"objects": [{"name": "T", "components": [{"type": "Recorder", "label": "t", "attachOnCreate": true}]}]})"},
+      {"scenes/deep/Other.json",
+       R"({"objects": [{"name": "Other", "components": [{"type": "Recorder", "label": "o"}]}]})"},
+      {"scenes/Attach.json",
+       R"({"objects": [{"name": "T", "components": [{"type": "Recorder", "label": "t", "attachOnFrame": true}]}]})"},
+      {"scenes/AttachOnCreate.json",
+       R"({"objects": [{"name": "T", "components": [{"type": "Recorder", "label": "t", "attachOnCreate": true}]}]})"},
   }};
   EngineHarness h{content.root(), Platform::Linux, 1280, 720, 1, addRecorder};
 };
@@ -39,8 +42,19 @@ class Lifecycle : public ::testing::Test {
 TEST_F(Lifecycle, CreationStepsAllRunBeforeAnyStartAndStartsBeforeFrames) {
   ASSERT_TRUE(h.open("Two"));
   h.frames(2);
-  EXPECT_EQ(journal(), (Journal{"create a", "create a1", "create b", "start a", "start a1", "start b", "frame a 1",
-                                "frame a1 1", "frame b 1", "frame a 2", "frame a1 2", "frame b 2"}));
+  EXPECT_EQ(journal(),
+            (Journal{"create a",
+                     "create a1",
+                     "create b",
+                     "start a",
+                     "start a1",
+                     "start b",
+                     "frame a 1",
+                     "frame a1 1",
+                     "frame b 1",
+                     "frame a 2",
+                     "frame a1 2",
+                     "frame b 2"}));
 }
 
 TEST_F(Lifecycle, DestroysWaitForTheEndOfTheFrameAndReferencesBecomeNone) {

@@ -75,7 +75,8 @@ TEST_F(Messages, ControlCallsItsBindingsWhenATapStartsAndEndsOnItsObject) {
     Vec2 down, up;
     int pings;
   };
-  for (Case c : {Case{"tap on it", {640, 360}, {650, 370}, 1}, Case{"down elsewhere", {100, 100}, {640, 360}, 0},
+  for (Case c : {Case{"tap on it", {640, 360}, {650, 370}, 1},
+                 Case{"down elsewhere", {100, 100}, {640, 360}, 0},
                  Case{"up elsewhere", {640, 360}, {100, 100}, 0}}) {
     journal().clear();
     h.mouseDown(c.down.x, c.down.y);

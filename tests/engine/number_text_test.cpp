@@ -17,12 +17,11 @@ TEST(NumberText, FloatsReadExactlyTheWholeText) {
     float value;
   };
   const Case cases[] = {
-      {"1", true, 1.0f},       {"-2.5", true, -2.5f},  {"0.19", true, 0.19f}, {"1e3", true, 1000.0f},
-      {"1E+2", true, 100.0f},  {"2.", true, 2.0f},     {".5", true, 0.5f},    {"640", true, 640.0f},
-      {"", false, 0},          {" 1", false, 0},       {"1 ", false, 0},      {"+1", false, 0},
-      {"1.2.3", false, 0},     {"1e", false, 0},       {".", false, 0},       {"-", false, 0},
-      {"--1", false, 0},       {"0x10", false, 0},     {"inf", false, 0},     {"nan", false, 0},
-      {"1e999", false, 0},     {"12px", false, 0},     {"1,5", false, 0},
+      {"1", true, 1.0f},   {"-2.5", true, -2.5f}, {"0.19", true, 0.19f}, {"1e3", true, 1000.0f}, {"1E+2", true, 100.0f},
+      {"2.", true, 2.0f},  {".5", true, 0.5f},    {"640", true, 640.0f}, {"", false, 0},         {" 1", false, 0},
+      {"1 ", false, 0},    {"+1", false, 0},      {"1.2.3", false, 0},   {"1e", false, 0},       {".", false, 0},
+      {"-", false, 0},     {"--1", false, 0},     {"0x10", false, 0},    {"inf", false, 0},      {"nan", false, 0},
+      {"1e999", false, 0}, {"12px", false, 0},    {"1,5", false, 0},
   };
   for (const Case& c : cases) {
     float out = 42.0f;
@@ -32,7 +31,8 @@ TEST(NumberText, FloatsReadExactlyTheWholeText) {
 }
 
 TEST(NumberText, WholeNumbersReadExactlyTheWholeText) {
-  const std::pair<const char*, bool> cases[] = {{"12", true}, {"-3", true}, {"", false}, {"1.5", false}, {"+4", false}, {"7 ", false}};
+  const std::pair<const char*, bool> cases[] = {
+      {"12", true}, {"-3", true}, {"", false}, {"1.5", false}, {"+4", false}, {"7 ", false}};
   for (auto [text, read] : cases) {
     long out = 0;
     EXPECT_EQ(readNumber(text, out), read) << '"' << text << '"';
@@ -40,10 +40,12 @@ TEST(NumberText, WholeNumbersReadExactlyTheWholeText) {
 }
 
 TEST(NumberText, ShortestTextReadsBackAsTheSameFloat) {
-  const std::pair<float, const char*> named[] = {{0.19f, "0.19"}, {1.0f, "1"}, {0.1f, "0.1"}, {-2.5f, "-2.5"}, {100.0f, "100"}};
+  const std::pair<float, const char*> named[] = {
+      {0.19f, "0.19"}, {1.0f, "1"}, {0.1f, "0.1"}, {-2.5f, "-2.5"}, {100.0f, "100"}};
   for (auto [value, text] : named) EXPECT_EQ(shortestText(value), text);
   const float awkward[] = {1e-7f, 3.4028235e38f, std::numeric_limits<float>::denorm_min(), 0.3333333f, 16777217.0f};
-  for (float value : awkward) EXPECT_EQ(std::strtof(shortestText(value).c_str(), nullptr), value) << shortestText(value);
+  for (float value : awkward)
+    EXPECT_EQ(std::strtof(shortestText(value).c_str(), nullptr), value) << shortestText(value);
 }
 
 }  // namespace

@@ -139,7 +139,8 @@ TEST(FittedLayer, DrawsAndAnswersWhereTheFitPutsIt) {
     EXPECT_NEAR(point->y, c.box.y, 1e-3);
     EXPECT_EQ(h.engine().pointerHit({c.box.x + c.halfSide - 0.5f, c.box.y}), box.self()) << c.width;
     EXPECT_FALSE(h.engine().pointerHit({c.box.x + c.halfSide + 0.5f, c.box.y})) << c.width;
-    EXPECT_EQ(h.engine().pointerHit({600, 20}), h.find("Pixels")->self()) << "a layer without a reference size stays in pixels";
+    EXPECT_EQ(h.engine().pointerHit({600, 20}), h.find("Pixels")->self())
+        << "a layer without a reference size stays in pixels";
   }
 }
 

@@ -48,8 +48,8 @@ std::string layersScene(bool whiteBetween) {
 
 // A label as a white block ten pixels a letter wide: enough for the renderer, without fonts.
 SDL_Surface* blockLetters(const Text& text, int pixelHeight) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 10 * static_cast<int>(text.text.size()), pixelHeight, 32,
-                                                  SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(
+      0, 10 * static_cast<int>(text.text.size()), pixelHeight, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
   return s;
 }
@@ -111,13 +111,28 @@ TEST_F(RenderTest, AFrameIsNewOnlyWhenSomethingVisibleChanged) {
     std::function<void()> change;
   };
   const std::vector<Case> cases = {
-      {"a move", [&] { object("Red").setLocalPosition({150, 90, 0}); }},
-      {"a tint", [&] { object("Red").get<SpriteRenderer>()->color = {1, 1, 1, 0.5f}; }},
-      {"a picture", [&] { object("Green").get<SpriteRenderer>()->sprite = Sprite{"pictures/blue.png", {}}; }},
+      {"a move",
+       [&] {
+         object("Red").setLocalPosition({150, 90, 0});
+       }},
+      {"a tint",
+       [&] {
+         object("Red").get<SpriteRenderer>()->color = {1, 1, 1, 0.5f};
+       }},
+      {"a picture",
+       [&] {
+         object("Green").get<SpriteRenderer>()->sprite = Sprite{"pictures/blue.png", {}};
+       }},
       {"a text", [&] { object("Label").get<Text>()->text = "Ho"; }},
-      {"a text colour", [&] { object("Label").get<Text>()->color = {1, 0, 0, 1}; }},
+      {"a text colour",
+       [&] {
+         object("Label").get<Text>()->color = {1, 0, 0, 1};
+       }},
       {"an object hidden", [&] { object("Label").setActive(false); }},
-      {"the background", [&] { harness.engine().mainCamera()->background = {0, 0, 1, 1}; }},
+      {"the background",
+       [&] {
+         harness.engine().mainCamera()->background = {0, 0, 1, 1};
+       }},
       {"the screen size", [&] { harness.engine().setScreenSize(kWidth, kHeight - 20); }},
       {"an overlay opening", [&] { card.open = true; }},
       {"an open overlay's animation", [&] { card.look = 1; }},

@@ -13,16 +13,22 @@ namespace {
 const char* kPlain = R"({"objects": [{"name": "Here"}]})";
 
 TEST(SceneCatalog, OpensByPathOrByBareNameExactly) {
-  TempContent content{{{"scenes/Ar/Menu1/ArSampleScene.json", kPlain}, {"scenes/Paint Book 2d/Scenes/Draw1.json", kPlain}}};
+  TempContent content{
+      {{"scenes/Ar/Menu1/ArSampleScene.json", kPlain}, {"scenes/Paint Book 2d/Scenes/Draw1.json", kPlain}}};
   SceneCatalog catalog(content.root());
   struct Case {
     const char* request;
     const char* path;  // nullptr: not found
   };
-  for (Case c : {Case{"Ar/Menu1/ArSampleScene", "Ar/Menu1/ArSampleScene"}, Case{"ArSampleScene", "Ar/Menu1/ArSampleScene"},
-                 Case{"Draw1", "Paint Book 2d/Scenes/Draw1"}, Case{"Paint Book 2d/Scenes/Draw1", "Paint Book 2d/Scenes/Draw1"},
-                 Case{"arsamplescene", nullptr}, Case{"ArSampleScene ", nullptr}, Case{"Menu1/ArSampleScene", nullptr},
-                 Case{"Ar/Menu1/ArSampleScene.json", nullptr}, Case{"", nullptr}}) {
+  for (Case c : {Case{"Ar/Menu1/ArSampleScene", "Ar/Menu1/ArSampleScene"},
+                 Case{"ArSampleScene", "Ar/Menu1/ArSampleScene"},
+                 Case{"Draw1", "Paint Book 2d/Scenes/Draw1"},
+                 Case{"Paint Book 2d/Scenes/Draw1", "Paint Book 2d/Scenes/Draw1"},
+                 Case{"arsamplescene", nullptr},
+                 Case{"ArSampleScene ", nullptr},
+                 Case{"Menu1/ArSampleScene", nullptr},
+                 Case{"Ar/Menu1/ArSampleScene.json", nullptr},
+                 Case{"", nullptr}}) {
     auto resolved = catalog.resolve(c.request);
     if (c.path) EXPECT_EQ(resolved, std::optional<std::string>(c.path)) << c.request;
     else EXPECT_FALSE(resolved) << c.request;
@@ -34,7 +40,8 @@ TEST(SceneCatalog, RefusesRequestsThatCouldLeaveTheContentRoot) {
   content.write("Secret.json", kPlain);  // beside scenes/, outside it
   EngineHarness h(content.root());
   ASSERT_TRUE(h.open("A"));
-  for (const std::string& request : std::vector<std::string>{"../Secret", "/etc/passwd", "A\\..\\B", std::string("A\0B", 3), "scenes/../A", "../scenes/A"}) {
+  for (const std::string& request : std::vector<std::string>{
+           "../Secret", "/etc/passwd", "A\\..\\B", std::string("A\0B", 3), "scenes/../A", "../scenes/A"}) {
     h.clearTrace();
     h.engine().requestLoad(request);
     h.frame();
@@ -64,41 +71,68 @@ TEST(SceneLoader, LoadErrorsNameTheFileTheObjectAndTheField) {
   const Case cases[] = {
       {"malformed", R"({"objects": [ {"name": "A",  ]})", "load error in \"scenes/Bad.json\": malformed JSON"},
       {"no objects", R"({"things": []})", "load error in \"scenes/Bad.json\": expected {\"objects\": [...]}"},
-      {"unknown type", R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
+      {"unknown type",
+       R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
        "load error in \"scenes/Bad.json\": object \"A\", component \"Nope\": unknown component type"},
-      {"unknown field", R"({"objects": [{"name": "A", "components": [{"type": "Camera", "zoom": 2}]}]})",
+      {"unknown field",
+       R"({"objects": [{"name": "A", "components": [{"type": "Camera", "zoom": 2}]}]})",
        "load error in \"scenes/Bad.json\": object \"A\", component \"Camera\", field \"zoom\": unknown field"},
-      {"wrong type", R"({"objects": [{"name": "A", "components": [{"type": "Camera", "size": "big"}]}]})",
+      {"wrong type",
+       R"({"objects": [{"name": "A", "components": [{"type": "Camera", "size": "big"}]}]})",
        "load error in \"scenes/Bad.json\": object \"A\", component \"Camera\", field \"size\": expected a number"},
-      {"dangling id", R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Recorder", "watched": "ghost"}]}]}]})",
-       "load error in \"scenes/Bad.json\": object \"B\", component \"Recorder\", field \"watched\": no object has the id \"ghost\""},
-      {"name not a text", R"({"objects": [{"name": "A", "components": [{"type": "AnimationController", "param": 3}]}]})",
-       "load error in \"scenes/Bad.json\": object \"A\", component \"AnimationController\", field \"param\": expected a text"},
-      {"tag not a text", R"({"objects": [{"name": "A", "tag": ["T"]}]})",
+      {"dangling id",
+       R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Recorder", "watched": "ghost"}]}]}]})",
+       "load error in \"scenes/Bad.json\": object \"B\", component \"Recorder\", field \"watched\": no object has the "
+       "id \"ghost\""},
+      {"name not a text",
+       R"({"objects": [{"name": "A", "components": [{"type": "AnimationController", "param": 3}]}]})",
+       "load error in \"scenes/Bad.json\": object \"A\", component \"AnimationController\", field \"param\": expected "
+       "a text"},
+      {"tag not a text",
+       R"({"objects": [{"name": "A", "tag": ["T"]}]})",
        "load error in \"scenes/Bad.json\": object \"A\", field \"tag\": expected a text"},
-      {"bad enum", R"({"objects": [{"name": "A", "components": [{"type": "Collider2D", "shape": "star"}]}]})",
-       "load error in \"scenes/Bad.json\": object \"A\", component \"Collider2D\", field \"shape\": unknown value \"star\" (one of box, circle)"},
-      {"unknown object key", R"({"objects": [{"name": "A", "colour": 1}]})",
+      {"bad enum",
+       R"({"objects": [{"name": "A", "components": [{"type": "Collider2D", "shape": "star"}]}]})",
+       "load error in \"scenes/Bad.json\": object \"A\", component \"Collider2D\", field \"shape\": unknown value "
+       "\"star\" (one of box, circle)"},
+      {"unknown object key",
+       R"({"objects": [{"name": "A", "colour": 1}]})",
        "load error in \"scenes/Bad.json\": object \"A\", field \"colour\": unknown field"},
-      {"bad position", R"({"objects": [{"name": "A", "position": [1, "x", 0]}]})",
+      {"bad position",
+       R"({"objects": [{"name": "A", "position": [1, "x", 0]}]})",
        "load error in \"scenes/Bad.json\": object \"A\", field \"position\": expected [x, y, z]"},
-      {"no name", R"({"objects": [{"id": "a"}]})", "load error in \"scenes/Bad.json\": an object has no \"name\" text (id \"a\")"},
-      {"twice the same id", R"({"objects": [{"id": "a", "name": "A"}, {"id": "a", "name": "B"}]})",
+      {"no name",
+       R"({"objects": [{"id": "a"}]})",
+       "load error in \"scenes/Bad.json\": an object has no \"name\" text (id \"a\")"},
+      {"twice the same id",
+       R"({"objects": [{"id": "a", "name": "A"}, {"id": "a", "name": "B"}]})",
        "load error in \"scenes/Bad.json\": object \"B\", field \"id\": the id \"a\" is used twice"},
-      {"reference size off screen space", R"({"objects": [{"name": "A", "referenceSize": [1280, 720]}]})",
-       "load error in \"scenes/Bad.json\": object \"A\", field \"referenceSize\": only a screen-space object (\"space\": \"screen\") has one"},
-      {"empty reference size", R"({"objects": [{"name": "A", "space": "screen", "referenceSize": [0, 720]}]})",
-       "load error in \"scenes/Bad.json\": object \"A\", field \"referenceSize\": expected [width, height], both above 0"},
-      {"reference size of three", R"({"objects": [{"name": "A", "space": "screen", "referenceSize": [1, 2, 3]}]})",
-       "load error in \"scenes/Bad.json\": object \"A\", field \"referenceSize\": expected [width, height], both above 0"},
-      {"binding to no type", R"({"objects": [{"name": "A", "components": [{"type": "Control", "onClick": [{"component": "Nope", "operation": "play"}]}]}]})",
-       "load error in \"scenes/Bad.json\": object \"A\", component \"Control\", field \"onClick\": the binding \"Nope.play\" names no component type"},
-      {"binding to a type the object lacks", R"({"objects": [{"id": "t", "name": "T"}, {"name": "A", "components": [
+      {"reference size off screen space",
+       R"({"objects": [{"name": "A", "referenceSize": [1280, 720]}]})",
+       "load error in \"scenes/Bad.json\": object \"A\", field \"referenceSize\": only a screen-space object "
+       "(\"space\": \"screen\") has one"},
+      {"empty reference size",
+       R"({"objects": [{"name": "A", "space": "screen", "referenceSize": [0, 720]}]})",
+       "load error in \"scenes/Bad.json\": object \"A\", field \"referenceSize\": expected [width, height], both above "
+       "0"},
+      {"reference size of three",
+       R"({"objects": [{"name": "A", "space": "screen", "referenceSize": [1, 2, 3]}]})",
+       "load error in \"scenes/Bad.json\": object \"A\", field \"referenceSize\": expected [width, height], both above "
+       "0"},
+      {"binding to no type",
+       R"({"objects": [{"name": "A", "components": [{"type": "Control", "onClick": [{"component": "Nope", "operation": "play"}]}]}]})",
+       "load error in \"scenes/Bad.json\": object \"A\", component \"Control\", field \"onClick\": the binding "
+       "\"Nope.play\" names no component type"},
+      {"binding to a type the object lacks",
+       R"({"objects": [{"id": "t", "name": "T"}, {"name": "A", "components": [
         {"type": "Control", "onClick": [{"object": "t", "component": "AudioPlayer", "operation": "play"}]}]}]})",
-       "load error in \"scenes/Bad.json\": object \"A\", component \"Control\", field \"onClick\": the binding \"AudioPlayer.play\": \"T\" carries no AudioPlayer"},
-      {"binding to no operation", R"({"objects": [{"name": "A", "components": [{"type": "AudioPlayer"},
+       "load error in \"scenes/Bad.json\": object \"A\", component \"Control\", field \"onClick\": the binding "
+       "\"AudioPlayer.play\": \"T\" carries no AudioPlayer"},
+      {"binding to no operation",
+       R"({"objects": [{"name": "A", "components": [{"type": "AudioPlayer"},
         {"type": "PointerEvents", "onEndDrag": [{"component": "AudioPlayer", "operation": "dance"}]}]}]})",
-       "load error in \"scenes/Bad.json\": object \"A\", component \"PointerEvents\", field \"onEndDrag\": the binding \"AudioPlayer.dance\": AudioPlayer has no such operation"},
+       "load error in \"scenes/Bad.json\": object \"A\", component \"PointerEvents\", field \"onEndDrag\": the binding "
+       "\"AudioPlayer.dance\": AudioPlayer has no such operation"},
   };
   for (const Case& c : cases) {
     TempContent content{{{"scenes/Good.json", R"({"objects": [{"name": "Kept"}]})"}, {"scenes/Bad.json", c.scene}}};
@@ -157,9 +191,11 @@ TEST(SceneLoader, EveryWrongBindingOfAFileIsNamed) {
   EXPECT_FALSE(h.open("Bad"));
   auto logs = h.events("log");
   ASSERT_EQ(logs.size(), 1u);
-  const std::string prefix = "load error in \"scenes/Bad.json\": object \"A\", component \"Control\", field \"onClick\": ";
-  EXPECT_EQ(logs[0]["text"], prefix + "the binding \"AudioPlayer.dance\": AudioPlayer has no such operation\n" + prefix +
-                                 "the binding \"Ghost.play\" names no component type");
+  const std::string prefix =
+      "load error in \"scenes/Bad.json\": object \"A\", component \"Control\", field \"onClick\": ";
+  EXPECT_EQ(logs[0]["text"],
+            prefix + "the binding \"AudioPlayer.dance\": AudioPlayer has no such operation\n" + prefix +
+                "the binding \"Ghost.play\" names no component type");
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kRoot = PLAYTREE_SOURCE_DIR;
-const std::vector<std::string> kComponentFolders{"engine/components", "activities", "navigation", "services", "input", "profile"};
+const std::vector<std::string> kComponentFolders{
+    "engine/components", "activities", "navigation", "services", "input", "profile"};
 const std::string kRuntime = "engine/runtime/engine.h";
 const std::string kComponentBase = "engine/objects/component.h";
 

@@ -1,9 +1,9 @@
 #include "tests/fuzz/fuzz_entries.h"
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "app/game_session.h"
 #include "app/game_types.h"

@@ -46,7 +46,8 @@ TEST_P(Replay, EveryKeptInputRunsToItsEnd) {
   EXPECT_GT(replayed, 0) << "no kept inputs for " << GetParam().name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, Replay, ::testing::ValuesIn(kTargets),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Targets, Replay, ::testing::ValuesIn(kTargets), [](const auto& info) {
+  return std::string(info.param.name);
+});
 
 }  // namespace

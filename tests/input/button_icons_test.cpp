@@ -34,15 +34,17 @@ class ButtonIcons : public ::testing::TestWithParam<IconCase> {};
 
 TEST_P(ButtonIcons, ShowTheExpectedSprite) {
   const IconCase& c = GetParam();
-  RunResult run = runHeadless({"--content", PLAYTREE_FIXTURES "/input_buttons", "--scene", "Buttons", "--platform", "android"}, c.script);
+  RunResult run = runHeadless(
+      {"--content", PLAYTREE_FIXTURES "/input_buttons", "--scene", "Buttons", "--platform", "android"}, c.script);
   ASSERT_EQ(run.status, 0);
   const nlohmann::json* object = dumpedObject(run.dump, c.object);
   ASSERT_NE(object, nullptr);
   EXPECT_EQ((*dumpedComponent(*object, "SpriteRenderer"))["sprite"], c.sprite);
 }
 
-INSTANTIATE_TEST_SUITE_P(Gestures, ButtonIcons, ::testing::ValuesIn(kIcons),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Gestures, ButtonIcons, ::testing::ValuesIn(kIcons), [](const auto& info) {
+  return std::string(info.param.name);
+});
 
 }  // namespace
 }  // namespace playtree::testing

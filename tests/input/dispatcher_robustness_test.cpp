@@ -14,12 +14,14 @@
 namespace playtree::testing {
 namespace {
 
-const char* kCamera = R"({ "id": "cam", "name": "Main Camera", "position": [0, 0, -10], "components": [ { "type": "Camera" } ] })";
+const char* kCamera =
+    R"({ "id": "cam", "name": "Main Camera", "position": [0, 0, -10], "components": [ { "type": "Camera" } ] })";
 
 // A 2x2 button at the screen centre (640, 360) of a 1280x720 screen.
 std::string button(const std::string& name, const std::string& extra = "") {
   return R"({ "id": "b", "name": ")" + name + R"(", "components": [ { "type": "Collider2D", "size": [2, 2] },
-      { "type": "Button", "message": "OpenGarden", "clickReleaseSFx": "sounds/click.wav")" + extra + " } ] }";
+      { "type": "Button", "message": "OpenGarden", "clickReleaseSFx": "sounds/click.wav")" +
+         extra + " } ] }";
 }
 
 std::string scene(std::initializer_list<std::string> objects) {
@@ -28,7 +30,8 @@ std::string scene(std::initializer_list<std::string> objects) {
   return text + "]}";
 }
 
-const std::string kDispatcher = R"({ "id": "d", "name": "Dispatcher", "components": [ { "type": "InputsHandler", "escapeEventName": "GoBack" } ] })";
+const std::string kDispatcher =
+    R"({ "id": "d", "name": "Dispatcher", "components": [ { "type": "InputsHandler", "escapeEventName": "GoBack" } ] })";
 const std::string kTouchTap = "1 touch began 640 360\n2 touch ended 640 360\n";
 
 input::Button& buttonOf(Harness& h, const std::string& name) { return *h.find(name)->get<input::Button>(); }
@@ -41,13 +44,15 @@ TEST(Robustness, WithoutACameraThePointerFindsNothingAndTheSceneSaysWhy) {
     play(h, kTouchTap + "3 mouse down 640 360\n4 mouse up 640 360\n5 key escape\n", 6);
     EXPECT_TRUE(oneShots(h.trace()).empty());
     EXPECT_EQ(logTexts(h.trace(), "error"),
-              (Texts{"InputsHandler on \"Dispatcher\": no camera (set \"cam\" or add a main camera); the pointer will find nothing",
+              (Texts{"InputsHandler on \"Dispatcher\": no camera (set \"cam\" or add a main camera); the pointer will "
+                     "find nothing",
                      "message \"GoBack\" has no receiver: its target is gone"}));
   }
 }
 
 TEST(Robustness, ACameraGoneMidPressLeavesThePointerOverNothing) {
-  TempContent content{{{"scenes/S.json", scene({kCamera, kDispatcher, button("Play")})}, {"assets/sounds/click.wav", "RIFF"}}};
+  TempContent content{
+      {{"scenes/S.json", scene({kCamera, kDispatcher, button("Play")})}, {"assets/sounds/click.wav", "RIFF"}}};
   Harness h(content.root(), Platform::Android);
   ASSERT_TRUE(h.open("S"));
   play(h, "1 touch began 640 360\n", 1);
@@ -61,8 +66,9 @@ TEST(Robustness, ACameraGoneMidPressLeavesThePointerOverNothing) {
 TEST(Robustness, ATargetGoneIsReportedByTheEngineAndTheButtonStillReleases) {
   const std::string dispatcher =
       R"({ "id": "d", "name": "Dispatcher", "components": [ { "type": "InputsHandler", "eventOb": "m" } ] })";
-  TempContent content{{{"scenes/S.json", scene({kCamera, R"({ "id": "m", "name": "Mailbox" })", dispatcher, button("Play")})},
-                       {"assets/sounds/click.wav", "RIFF"}}};
+  TempContent content{
+      {{"scenes/S.json", scene({kCamera, R"({ "id": "m", "name": "Mailbox" })", dispatcher, button("Play")})},
+       {"assets/sounds/click.wav", "RIFF"}}};
   Harness h(content.root(), Platform::Android);
   ASSERT_TRUE(h.open("S"));
   h.engine().destroy(h.find("Mailbox")->self());
@@ -72,9 +78,10 @@ TEST(Robustness, ATargetGoneIsReportedByTheEngineAndTheButtonStillReleases) {
 }
 
 TEST(Robustness, AButtonWithoutASpriteRendererStillClicksAndSends) {
-  TempContent content{{{"scenes/S.json",
-                        scene({kCamera, kDispatcher, button("Bare", R"(, "normalIcon": "a.png", "hoverIcon": "b.png")")})},
-                       {"assets/sounds/click.wav", "RIFF"}}};
+  TempContent content{
+      {{"scenes/S.json",
+        scene({kCamera, kDispatcher, button("Bare", R"(, "normalIcon": "a.png", "hoverIcon": "b.png")")})},
+       {"assets/sounds/click.wav", "RIFF"}}};
   Harness h(content.root(), Platform::Linux);
   ASSERT_TRUE(h.open("S"));
   play(h, "1 tap Bare\n", 3);
@@ -84,7 +91,8 @@ TEST(Robustness, AButtonWithoutASpriteRendererStillClicksAndSends) {
 }
 
 TEST(Robustness, AButtonGoneWhilePressedIsNeitherReleasedNorWarnedAbout) {
-  TempContent content{{{"scenes/S.json", scene({kCamera, kDispatcher, button("Play")})}, {"assets/sounds/click.wav", "RIFF"}}};
+  TempContent content{
+      {{"scenes/S.json", scene({kCamera, kDispatcher, button("Play")})}, {"assets/sounds/click.wav", "RIFF"}}};
   Harness h(content.root(), Platform::Android);
   ASSERT_TRUE(h.open("S"));
   play(h, "1 touch began 640 360\n", 1);
@@ -120,8 +128,10 @@ TEST(Robustness, PointingAtNothingNeverPressesANamelessButton) {
 }
 
 TEST(EventsComponent, IsAttachedToTheDispatchersObjectOnlyWhenItHasNone) {
-  const std::string placed = R"({ "id": "d", "name": "Dispatcher", "components": [ { "type": "InputsHandler" }, { "type": "Events" } ] })";
-  TempContent content{{{"scenes/Bare.json", scene({kCamera, kDispatcher})}, {"scenes/Placed.json", scene({kCamera, placed})}}};
+  const std::string placed =
+      R"({ "id": "d", "name": "Dispatcher", "components": [ { "type": "InputsHandler" }, { "type": "Events" } ] })";
+  TempContent content{
+      {{"scenes/Bare.json", scene({kCamera, kDispatcher})}, {"scenes/Placed.json", scene({kCamera, placed})}}};
   for (const char* sceneName : {"Bare", "Placed"}) {
     SCOPED_TRACE(sceneName);
     Harness h(content.root(), Platform::Android, 1280, 720, 1, addTestReceivers);
@@ -163,7 +173,9 @@ TEST(ClickSound, IsAOneShotAtTheOriginAtFullVolume) {
     std::vector<Shot> shots;
     void play(const PlayRequest&) override {}
     void stop(const void*) override {}
-    void oneShot(const std::string& clipPath, Vec3 at, float volume) override { shots.push_back({clipPath, at, volume}); }
+    void oneShot(const std::string& clipPath, Vec3 at, float volume) override {
+      shots.push_back({clipPath, at, volume});
+    }
   } audio;
   TypeRegistry types;
   registerEngineTypes(types);

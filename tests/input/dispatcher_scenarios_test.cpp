@@ -112,7 +112,8 @@ class DispatcherScenario : public ::testing::TestWithParam<Scenario> {};
 
 TEST_P(DispatcherScenario, PlaysSendsAndWarnsAsExpected) {
   const Scenario& s = GetParam();
-  RunResult run = runHeadless({"--content", PLAYTREE_FIXTURES "/input_buttons", "--scene", s.scene, "--platform", s.platform}, s.script);
+  RunResult run = runHeadless(
+      {"--content", PLAYTREE_FIXTURES "/input_buttons", "--scene", s.scene, "--platform", s.platform}, s.script);
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(oneShots(run.trace), s.sounds);
   EXPECT_EQ(messages(run.trace), s.messages);
@@ -120,8 +121,9 @@ TEST_P(DispatcherScenario, PlaysSendsAndWarnsAsExpected) {
   EXPECT_EQ(pressedButtons(run.dump), s.pressedAtEnd);
 }
 
-INSTANTIATE_TEST_SUITE_P(Gestures, DispatcherScenario, ::testing::ValuesIn(kScenarios),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Gestures, DispatcherScenario, ::testing::ValuesIn(kScenarios), [](const auto& info) {
+  return std::string(info.param.name);
+});
 
 }  // namespace
 }  // namespace playtree::testing

@@ -36,7 +36,8 @@ class DispatcherSetUp : public ::testing::TestWithParam<SetUpCase> {};
 
 TEST_P(DispatcherSetUp, FillsWhatTheSceneLeftUnset) {
   const SetUpCase& c = GetParam();
-  RunResult run = runHeadless({"--content", PLAYTREE_FIXTURES "/input_buttons", "--scene", c.scene, "--platform", c.platform, "--frames", "1"});
+  RunResult run = runHeadless(
+      {"--content", PLAYTREE_FIXTURES "/input_buttons", "--scene", c.scene, "--platform", c.platform, "--frames", "1"});
   ASSERT_EQ(run.status, 0);
   const json* dispatcher = dumpedObject(run.dump, "Dispatcher");
   ASSERT_NE(dispatcher, nullptr);

@@ -43,8 +43,9 @@ TEST_P(MessageDelivery, ReachesTheTargetWithItsArgument) {
   EXPECT_TRUE(logTexts(h.trace(), "error").empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Messages, MessageDelivery, ::testing::ValuesIn(kDeliveries),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Messages, MessageDelivery, ::testing::ValuesIn(kDeliveries), [](const auto& info) {
+  return std::string(info.param.name);
+});
 
 TEST(MessageDelivery, WithoutAReceiverTheEngineSaysSoAndTheButtonIsReleasedAllTheSame) {
   Harness h(PLAYTREE_FIXTURES "/input_buttons", Platform::Android);

@@ -62,7 +62,8 @@ class Layout : public ::testing::TestWithParam<Placement> {};
 
 TEST_P(Layout, PlacesAndScalesByTheScreen) {
   const Placement& p = GetParam();
-  RunResult run = runHeadless({"--content", PLAYTREE_FIXTURES "/input_layout", "--scene", "Layout", "--size", p.size, "--frames", "2"});
+  RunResult run = runHeadless(
+      {"--content", PLAYTREE_FIXTURES "/input_layout", "--scene", "Layout", "--size", p.size, "--frames", "2"});
   ASSERT_EQ(run.status, 0);
   const nlohmann::json* object = dumpedObject(run.dump, p.object);
   ASSERT_NE(object, nullptr);

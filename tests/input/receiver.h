@@ -17,7 +17,9 @@ inline std::vector<std::string>& heard() {
 
 class TestReceiver : public Component {
  public:
-  static void note(const char* name, ObjectRef arg) { heard().push_back(std::string(name) + " " + (arg ? arg->name : "none")); }
+  static void note(const char* name, ObjectRef arg) {
+    heard().push_back(std::string(name) + " " + (arg ? arg->name : "none"));
+  }
   void OpenGarden(ObjectRef arg) { note("OpenGarden", arg); }
   void SwitchMusic(ObjectRef arg) { note("SwitchMusic", arg); }
   void GoBack(ObjectRef arg) { note("GoBack", arg); }

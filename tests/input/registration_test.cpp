@@ -89,8 +89,9 @@ TEST_P(Registration, FieldsInOrderWithTheirFreshValues) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, Registration, ::testing::ValuesIn(kTypes),
-                         [](const auto& info) { return std::string(info.param.type); });
+INSTANTIATE_TEST_SUITE_P(Types, Registration, ::testing::ValuesIn(kTypes), [](const auto& info) {
+  return std::string(info.param.type);
+});
 
 // A button's own "type" field sits beside "component", which then names the component type.
 struct KindCase {
@@ -113,7 +114,8 @@ const KindCase kKinds[] = {
 TEST(ButtonKind, IsSetBesideTheComponentName) {
   for (const KindCase& c : kKinds) {
     SCOPED_TRACE(c.entry);
-    TempContent content{{{"scenes/S.json", std::string(R"({"objects": [{"name": "B", "components": [)") + c.entry + "]}]}"}}};
+    TempContent content{
+        {{"scenes/S.json", std::string(R"({"objects": [{"name": "B", "components": [)") + c.entry + "]}]}"}}};
     Harness h(content.root());
     bool opened = h.open("S");
     EXPECT_EQ(opened, std::string(c.error).empty());
@@ -135,7 +137,8 @@ TEST(ButtonKind, DumpsAsAScene) {
   EXPECT_EQ(toggle["component"], "Button");
   EXPECT_EQ(toggle["type"], "TOGGLE");
   EXPECT_EQ(toggle["toggleStatus"], "OFF");
-  TempContent copy{{{"scenes/Again.json", json{{"objects", run.dump["objects"]}}.dump()}, {"assets/sounds/click.wav", "RIFF"}}};
+  TempContent copy{
+      {{"scenes/Again.json", json{{"objects", run.dump["objects"]}}.dump()}, {"assets/sounds/click.wav", "RIFF"}}};
   Harness h(copy.root());
   ASSERT_TRUE(h.open("Again")) << logTexts(h.trace(), "error").front();
   EXPECT_EQ(h.find("Toggle")->get<input::Button>()->type, input::Button::Type::TOGGLE);

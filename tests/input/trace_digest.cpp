@@ -17,7 +17,8 @@ void eachObject(const json& objects, F& visit) {
 
 // Dumps name a component under "type", or under "component" when the type has a "type" field.
 std::string typeOf(const json& component) {
-  return component.contains("component") ? component["component"].get<std::string>() : component["type"].get<std::string>();
+  return component.contains("component") ? component["component"].get<std::string>()
+                                         : component["type"].get<std::string>();
 }
 
 }  // namespace
@@ -31,7 +32,8 @@ Texts oneShots(const std::vector<json>& trace) {
 
 Texts messages(const std::vector<json>& trace) {
   Texts out;
-  for (const json& e : select(trace, "message")) out.push_back(e["target"].get<std::string>() + " " + e["name"].get<std::string>());
+  for (const json& e : select(trace, "message"))
+    out.push_back(e["target"].get<std::string>() + " " + e["name"].get<std::string>());
   return out;
 }
 

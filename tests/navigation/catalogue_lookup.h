@@ -11,14 +11,14 @@
 namespace nav_test {
 
 class CatalogueLookup {
-public:
-    CatalogueLookup();
-    // Null when the text names no scene, or names several by bare name.
-    const playtree::navigation::CatalogueScene* resolve(std::string_view text) const;
+ public:
+  CatalogueLookup();
+  // Null when the text names no scene, or names several by bare name.
+  const playtree::navigation::CatalogueScene* resolve(std::string_view text) const;
 
-private:
-    std::map<std::string, const playtree::navigation::CatalogueScene*, std::less<>> byPath_;
-    std::multimap<std::string, const playtree::navigation::CatalogueScene*, std::less<>> byBareName_;
+ private:
+  std::map<std::string, const playtree::navigation::CatalogueScene*, std::less<>> byPath_;
+  std::multimap<std::string, const playtree::navigation::CatalogueScene*, std::less<>> byBareName_;
 };
 
 }  // namespace nav_test

@@ -13,83 +13,82 @@ namespace {
 using Texts = std::vector<std::string>;
 
 TEST(Events, LoadPicturesWorldOpensTheFirstEnglishDrawingLevelWhateverItsArgument) {
-    ProbePack pack;
-    const std::string scene = pack.addObjects("Events", {"Dispatcher"});
-    auto& harness = pack.start();
+  ProbePack pack;
+  const std::string scene = pack.addObjects("Events", {"Dispatcher"});
+  auto& harness = pack.start();
+  ASSERT_TRUE(pack.open(scene));
+  const playtree::ObjectRef some = harness.find("Main Camera")->self();
+  for (const playtree::ObjectRef& arg : {playtree::ObjectRef{}, some}) {
     ASSERT_TRUE(pack.open(scene));
-    const playtree::ObjectRef some = harness.find("Main Camera")->self();
-    for (const playtree::ObjectRef& arg : {playtree::ObjectRef{}, some}) {
-        ASSERT_TRUE(pack.open(scene));
-        const Outcome out = pack.send("Dispatcher", "LoadPicturesWorld", arg);
-        EXPECT_EQ(out.scenes, Texts{"Draw1"});
-        EXPECT_EQ(out.paths, Texts{"Paint Book 2d/Scenes/Draw1"});
-        EXPECT_EQ(out.errors, Texts{});
-    }
+    const Outcome out = pack.send("Dispatcher", "LoadPicturesWorld", arg);
+    EXPECT_EQ(out.scenes, Texts{"Draw1"});
+    EXPECT_EQ(out.paths, Texts{"Paint Book 2d/Scenes/Draw1"});
+    EXPECT_EQ(out.errors, Texts{});
+  }
 }
 
 TEST(Events, QuitApplicationAsksToQuitAndOpensNothing) {
-    ProbePack pack;
-    const std::string scene = pack.addObjects("Events", {"Dispatcher"});
-    auto& harness = pack.start();
-    ASSERT_TRUE(pack.open(scene));
-    const Outcome out = pack.send("Dispatcher", "QuitApplication");
-    EXPECT_TRUE(harness.engine().quitRequested());
-    EXPECT_EQ(harness.events("quit").size(), 1u);
-    EXPECT_EQ(out.scenes, Texts{});
+  ProbePack pack;
+  const std::string scene = pack.addObjects("Events", {"Dispatcher"});
+  auto& harness = pack.start();
+  ASSERT_TRUE(pack.open(scene));
+  const Outcome out = pack.send("Dispatcher", "QuitApplication");
+  EXPECT_TRUE(harness.engine().quitRequested());
+  EXPECT_EQ(harness.events("quit").size(), 1u);
+  EXPECT_EQ(out.scenes, Texts{});
 }
 
 // The ten language operations have distinct names, so the ten classes on one object are told
 // apart by the message delivered.
 TEST(Languages, TenButtonsOnOneObjectAnswerOnlyTheirOwnMessage) {
-    const struct {
-        const char* className;
-        const char* operation;
-        const char* scene;
-    } kLanguages[] = {
-        {"LangAr", "LoadSceneAr", "Ar/ArGlavno/ArSelectLevel"},
-        {"LangCh", "LoadSceneCh", "Ch/ChGlavno/ChSelectLevel"},
-        {"LangDe", "LoadSceneDe", "Scenes/Main/De/DeSelectLevel"},
-        {"LangEngEn", "LoadSceneEngAndSceneEn", "Scenes/Main/SelectLevel"},
-        {"LangEs", "LoadSceneEs", "Ispanski/IsGlavno/IsSelectLevel"},
-        {"LangFr", "LoadSceneFr", "Frenski/FrGlavno/FrSelectLevel"},
-        {"LangIt", "LoadSceneIt", "It/ItGlavno/ItSelectLevel"},
-        {"LangJa", "LoadSceneJa", "Qponski/QpGlavno/QpSelectLevel"},
-        {"LangPr", "LoadScenePr", "Pr/PrGlavno/PrSelectLevel"},
-        {"LangRu", "LoadSceneRu", "Ruski/RuGlavno/RuSelectLevel"},
-    };
-    nlohmann::json components = nlohmann::json::array();
-    for (const auto& language : kLanguages) components.push_back({{"type", language.className}});
-    ProbePack pack;
-    pack.addFile("scenes/probes/AllLanguages.json",
-                 nlohmann::json{{"objects", {{{"name", "Flags"}, {"components", components}}}}}.dump());
-    pack.start();
-    for (const auto& language : kLanguages) {
-        ASSERT_TRUE(pack.open("probes/AllLanguages"));
-        EXPECT_EQ(pack.send("Flags", language.operation).scenes, Texts{language.scene}) << language.operation;
-    }
+  const struct {
+    const char* className;
+    const char* operation;
+    const char* scene;
+  } kLanguages[] = {
+      {"LangAr", "LoadSceneAr", "Ar/ArGlavno/ArSelectLevel"},
+      {"LangCh", "LoadSceneCh", "Ch/ChGlavno/ChSelectLevel"},
+      {"LangDe", "LoadSceneDe", "Scenes/Main/De/DeSelectLevel"},
+      {"LangEngEn", "LoadSceneEngAndSceneEn", "Scenes/Main/SelectLevel"},
+      {"LangEs", "LoadSceneEs", "Ispanski/IsGlavno/IsSelectLevel"},
+      {"LangFr", "LoadSceneFr", "Frenski/FrGlavno/FrSelectLevel"},
+      {"LangIt", "LoadSceneIt", "It/ItGlavno/ItSelectLevel"},
+      {"LangJa", "LoadSceneJa", "Qponski/QpGlavno/QpSelectLevel"},
+      {"LangPr", "LoadScenePr", "Pr/PrGlavno/PrSelectLevel"},
+      {"LangRu", "LoadSceneRu", "Ruski/RuGlavno/RuSelectLevel"},
+  };
+  nlohmann::json components = nlohmann::json::array();
+  for (const auto& language : kLanguages) components.push_back({{"type", language.className}});
+  ProbePack pack;
+  pack.addFile("scenes/probes/AllLanguages.json",
+               nlohmann::json{{"objects", {{{"name", "Flags"}, {"components", components}}}}}.dump());
+  pack.start();
+  for (const auto& language : kLanguages) {
+    ASSERT_TRUE(pack.open("probes/AllLanguages"));
+    EXPECT_EQ(pack.send("Flags", language.operation).scenes, Texts{language.scene}) << language.operation;
+  }
 }
 
 TEST(Languages, LoadSceneLanguagesInsideLanguagesOpensItAfresh) {
-    ProbePack pack;
-    pack.addFile("scenes/Languages.json",
-                 R"({"objects": [{"name": "Again", "components": [{"type": "Languages"}]}]})");
-    auto& harness = pack.start();
-    ASSERT_TRUE(pack.open("Languages"));
-    const playtree::ObjectRef before = harness.find("Again")->self();
-    const Outcome out = pack.send("Again", "LoadSceneLanguages");
-    EXPECT_EQ(out.scenes, Texts{"Languages"});
-    EXPECT_EQ(before.get(), nullptr) << "the old scene's objects are gone";
-    EXPECT_NE(harness.find("Again"), nullptr);
+  ProbePack pack;
+  pack.addFile("scenes/Languages.json", R"({"objects": [{"name": "Again", "components": [{"type": "Languages"}]}]})");
+  auto& harness = pack.start();
+  ASSERT_TRUE(pack.open("Languages"));
+  const playtree::ObjectRef before = harness.find("Again")->self();
+  const Outcome out = pack.send("Again", "LoadSceneLanguages");
+  EXPECT_EQ(out.scenes, Texts{"Languages"});
+  EXPECT_EQ(before.get(), nullptr) << "the old scene's objects are gone";
+  EXPECT_NE(harness.find("Again"), nullptr);
 }
 
 TEST(MainMenus, TheInertFrenchMenuClassDoesNothingOnAMenuObject) {
-    ProbePack pack;
-    const std::string scene = pack.addObjects("FrNewLevelBehaviourScript", {"Puzzle1"});
-    pack.start();
-    ASSERT_TRUE(pack.open(scene));
-    const Outcome out = pack.send("Puzzle1", "selectScene");
-    EXPECT_EQ(out.scenes, Texts{});
-    EXPECT_EQ(out.errors, Texts{"message \"selectScene\" has no receiver on \"Puzzle1\""});
+  ProbePack pack;
+  const std::string scene = pack.addObjects("FrNewLevelBehaviourScript", {"Puzzle1"});
+  pack.start();
+  ASSERT_TRUE(pack.open(scene));
+  const Outcome out = pack.send("Puzzle1", "selectScene");
+  EXPECT_EQ(out.scenes, Texts{});
+  EXPECT_EQ(out.errors, Texts{"message \"selectScene\" has no receiver on \"Puzzle1\""});
 }
 
 }  // namespace

@@ -16,68 +16,81 @@ namespace nav_test {
 namespace {
 
 std::string withCase(std::string text, int (*change)(int)) {
-    std::transform(text.begin(), text.end(), text.begin(), [change](unsigned char c) { return char(change(c)); });
-    return text;
+  std::transform(text.begin(), text.end(), text.begin(), [change](unsigned char c) { return char(change(c)); });
+  return text;
 }
 
 // Near misses of the class's own keys (letter case, blanks, a digit too few or too many), the
 // keys of the other classes of its family, and a few fixed names; none of them a key of its own.
 std::vector<std::string> nonKeys(const ExpectedClass& c, const ExpectedTable& family) {
-    std::set<std::string> candidates = {"Button100", "Button1", "Image211", "Image300", "DeImage211",
-                                        "Button 01", "Play", "", "selectScene", c.className};
-    for (const ExpectedRow& row : c.rows) {
-        const std::string& key = row.key;
-        candidates.insert({withCase(key, ::tolower), withCase(key, ::toupper), key + " ", " " + key, key + "\t",
-                           key.substr(0, key.size() - 1), key + "0"});
-    }
-    for (const ExpectedClass& other : family) {
-        for (const ExpectedRow& row : other.rows) candidates.insert(row.key);
-    }
-    for (const ExpectedRow& row : c.rows) candidates.erase(row.key);
-    return {candidates.begin(), candidates.end()};
+  std::set<std::string> candidates = {"Button100",
+                                      "Button1",
+                                      "Image211",
+                                      "Image300",
+                                      "DeImage211",
+                                      "Button 01",
+                                      "Play",
+                                      "",
+                                      "selectScene",
+                                      c.className};
+  for (const ExpectedRow& row : c.rows) {
+    const std::string& key = row.key;
+    candidates.insert({withCase(key, ::tolower),
+                       withCase(key, ::toupper),
+                       key + " ",
+                       " " + key,
+                       key + "\t",
+                       key.substr(0, key.size() - 1),
+                       key + "0"});
+  }
+  for (const ExpectedClass& other : family) {
+    for (const ExpectedRow& row : other.rows) candidates.insert(row.key);
+  }
+  for (const ExpectedRow& row : c.rows) candidates.erase(row.key);
+  return {candidates.begin(), candidates.end()};
 }
 
 struct KeyProbe {
-    std::string what;  // Class "key"
-    const ExpectedRow* row;
-    std::string scene;
+  std::string what;  // Class "key"
+  const ExpectedRow* row;
+  std::string scene;
 };
 
 void expectEveryKeyOpensItsScene(const ExpectedTable& family) {
-    ProbePack pack;
-    std::vector<KeyProbe> probes;
-    for (const ExpectedClass& c : family) {
-        for (const ExpectedRow& row : c.rows) {
-            probes.push_back({c.className + " \"" + row.key + "\"", &row, pack.addButton(c.className, c.operation, row.key)});
-        }
+  ProbePack pack;
+  std::vector<KeyProbe> probes;
+  for (const ExpectedClass& c : family) {
+    for (const ExpectedRow& row : c.rows) {
+      probes.push_back({c.className + " \"" + row.key + "\"", &row, pack.addButton(c.className, c.operation, row.key)});
     }
-    pack.start();
-    const CatalogueLookup lookup;
-    for (const KeyProbe& probe : probes) {
-        const Outcome out = pack.tap(probe.scene);
-        EXPECT_EQ(out.scenes, std::vector<std::string>{probe.row->scene}) << probe.what;
-        const auto* opened = lookup.resolve(probe.row->scene);
-        ASSERT_NE(opened, nullptr) << probe.what << " names no catalogue scene";
-        EXPECT_EQ(out.paths, std::vector<std::string>{std::string(opened->path)}) << probe.what;
-        EXPECT_EQ(out.errors, std::vector<std::string>{}) << probe.what;
-        EXPECT_EQ(out.adverts, 0) << probe.what;
-    }
+  }
+  pack.start();
+  const CatalogueLookup lookup;
+  for (const KeyProbe& probe : probes) {
+    const Outcome out = pack.tap(probe.scene);
+    EXPECT_EQ(out.scenes, std::vector<std::string>{probe.row->scene}) << probe.what;
+    const auto* opened = lookup.resolve(probe.row->scene);
+    ASSERT_NE(opened, nullptr) << probe.what << " names no catalogue scene";
+    EXPECT_EQ(out.paths, std::vector<std::string>{std::string(opened->path)}) << probe.what;
+    EXPECT_EQ(out.errors, std::vector<std::string>{}) << probe.what;
+    EXPECT_EQ(out.adverts, 0) << probe.what;
+  }
 }
 
 void expectNonKeysOpenNothing(const ExpectedTable& family) {
-    ProbePack pack;
-    std::vector<std::pair<const ExpectedClass*, std::string>> scenes;
-    for (const ExpectedClass& c : family) scenes.emplace_back(&c, pack.addObjects(c.className, nonKeys(c, family)));
-    pack.start();
-    for (const auto& [c, scene] : scenes) {
-        if (!pack.open(scene)) continue;
-        for (const std::string& name : nonKeys(*c, family)) {
-            const Outcome out = pack.send(name, c->operation);
-            EXPECT_EQ(out.scenes, std::vector<std::string>{}) << c->className << " \"" << name << "\"";
-            EXPECT_EQ(out.errors, std::vector<std::string>{}) << c->className << " \"" << name << "\"";
-            if (!out.scenes.empty() && !pack.open(scene)) break;
-        }
+  ProbePack pack;
+  std::vector<std::pair<const ExpectedClass*, std::string>> scenes;
+  for (const ExpectedClass& c : family) scenes.emplace_back(&c, pack.addObjects(c.className, nonKeys(c, family)));
+  pack.start();
+  for (const auto& [c, scene] : scenes) {
+    if (!pack.open(scene)) continue;
+    for (const std::string& name : nonKeys(*c, family)) {
+      const Outcome out = pack.send(name, c->operation);
+      EXPECT_EQ(out.scenes, std::vector<std::string>{}) << c->className << " \"" << name << "\"";
+      EXPECT_EQ(out.errors, std::vector<std::string>{}) << c->className << " \"" << name << "\"";
+      if (!out.scenes.empty() && !pack.open(scene)) break;
     }
+  }
 }
 
 TEST(EveryKey, ThePlayButtonOpensTheEnglishMainMenu) { expectEveryKeyOpensItsScene(expectedSceneSelectClasses()); }

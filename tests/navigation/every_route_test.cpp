@@ -14,40 +14,40 @@ namespace nav_test {
 namespace {
 
 struct RouteProbe {
-    std::string what;  // Class.operation
-    const ExpectedRow* row;
-    std::string scene;
+  std::string what;  // Class.operation
+  const ExpectedRow* row;
+  std::string scene;
 };
 
 void expectEveryOperationOpensItsScene(const ExpectedTable& table) {
-    ProbePack pack;
-    std::vector<RouteProbe> probes;
-    for (const ExpectedClass& c : table) {
-        for (const ExpectedRow& row : c.rows) {
-            probes.push_back({c.className + "." + row.key, &row, pack.addButton(c.className, row.key, "Button")});
-        }
+  ProbePack pack;
+  std::vector<RouteProbe> probes;
+  for (const ExpectedClass& c : table) {
+    for (const ExpectedRow& row : c.rows) {
+      probes.push_back({c.className + "." + row.key, &row, pack.addButton(c.className, row.key, "Button")});
     }
-    pack.start();
-    const CatalogueLookup lookup;
-    for (const RouteProbe& probe : probes) {
-        const Outcome out = pack.tap(probe.scene);
-        EXPECT_EQ(out.scenes, std::vector<std::string>{probe.row->scene}) << probe.what;
-        const auto* opened = lookup.resolve(probe.row->scene);
-        ASSERT_NE(opened, nullptr) << probe.what << " names no catalogue scene";
-        EXPECT_EQ(out.paths, std::vector<std::string>{std::string(opened->path)}) << probe.what;
-        EXPECT_EQ(out.errors, std::vector<std::string>{}) << probe.what;
-        EXPECT_EQ(out.adverts, probe.row->advertFirst ? 1 : 0) << probe.what;
-    }
+  }
+  pack.start();
+  const CatalogueLookup lookup;
+  for (const RouteProbe& probe : probes) {
+    const Outcome out = pack.tap(probe.scene);
+    EXPECT_EQ(out.scenes, std::vector<std::string>{probe.row->scene}) << probe.what;
+    const auto* opened = lookup.resolve(probe.row->scene);
+    ASSERT_NE(opened, nullptr) << probe.what << " names no catalogue scene";
+    EXPECT_EQ(out.paths, std::vector<std::string>{std::string(opened->path)}) << probe.what;
+    EXPECT_EQ(out.errors, std::vector<std::string>{}) << probe.what;
+    EXPECT_EQ(out.adverts, probe.row->advertFirst ? 1 : 0) << probe.what;
+  }
 }
 
 TEST(EveryRoute, LanguageButtonsOpenTheirEditionsMainMenu) {
-    expectEveryOperationOpensItsScene(expectedLanguageClasses());
+  expectEveryOperationOpensItsScene(expectedLanguageClasses());
 }
 
 TEST(EveryRoute, EntryMovesOpenTheEntryScenes) { expectEveryOperationOpensItsScene(expectedEntryClasses()); }
 
 TEST(EveryRoute, NextLevelButtonsOpenTheLevelTheyAreNamedAfter) {
-    expectEveryOperationOpensItsScene(expectedNextButtonClasses());
+  expectEveryOperationOpensItsScene(expectedNextButtonClasses());
 }
 
 TEST(EveryRoute, BackButtonsOpenTheirMenu) { expectEveryOperationOpensItsScene(expectedBackButtonClasses()); }

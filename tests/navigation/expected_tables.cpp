@@ -13,8 +13,8 @@ std::string str(std::string_view text) { return std::string(text); }
 // ---- category menus ----
 
 struct MenuObject {
-    std::string_view name;
-    int category;
+  std::string_view name;
+  int category;
 };
 
 // A line for each category.
@@ -28,9 +28,9 @@ const MenuObject kMenuObjects[] = {
 // clang-format on
 
 std::string categoryMenuClass(Edition edition) {
-    if (edition == Edition::English) return "NewLevelBehaviourScript";
-    if (edition == Edition::German) return "GermanNewLevelBehaviourScript";
-    return str(info(edition).classCode) + "LevelBehaviourScript";
+  if (edition == Edition::English) return "NewLevelBehaviourScript";
+  if (edition == Edition::German) return "GermanNewLevelBehaviourScript";
+  return str(info(edition).classCode) + "LevelBehaviourScript";
 }
 
 // ---- level select ----
@@ -39,41 +39,41 @@ enum class NumberForm { TwoDigits, StickerCode };
 
 // Where a row group leads: the table's own edition, or a fixed one; some tables differ.
 struct Destination {
-    bool own;
-    Edition fixed;
+  bool own;
+  Edition fixed;
 };
 constexpr Destination kOwn{true, Edition::English};
 constexpr Destination to(Edition e) { return {false, e}; }
 
 struct RowGroup {
-    char id;
-    std::vector<std::string_view> stems;
-    NumberForm form;
-    int first;
-    int last;
-    int category;
-    Destination destination;
-    std::vector<std::pair<Edition, Edition>> exceptions;  // table edition -> destination edition
+  char id;
+  std::vector<std::string_view> stems;
+  NumberForm form;
+  int first;
+  int last;
+  int category;
+  Destination destination;
+  std::vector<std::pair<Edition, Edition>> exceptions;  // table edition -> destination edition
 };
 
 const std::vector<RowGroup>& rowGroups() {
-    static const std::vector<RowGroup> groups = {
-        {'A', {"Button"}, NumberForm::TwoDigits, 1, 30, 1, kOwn, {}},
-        {'B', {"Button", "Image"}, NumberForm::StickerCode, 1, 20, 2, kOwn, {}},
-        {'C', {"Button"}, NumberForm::StickerCode, 21, 30, 2, to(Edition::English), {}},
-        {'D', {"Puzzle"}, NumberForm::TwoDigits, 1, 20, 3, kOwn, {{Edition::German, Edition::English}}},
-        {'E', {"DePuzzle"}, NumberForm::TwoDigits, 1, 20, 3, to(Edition::German), {}},
-        {'F', {"Draw"}, NumberForm::TwoDigits, 1, 20, 4, to(Edition::English), {}},
-        {'G', {"DeDraw"}, NumberForm::TwoDigits, 1, 20, 4, kOwn, {{Edition::English, Edition::German}}},
-        {'H', {"DeButton"}, NumberForm::TwoDigits, 1, 30, 1, to(Edition::German), {}},
-        {'I', {"DeButton", "DeImage"}, NumberForm::StickerCode, 1, 20, 2, to(Edition::German), {}},
-    };
-    return groups;
+  static const std::vector<RowGroup> groups = {
+      {'A', {"Button"}, NumberForm::TwoDigits, 1, 30, 1, kOwn, {}},
+      {'B', {"Button", "Image"}, NumberForm::StickerCode, 1, 20, 2, kOwn, {}},
+      {'C', {"Button"}, NumberForm::StickerCode, 21, 30, 2, to(Edition::English), {}},
+      {'D', {"Puzzle"}, NumberForm::TwoDigits, 1, 20, 3, kOwn, {{Edition::German, Edition::English}}},
+      {'E', {"DePuzzle"}, NumberForm::TwoDigits, 1, 20, 3, to(Edition::German), {}},
+      {'F', {"Draw"}, NumberForm::TwoDigits, 1, 20, 4, to(Edition::English), {}},
+      {'G', {"DeDraw"}, NumberForm::TwoDigits, 1, 20, 4, kOwn, {{Edition::English, Edition::German}}},
+      {'H', {"DeButton"}, NumberForm::TwoDigits, 1, 30, 1, to(Edition::German), {}},
+      {'I', {"DeButton", "DeImage"}, NumberForm::StickerCode, 1, 20, 2, to(Edition::German), {}},
+  };
+  return groups;
 }
 
 struct LevelSelectTable {
-    Edition edition;
-    std::string_view groups;
+  Edition edition;
+  std::string_view groups;
 };
 
 const LevelSelectTable kLevelSelectTables[] = {
@@ -90,34 +90,34 @@ const LevelSelectTable kLevelSelectTables[] = {
 };
 
 Edition destinationOf(const RowGroup& group, Edition table) {
-    for (const auto& [from, dest] : group.exceptions) {
-        if (from == table) return dest;
-    }
-    return group.destination.own ? table : group.destination.fixed;
+  for (const auto& [from, dest] : group.exceptions) {
+    if (from == table) return dest;
+  }
+  return group.destination.own ? table : group.destination.fixed;
 }
 
 const RowGroup& groupById(char id) {
-    for (const RowGroup& g : rowGroups()) {
-        if (g.id == id) return g;
-    }
-    throw std::out_of_range(std::string("no row group ") + id);
+  for (const RowGroup& g : rowGroups()) {
+    if (g.id == id) return g;
+  }
+  throw std::out_of_range(std::string("no row group ") + id);
 }
 
 void addGroupRows(std::vector<ExpectedRow>& rows, const RowGroup& group, Edition table) {
-    const Edition dest = destinationOf(group, table);
-    for (std::string_view stem : group.stems) {
-        for (int n = group.first; n <= group.last; ++n) {
-            const std::string number = group.form == NumberForm::TwoDigits ? twoDigits(n) : stickerCode(n);
-            rows.push_back({str(stem) + number, levelPath(dest, group.category, n)});
-        }
+  const Edition dest = destinationOf(group, table);
+  for (std::string_view stem : group.stems) {
+    for (int n = group.first; n <= group.last; ++n) {
+      const std::string number = group.form == NumberForm::TwoDigits ? twoDigits(n) : stickerCode(n);
+      rows.push_back({str(stem) + number, levelPath(dest, group.category, n)});
     }
+  }
 }
 
 // ---- next buttons ----
 
 struct AdvertOperation {
-    std::string_view className;
-    std::string_view operation;
+  std::string_view className;
+  std::string_view operation;
 };
 
 const AdvertOperation kAdvertOperations[] = {
@@ -135,54 +135,54 @@ const AdvertOperation kAdvertOperations[] = {
 };
 
 bool showsAdvert(std::string_view className, std::string_view operation) {
-    for (const AdvertOperation& a : kAdvertOperations) {
-        if (a.className == className && a.operation == operation) return true;
-    }
-    return false;
+  for (const AdvertOperation& a : kAdvertOperations) {
+    if (a.className == className && a.operation == operation) return true;
+  }
+  return false;
 }
 
 // Operations `stem + number` for levels first..last of one category, two-digit or plain numbers.
-void addChain(ExpectedClass& c, std::string_view stem, bool twoDigitNumbers, Edition dest, int category,
-              int first, int last) {
-    for (int n = first; n <= last; ++n) {
-        std::string op = str(stem) + (twoDigitNumbers ? twoDigits(n) : std::to_string(n));
-        const bool advert = showsAdvert(c.className, op);
-        c.rows.push_back({std::move(op), levelPath(dest, category, n), advert});
-    }
+void addChain(
+    ExpectedClass& c, std::string_view stem, bool twoDigitNumbers, Edition dest, int category, int first, int last) {
+  for (int n = first; n <= last; ++n) {
+    std::string op = str(stem) + (twoDigitNumbers ? twoDigits(n) : std::to_string(n));
+    const bool advert = showsAdvert(c.className, op);
+    c.rows.push_back({std::move(op), levelPath(dest, category, n), advert});
+  }
 }
 
 void addNextButtonsOf(ExpectedTable& table, Edition edition) {
-    const std::string code = str(info(edition).classCode);
+  const std::string code = str(info(edition).classCode);
 
-    ExpectedClass menu1{code + "NextButtonAnimals", "", edition, {}};
-    addChain(menu1, "GoToNextLevel", true, edition, 1, 2, 30);
-    table.push_back(std::move(menu1));
+  ExpectedClass menu1{code + "NextButtonAnimals", "", edition, {}};
+  addChain(menu1, "GoToNextLevel", true, edition, 1, 2, 30);
+  table.push_back(std::move(menu1));
 
-    if (edition == Edition::English || edition == Edition::German) {
-        // One class for level 2, then one class per level, each with one operation.
-        ExpectedClass first{code + "NextButtonDraw", "", edition, {}};
-        addChain(first, "backTo" + code + "NextSceneDraw", false, edition, 4, 2, 2);
-        table.push_back(std::move(first));
-        for (int n = 3; n <= 20; ++n) {
-            ExpectedClass link{code + "NextButtonDrawTo" + std::to_string(n), "", edition, {}};
-            addChain(link, "backTo" + code + "NextButtonToDraw", false, edition, 4, n, n);
-            table.push_back(std::move(link));
-        }
-    } else {
-        ExpectedClass menu4{code + "NextButtonDraw", "", edition, {}};
-        addChain(menu4, "backToNextSceneDraw", false, edition, 4, 2, 20);
-        table.push_back(std::move(menu4));
+  if (edition == Edition::English || edition == Edition::German) {
+    // One class for level 2, then one class per level, each with one operation.
+    ExpectedClass first{code + "NextButtonDraw", "", edition, {}};
+    addChain(first, "backTo" + code + "NextSceneDraw", false, edition, 4, 2, 2);
+    table.push_back(std::move(first));
+    for (int n = 3; n <= 20; ++n) {
+      ExpectedClass link{code + "NextButtonDrawTo" + std::to_string(n), "", edition, {}};
+      addChain(link, "backTo" + code + "NextButtonToDraw", false, edition, 4, n, n);
+      table.push_back(std::move(link));
     }
+  } else {
+    ExpectedClass menu4{code + "NextButtonDraw", "", edition, {}};
+    addChain(menu4, "backToNextSceneDraw", false, edition, 4, 2, 20);
+    table.push_back(std::move(menu4));
+  }
 
-    ExpectedClass menu23{code + "NextButtonStickers02", "", edition, {}};
-    addChain(menu23, "GoToNextButtonStickers", true, edition, 2, 2, 20);
-    if (edition != Edition::German) {
-        addChain(menu23, "GoToNextButtonPuzzle", true, edition, 3, 2, 20);
-    }
-    if (edition != Edition::German && edition != Edition::Arabic) {
-        addChain(menu23, "GoToNextButtonDePuzzle", true, Edition::German, 3, 2, 20);
-    }
-    table.push_back(std::move(menu23));
+  ExpectedClass menu23{code + "NextButtonStickers02", "", edition, {}};
+  addChain(menu23, "GoToNextButtonStickers", true, edition, 2, 2, 20);
+  if (edition != Edition::German) {
+    addChain(menu23, "GoToNextButtonPuzzle", true, edition, 3, 2, 20);
+  }
+  if (edition != Edition::German && edition != Edition::Arabic) {
+    addChain(menu23, "GoToNextButtonDePuzzle", true, Edition::German, 3, 2, 20);
+  }
+  table.push_back(std::move(menu23));
 }
 
 // ---- back buttons ----
@@ -190,9 +190,9 @@ void addNextButtonsOf(ExpectedTable& table, Edition edition) {
 enum class BackTarget { MainMenu, Category1ByBareName, Category2, Category3, Category4 };
 
 struct BackKind {
-    BackTarget target;
-    std::string_view stem;       // regular class name after the class code
-    std::string_view operation;  // regular operation
+  BackTarget target;
+  std::string_view stem;       // regular class name after the class code
+  std::string_view operation;  // regular operation
 };
 
 const BackKind kBackKinds[] = {
@@ -205,10 +205,10 @@ const BackKind kBackKinds[] = {
 
 // The English and German back buttons, named outside the regular rule.
 struct IrregularBack {
-    BackTarget target;
-    Edition edition;
-    std::string_view className;
-    std::string_view operation;
+  BackTarget target;
+  Edition edition;
+  std::string_view className;
+  std::string_view operation;
 };
 
 const IrregularBack kIrregularBacks[] = {
@@ -227,91 +227,95 @@ const IrregularBack kIrregularBacks[] = {
 };
 
 std::string backScene(BackTarget target, Edition edition) {
-    switch (target) {
-        case BackTarget::MainMenu:
-            // The English one names its main menu by bare name.
-            return edition == Edition::English ? lastComponent(mainMenuPath(edition)) : mainMenuPath(edition);
-        case BackTarget::Category1ByBareName: return lastComponent(categoryPath(edition, 1));
-        case BackTarget::Category2: return categoryPath(edition, 2);
-        case BackTarget::Category3: return categoryPath(edition, 3);
-        case BackTarget::Category4: return categoryPath(edition, 4);
-    }
-    throw std::logic_error("unknown back target");
+  switch (target) {
+    case BackTarget::MainMenu:
+      // The English one names its main menu by bare name.
+      return edition == Edition::English ? lastComponent(mainMenuPath(edition)) : mainMenuPath(edition);
+    case BackTarget::Category1ByBareName:
+      return lastComponent(categoryPath(edition, 1));
+    case BackTarget::Category2:
+      return categoryPath(edition, 2);
+    case BackTarget::Category3:
+      return categoryPath(edition, 3);
+    case BackTarget::Category4:
+      return categoryPath(edition, 4);
+  }
+  throw std::logic_error("unknown back target");
 }
 
 ExpectedClass backClass(std::string className, std::string operation, BackTarget target, Edition edition) {
-    const bool advert = className == "DeBackButtonScriptTwo";
-    return {className, "", edition, {{std::move(operation), backScene(target, edition), advert}}};
+  const bool advert = className == "DeBackButtonScriptTwo";
+  return {className, "", edition, {{std::move(operation), backScene(target, edition), advert}}};
 }
 
 }  // namespace
 
 ExpectedTable expectedLanguageClasses() {
-    ExpectedTable table;
-    for (const EditionInfo& e : editions()) {
-        table.push_back({str(e.languageClass), "", e.edition, {{str(e.languageOperation), mainMenuPath(e.edition)}}});
-    }
-    return table;
+  ExpectedTable table;
+  for (const EditionInfo& e : editions()) {
+    table.push_back({str(e.languageClass), "", e.edition, {{str(e.languageOperation), mainMenuPath(e.edition)}}});
+  }
+  return table;
 }
 
 ExpectedTable expectedEntryClasses() {
-    return {
-        {"Languages", "", Edition::English, {{"LoadSceneLanguages", "Languages"}}},
-        {"LoadClose", "", Edition::English, {{"LoadSceneCloseToMainMenu", "MainMenu"}}},
-        {"BackButtonScript", "", Edition::English, {{"backToMainMenu", "MainMenu"}}},
-    };
+  return {
+      {"Languages", "", Edition::English, {{"LoadSceneLanguages", "Languages"}}},
+      {"LoadClose", "", Edition::English, {{"LoadSceneCloseToMainMenu", "MainMenu"}}},
+      {"BackButtonScript", "", Edition::English, {{"backToMainMenu", "MainMenu"}}},
+  };
 }
 
 ExpectedTable expectedSceneSelectClasses() {
-    return {{"SceneSelectScript", "selectScene", Edition::English, {{"ButtonPlay", mainMenuPath(Edition::English)}}}};
+  return {{"SceneSelectScript", "selectScene", Edition::English, {{"ButtonPlay", mainMenuPath(Edition::English)}}}};
 }
 
 ExpectedTable expectedCategoryMenuClasses() {
-    ExpectedTable table;
-    for (const EditionInfo& e : editions()) {
-        ExpectedClass c{categoryMenuClass(e.edition), "selectScene", e.edition, {}};
-        for (const MenuObject& o : kMenuObjects) {
-            c.rows.push_back({str(o.name), categoryPath(e.edition, o.category)});
-        }
-        table.push_back(std::move(c));
+  ExpectedTable table;
+  for (const EditionInfo& e : editions()) {
+    ExpectedClass c{categoryMenuClass(e.edition), "selectScene", e.edition, {}};
+    for (const MenuObject& o : kMenuObjects) {
+      c.rows.push_back({str(o.name), categoryPath(e.edition, o.category)});
     }
-    return table;
+    table.push_back(std::move(c));
+  }
+  return table;
 }
 
 ExpectedTable expectedLevelSelectClasses() {
-    ExpectedTable table;
-    for (const LevelSelectTable& t : kLevelSelectTables) {
-        ExpectedClass c{str(info(t.edition).classCode) + "SceneLevelSelect", "selectScene", t.edition, {}};
-        for (char id : t.groups) addGroupRows(c.rows, groupById(id), t.edition);
-        table.push_back(std::move(c));
-    }
-    return table;
+  ExpectedTable table;
+  for (const LevelSelectTable& t : kLevelSelectTables) {
+    ExpectedClass c{str(info(t.edition).classCode) + "SceneLevelSelect", "selectScene", t.edition, {}};
+    for (char id : t.groups) addGroupRows(c.rows, groupById(id), t.edition);
+    table.push_back(std::move(c));
+  }
+  return table;
 }
 
 ExpectedTable expectedNextButtonClasses() {
-    ExpectedTable table;
-    for (const EditionInfo& e : editions()) addNextButtonsOf(table, e.edition);
-    return table;
+  ExpectedTable table;
+  for (const EditionInfo& e : editions()) addNextButtonsOf(table, e.edition);
+  return table;
 }
 
 ExpectedTable expectedBackButtonClasses() {
-    ExpectedTable table;
-    for (const IrregularBack& b : kIrregularBacks) {
-        table.push_back(backClass(str(b.className), str(b.operation), b.target, b.edition));
+  ExpectedTable table;
+  for (const IrregularBack& b : kIrregularBacks) {
+    table.push_back(backClass(str(b.className), str(b.operation), b.target, b.edition));
+  }
+  for (const BackKind& kind : kBackKinds) {
+    for (Edition edition : regularEditions()) {
+      table.push_back(
+          backClass(str(info(edition).classCode) + str(kind.stem), str(kind.operation), kind.target, edition));
     }
-    for (const BackKind& kind : kBackKinds) {
-        for (Edition edition : regularEditions()) {
-            table.push_back(backClass(str(info(edition).classCode) + str(kind.stem), str(kind.operation), kind.target,
-                                      edition));
-        }
-    }
-    return table;
+  }
+  return table;
 }
 
 std::vector<std::string> classNames(const ExpectedTable& table) {
-    std::vector<std::string> names;
-    for (const ExpectedClass& c : table) names.push_back(c.className);
-    return names;
+  std::vector<std::string> names;
+  for (const ExpectedClass& c : table) names.push_back(c.className);
+  return names;
 }
 
 }  // namespace nav_test

@@ -11,16 +11,16 @@
 namespace nav_test {
 
 struct ExpectedRow {
-    std::string key;
-    std::string scene;
-    bool advertFirst = false;
+  std::string key;
+  std::string scene;
+  bool advertFirst = false;
 };
 
 struct ExpectedClass {
-    std::string className;
-    std::string operation;  // the keyed classes' one operation; empty for operation tables
-    Edition edition;        // whose levels or menus the class serves
-    std::vector<ExpectedRow> rows;
+  std::string className;
+  std::string operation;  // the keyed classes' one operation; empty for operation tables
+  Edition edition;        // whose levels or menus the class serves
+  std::vector<ExpectedRow> rows;
 };
 
 using ExpectedTable = std::vector<ExpectedClass>;

@@ -14,13 +14,13 @@ namespace nav_test {
 using playtree::navigation::Edition;
 
 struct EditionInfo {
-    Edition edition;
-    std::string_view name;
-    std::string_view classCode;  // prefix of the edition's component classes
-    std::string_view prefix;     // prefix of the edition's scene names
-    std::string_view root;       // top folder; empty where the scenes lie under several roots
-    std::string_view languageClass;
-    std::string_view languageOperation;
+  Edition edition;
+  std::string_view name;
+  std::string_view classCode;  // prefix of the edition's component classes
+  std::string_view prefix;     // prefix of the edition's scene names
+  std::string_view root;       // top folder; empty where the scenes lie under several roots
+  std::string_view languageClass;
+  std::string_view languageOperation;
 };
 
 const std::vector<EditionInfo>& editions();  // all ten, English first
@@ -35,8 +35,8 @@ std::string mainMenuPath(Edition edition);
 std::string categoryPath(Edition edition, int category);
 std::string levelPath(Edition edition, int category, int level);
 
-std::string twoDigits(int n);      // 7 -> "07"
-std::string stickerCode(int n);    // 7 -> "077", 10 -> "101", 21 -> "211"
+std::string twoDigits(int n);    // 7 -> "07"
+std::string stickerCode(int n);  // 7 -> "077", 10 -> "101", 21 -> "211"
 std::string lastComponent(std::string_view path);
 
 }  // namespace nav_test

@@ -16,64 +16,64 @@ namespace nav_test {
 // What one trigger did in its frame: the scene texts asked for and opened, the errors logged,
 // and the adverts shown.
 struct Outcome {
-    std::vector<std::string> scenes;
-    std::vector<std::string> paths;
-    std::vector<std::string> errors;
-    int adverts = 0;
+  std::vector<std::string> scenes;
+  std::vector<std::string> paths;
+  std::vector<std::string> errors;
+  int adverts = 0;
 };
 
 // The second advert service as the packs provide it: ready or not, counting what it shows.
 class CountingAdverts : public playtree::services::DefaultAdService {
-public:
-    bool ready = true;
-    int shown = 0;
-    bool isReady() const override { return ready; }
-    void show() override { ++shown; }
+ public:
+  bool ready = true;
+  int shown = 0;
+  bool isReady() const override { return ready; }
+  void show() override { ++shown; }
 };
 
 enum class Adverts { Provided, None };
 
 class ProbePack {
-public:
-    // With Adverts::None the engine has no second advert service at all.
-    explicit ProbePack(Adverts adverts = Adverts::Provided);
-    ~ProbePack();
+ public:
+  // With Adverts::None the engine has no second advert service at all.
+  explicit ProbePack(Adverts adverts = Adverts::Provided);
+  ~ProbePack();
 
-    // A scene whose one button, named objectName, sits at the centre of the screen and carries
-    // className and a Control whose tap calls className.operation. Returns the probe's scene.
-    std::string addButton(const std::string& className, const std::string& operation,
-                          const std::string& objectName);
-    // A scene with one object per name, each carrying className and nothing else.
-    std::string addObjects(const std::string& className, const std::vector<std::string>& objectNames);
-    // Any further file, e.g. a scene under test in place of an empty catalogue scene.
-    void addFile(const std::string& relativePath, const std::string& text);
+  // A scene whose one button, named objectName, sits at the centre of the screen and carries
+  // className and a Control whose tap calls className.operation. Returns the probe's scene.
+  std::string addButton(const std::string& className, const std::string& operation, const std::string& objectName);
+  // A scene with one object per name, each carrying className and nothing else.
+  std::string addObjects(const std::string& className, const std::vector<std::string>& objectNames);
+  // Any further file, e.g. a scene under test in place of an empty catalogue scene.
+  void addFile(const std::string& relativePath, const std::string& text);
 
-    playtree::testing::Harness& start();
-    playtree::testing::Harness& harness() { return *harness_; }
-    CountingAdverts& adverts() { return adverts_; }
+  playtree::testing::Harness& start();
+  playtree::testing::Harness& harness() { return *harness_; }
+  CountingAdverts& adverts() { return adverts_; }
 
-    // Opens the probe, taps the centre of the screen and reports what that did.
-    Outcome tap(const std::string& probe);
-    // Taps the named object of the open scene at its screen point.
-    Outcome tapObject(const std::string& objectName);
-    bool open(const std::string& scene);
-    // Sends the message to the object of that name in the open scene, as a dispatcher would, and
-    // runs the frame.
-    Outcome send(const std::string& objectName, const std::string& message, playtree::ObjectRef arg = {});
+  // Opens the probe, taps the centre of the screen and reports what that did.
+  Outcome tap(const std::string& probe);
+  // Taps the named object of the open scene at its screen point.
+  Outcome tapObject(const std::string& objectName);
+  bool open(const std::string& scene);
+  // Sends the message to the object of that name in the open scene, as a dispatcher would, and
+  // runs the frame.
+  Outcome send(const std::string& objectName, const std::string& message, playtree::ObjectRef arg = {});
 
-private:
-    void beginTrigger();
-    Outcome outcome() const;
+ private:
+  void beginTrigger();
+  Outcome outcome() const;
 
-    playtree::testing::TempContent content_;
-    CountingAdverts adverts_;  // before the harness: the engine holds it
-    Adverts provide_;
-    std::unique_ptr<playtree::testing::Harness> harness_;
-    int probes_ = 0;
+  playtree::testing::TempContent content_;
+  CountingAdverts adverts_;  // before the harness: the engine holds it
+  Adverts provide_;
+  std::unique_ptr<playtree::testing::Harness> harness_;
+  int probes_ = 0;
 };
 
 // The texts of every line of that event in the trace, under that key.
-std::vector<std::string> texts(const std::vector<nlohmann::json>& trace, const std::string& event,
+std::vector<std::string> texts(const std::vector<nlohmann::json>& trace,
+                               const std::string& event,
                                const std::string& key);
 
 }  // namespace nav_test

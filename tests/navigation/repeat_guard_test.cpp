@@ -13,8 +13,10 @@ std::string scene(const char* component, const char* operation) {
   return std::string(R"({"objects": [
     {"id": "cam", "name": "Main Camera", "position": [0, 0, -10], "components": [{"type": "Camera", "size": 5}]},
     {"id": "go", "name": "Go", "components": [
-      {"type": "Collider2D", "size": [3, 3]}, {"type": ")") + component + R"("},
-      {"type": "Control", "onClick": [{"component": ")" + component + R"(", "operation": ")" + operation + R"("}]}]},
+      {"type": "Collider2D", "size": [3, 3]}, {"type": ")") +
+         component + R"("},
+      {"type": "Control", "onClick": [{"component": ")" +
+         component + R"(", "operation": ")" + operation + R"("}]}]},
     {"id": "esc", "name": "Esc", "components": [
       {"type": "EscapeKey", "onEscape": [{"object": "go", "component": "Control", "operation": "click"}]}]}
   ]})";
@@ -37,8 +39,11 @@ TEST_F(RepeatGuard, FastRepeatsMoveOneSceneAndSpacedOnesEach) {
   };
   const Case cases[] = {
       {"triple tap", "1 tap Go\n4 tap Go\n7 tap Go\n", 30, 1},
-      {"triple touch", "1 touch began 640 360\n2 touch ended 640 360\n5 touch began 640 360\n6 touch ended 640 360\n"
-                       "9 touch began 640 360\n10 touch ended 640 360\n", 30, 1},
+      {"triple touch",
+       "1 touch began 640 360\n2 touch ended 640 360\n5 touch began 640 360\n6 touch ended 640 360\n"
+       "9 touch began 640 360\n10 touch ended 640 360\n",
+       30,
+       1},
       {"triple tap a quarter second apart", "1 tap Go\n16 tap Go\n31 tap Go\n", 60, 1},
       {"taps half a second apart", "1 tap Go\n31 tap Go\n61 tap Go\n", 90, 3},
       {"a tap just past the window a repeat kept open", "1 tap Go\n16 tap Go\n38 tap Go\n", 60, 2},

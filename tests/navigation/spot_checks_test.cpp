@@ -16,47 +16,48 @@ namespace nav = playtree::navigation;
 
 // What a class opens for an operation or object name; nothing when it has no such row.
 std::optional<std::string_view> opens(std::string_view className, std::string_view key) {
-    for (auto classes : {nav::languageClasses(), nav::entryClasses(), nav::nextButtonClasses(), nav::backButtonClasses()}) {
-        for (const auto& c : classes) {
-            if (c.className != className) continue;
-            for (const auto& r : c.routes) {
-                if (r.operation == key) return r.scene;
-            }
-            return std::nullopt;
-        }
+  for (auto classes :
+       {nav::languageClasses(), nav::entryClasses(), nav::nextButtonClasses(), nav::backButtonClasses()}) {
+    for (const auto& c : classes) {
+      if (c.className != className) continue;
+      for (const auto& r : c.routes) {
+        if (r.operation == key) return r.scene;
+      }
+      return std::nullopt;
     }
-    for (auto classes : {nav::sceneSelectClasses(), nav::categoryMenuClasses(), nav::levelSelectClasses()}) {
-        for (const auto& c : classes) {
-            if (c.className != className) continue;
-            for (const auto& r : c.rows) {
-                if (r.key == key) return r.scene;
-            }
-            return std::nullopt;
-        }
+  }
+  for (auto classes : {nav::sceneSelectClasses(), nav::categoryMenuClasses(), nav::levelSelectClasses()}) {
+    for (const auto& c : classes) {
+      if (c.className != className) continue;
+      for (const auto& r : c.rows) {
+        if (r.key == key) return r.scene;
+      }
+      return std::nullopt;
     }
-    ADD_FAILURE() << "no class " << className;
-    return std::nullopt;
+  }
+  ADD_FAILURE() << "no class " << className;
+  return std::nullopt;
 }
 
 bool showsAdvertFirst(std::string_view className, std::string_view operation) {
-    for (auto classes : {nav::nextButtonClasses(), nav::backButtonClasses()}) {
-        for (const auto& c : classes) {
-            if (c.className != className) continue;
-            for (const auto& r : c.routes) {
-                if (r.operation == operation) return r.advertFirst;
-            }
-        }
+  for (auto classes : {nav::nextButtonClasses(), nav::backButtonClasses()}) {
+    for (const auto& c : classes) {
+      if (c.className != className) continue;
+      for (const auto& r : c.routes) {
+        if (r.operation == operation) return r.advertFirst;
+      }
     }
-    ADD_FAILURE() << "no operation " << className << "." << operation;
-    return false;
+  }
+  ADD_FAILURE() << "no operation " << className << "." << operation;
+  return false;
 }
 
 constexpr std::string_view kNothing;  // the row is absent: the call does nothing
 
 struct OpensCase {
-    std::string_view className;
-    std::string_view key;
-    std::string_view scene;
+  std::string_view className;
+  std::string_view key;
+  std::string_view scene;
 };
 
 const OpensCase kOpensCases[] = {
@@ -157,115 +158,116 @@ const OpensCase kOpensCases[] = {
 };
 
 TEST(SpotChecks, OperationsAndTilesOpenTheirScene) {
-    for (const OpensCase& c : kOpensCases) {
-        const auto scene = opens(c.className, c.key);
-        if (c.scene.empty()) {
-            EXPECT_FALSE(scene) << c.className << " \"" << c.key << "\" should do nothing, opens " << scene.value_or("");
-        } else {
-            EXPECT_EQ(scene.value_or("<nothing>"), c.scene) << c.className << " \"" << c.key << "\"";
-        }
+  for (const OpensCase& c : kOpensCases) {
+    const auto scene = opens(c.className, c.key);
+    if (c.scene.empty()) {
+      EXPECT_FALSE(scene) << c.className << " \"" << c.key << "\" should do nothing, opens " << scene.value_or("");
+    } else {
+      EXPECT_EQ(scene.value_or("<nothing>"), c.scene) << c.className << " \"" << c.key << "\"";
     }
+  }
 }
 
 struct AdvertCase {
-    std::string_view className;
-    std::string_view operation;
-    bool advertFirst;
+  std::string_view className;
+  std::string_view operation;
+  bool advertFirst;
 };
 
 TEST(SpotChecks, AdvertBeforeTheLoad) {
-    const AdvertCase cases[] = {
-        {"DeNextButtonStickers02", "GoToNextButtonStickers03", true},
-        {"DeNextButtonStickers02", "GoToNextButtonStickers04", false},
-        {"ChNextButtonStickers02", "GoToNextButtonDePuzzle17", true},
-        {"ChNextButtonStickers02", "GoToNextButtonDePuzzle13", false},
-        {"NextButtonStickers02", "GoToNextButtonDePuzzle13", true},
-        {"NextButtonStickers02", "GoToNextButtonDePuzzle17", false},
-        {"DeBackButtonScriptTwo", "BackToDeSampleScene2", true},
-        {"BackButtonScriptTwo", "BackToSampleScene2", false},
-    };
-    for (const AdvertCase& c : cases) {
-        EXPECT_EQ(showsAdvertFirst(c.className, c.operation), c.advertFirst) << c.className << "." << c.operation;
-    }
+  const AdvertCase cases[] = {
+      {"DeNextButtonStickers02", "GoToNextButtonStickers03", true},
+      {"DeNextButtonStickers02", "GoToNextButtonStickers04", false},
+      {"ChNextButtonStickers02", "GoToNextButtonDePuzzle17", true},
+      {"ChNextButtonStickers02", "GoToNextButtonDePuzzle13", false},
+      {"NextButtonStickers02", "GoToNextButtonDePuzzle13", true},
+      {"NextButtonStickers02", "GoToNextButtonDePuzzle17", false},
+      {"DeBackButtonScriptTwo", "BackToDeSampleScene2", true},
+      {"BackButtonScriptTwo", "BackToSampleScene2", false},
+  };
+  for (const AdvertCase& c : cases) {
+    EXPECT_EQ(showsAdvertFirst(c.className, c.operation), c.advertFirst) << c.className << "." << c.operation;
+  }
 }
 
 struct CatalogueCase {
-    std::string_view text;
-    std::string_view scene;  // the scene it designates; empty: none
+  std::string_view text;
+  std::string_view scene;  // the scene it designates; empty: none
 };
 
 TEST(SpotChecks, TextsAndTheScenesTheyDesignate) {
-    const CatalogueCase cases[] = {
-        {"ArSampleScene", "Ar/Menu1/ArSampleScene"},
-        {"Ar/Menu1/ArSampleScene", "Ar/Menu1/ArSampleScene"},
-        {"Draw1", "Paint Book 2d/Scenes/Draw1"},
-        {"SelectLevel", "Scenes/Main/SelectLevel"},
-        {"DeSampleScene", "Scenes/DeSampleScene/DeSampleScene"},
-        {"MainMenu", "MainMenu"},
-        {"Languages", "Languages"},
-        {"Ar/Menu3/Level/ArPuzzle011", "Ar/Menu3/Level/ArPuzzle011"},
-        {"Ar/Menu3/Level/ArPuzzle11", kNothing},
-        {"Ar/Menu4/Level/ArDraw7", "Ar/Menu4/Level/ArDraw7"},
-        {"Ar/Menu4/Level/ArDraw07", kNothing},
-        {"Ruski/Menu1/Level/RuLeve13", "Ruski/Menu1/Level/RuLeve13"},
-        {"Ruski/Menu1/Level/RuLevel13", kNothing},
-        {"Ruski/Menu1/Level/RuLevel12", "Ruski/Menu1/Level/RuLevel12"},
-        {"It/Menu3/Level/ItPuzzle010", "It/Menu3/Level/ItPuzzle010"},
-        {"It/Menu3/Level/ItPuzzle10", kNothing},
-        {"Ar/Menu3/Level/ArPuzzle10", "Ar/Menu3/Level/ArPuzzle10"},
-        {"Qponski/Menu4/Level/QpDraw20", "Qponski/Menu4/Level/QpDraw20"},
-        {"Frenski/Menu2/FrSampleScene2", "Frenski/Menu2/FrSampleScene2"},
-        {"Stickers 2d/Scenes/Stickers30", "Stickers 2d/Scenes/Stickers30"},
-        {"Stickers 2d/Scenes/Stickers31", kNothing},
-        {"Stickers 2d/Scenes/DeStikerc/DeStickers20", "Stickers 2d/Scenes/DeStikerc/DeStickers20"},
-        {"Stickers 2d/Scenes/DeStikerc/DeStickers21", kNothing},
-        {"Stickers 2d/Scenes/DeStickers/DeStickers01", kNothing},
-        {"Stickers2d/Scenes/Stickers27", kNothing},
-        {"scenes/main/selectlevel", kNothing},
-        {"Paint Book 2d/Scenes/Draw9", "Paint Book 2d/Scenes/Draw9"},
-        {"Scenes/Levels/Level05", "Scenes/Levels/Level05"},
-        {"Stickers 2d/Scenes/Menu3/Puzzle015", "Stickers 2d/Scenes/Menu3/Puzzle015"},
-        {"Scenes/Levels/DeLevels/DeLevel30", "Scenes/Levels/DeLevels/DeLevel30"},
-        {"Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle020", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle020"},
-        {"Paint Book 2d/Scenes/DeDraw/DeDraw12", "Paint Book 2d/Scenes/DeDraw/DeDraw12"},
-    };
-    const CatalogueLookup lookup;
-    for (const CatalogueCase& c : cases) {
-        const nav::CatalogueScene* scene = lookup.resolve(c.text);
-        if (c.scene.empty()) {
-            EXPECT_EQ(scene, nullptr) << "\"" << c.text << "\" should name no scene";
-        } else {
-            ASSERT_NE(scene, nullptr) << "\"" << c.text << "\" names no scene";
-            EXPECT_EQ(scene->path, c.scene) << c.text;
-        }
+  const CatalogueCase cases[] = {
+      {"ArSampleScene", "Ar/Menu1/ArSampleScene"},
+      {"Ar/Menu1/ArSampleScene", "Ar/Menu1/ArSampleScene"},
+      {"Draw1", "Paint Book 2d/Scenes/Draw1"},
+      {"SelectLevel", "Scenes/Main/SelectLevel"},
+      {"DeSampleScene", "Scenes/DeSampleScene/DeSampleScene"},
+      {"MainMenu", "MainMenu"},
+      {"Languages", "Languages"},
+      {"Ar/Menu3/Level/ArPuzzle011", "Ar/Menu3/Level/ArPuzzle011"},
+      {"Ar/Menu3/Level/ArPuzzle11", kNothing},
+      {"Ar/Menu4/Level/ArDraw7", "Ar/Menu4/Level/ArDraw7"},
+      {"Ar/Menu4/Level/ArDraw07", kNothing},
+      {"Ruski/Menu1/Level/RuLeve13", "Ruski/Menu1/Level/RuLeve13"},
+      {"Ruski/Menu1/Level/RuLevel13", kNothing},
+      {"Ruski/Menu1/Level/RuLevel12", "Ruski/Menu1/Level/RuLevel12"},
+      {"It/Menu3/Level/ItPuzzle010", "It/Menu3/Level/ItPuzzle010"},
+      {"It/Menu3/Level/ItPuzzle10", kNothing},
+      {"Ar/Menu3/Level/ArPuzzle10", "Ar/Menu3/Level/ArPuzzle10"},
+      {"Qponski/Menu4/Level/QpDraw20", "Qponski/Menu4/Level/QpDraw20"},
+      {"Frenski/Menu2/FrSampleScene2", "Frenski/Menu2/FrSampleScene2"},
+      {"Stickers 2d/Scenes/Stickers30", "Stickers 2d/Scenes/Stickers30"},
+      {"Stickers 2d/Scenes/Stickers31", kNothing},
+      {"Stickers 2d/Scenes/DeStikerc/DeStickers20", "Stickers 2d/Scenes/DeStikerc/DeStickers20"},
+      {"Stickers 2d/Scenes/DeStikerc/DeStickers21", kNothing},
+      {"Stickers 2d/Scenes/DeStickers/DeStickers01", kNothing},
+      {"Stickers2d/Scenes/Stickers27", kNothing},
+      {"scenes/main/selectlevel", kNothing},
+      {"Paint Book 2d/Scenes/Draw9", "Paint Book 2d/Scenes/Draw9"},
+      {"Scenes/Levels/Level05", "Scenes/Levels/Level05"},
+      {"Stickers 2d/Scenes/Menu3/Puzzle015", "Stickers 2d/Scenes/Menu3/Puzzle015"},
+      {"Scenes/Levels/DeLevels/DeLevel30", "Scenes/Levels/DeLevels/DeLevel30"},
+      {"Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle020",
+       "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle020"},
+      {"Paint Book 2d/Scenes/DeDraw/DeDraw12", "Paint Book 2d/Scenes/DeDraw/DeDraw12"},
+  };
+  const CatalogueLookup lookup;
+  for (const CatalogueCase& c : cases) {
+    const nav::CatalogueScene* scene = lookup.resolve(c.text);
+    if (c.scene.empty()) {
+      EXPECT_EQ(scene, nullptr) << "\"" << c.text << "\" should name no scene";
+    } else {
+      ASSERT_NE(scene, nullptr) << "\"" << c.text << "\" names no scene";
+      EXPECT_EQ(scene->path, c.scene) << c.text;
     }
+  }
 }
 
 TEST(SpotChecks, CatalogueFilesLevelsByEditionCategoryAndNumber) {
-    struct Filed {
-        std::string_view path;
-        nav::Edition edition;
-        int category;
-        int level;
-    };
-    const Filed cases[] = {
-        {"Ar/Menu3/Level/ArPuzzle011", nav::Edition::Arabic, 3, 11},
-        {"Ruski/Menu1/Level/RuLeve13", nav::Edition::Russian, 1, 13},
-        {"It/Menu3/Level/ItPuzzle010", nav::Edition::Italian, 3, 10},
-        {"Paint Book 2d/Scenes/Draw1", nav::Edition::English, 4, 1},
-        {"Stickers 2d/Scenes/Stickers27", nav::Edition::English, 2, 27},
-        {"Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle03", nav::Edition::German, 3, 3},
-        {"Ispanski/Menu1/Level/IsLevel30", nav::Edition::Spanish, 1, 30},
-    };
-    const CatalogueLookup lookup;
-    for (const Filed& c : cases) {
-        const nav::CatalogueScene* scene = lookup.resolve(c.path);
-        ASSERT_NE(scene, nullptr) << c.path;
-        EXPECT_EQ(scene->layer, nav::Layer::Level) << c.path;
-        EXPECT_EQ(scene->edition, c.edition) << c.path;
-        EXPECT_EQ(scene->category, c.category) << c.path;
-        EXPECT_EQ(scene->level, c.level) << c.path;
-    }
+  struct Filed {
+    std::string_view path;
+    nav::Edition edition;
+    int category;
+    int level;
+  };
+  const Filed cases[] = {
+      {"Ar/Menu3/Level/ArPuzzle011", nav::Edition::Arabic, 3, 11},
+      {"Ruski/Menu1/Level/RuLeve13", nav::Edition::Russian, 1, 13},
+      {"It/Menu3/Level/ItPuzzle010", nav::Edition::Italian, 3, 10},
+      {"Paint Book 2d/Scenes/Draw1", nav::Edition::English, 4, 1},
+      {"Stickers 2d/Scenes/Stickers27", nav::Edition::English, 2, 27},
+      {"Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle03", nav::Edition::German, 3, 3},
+      {"Ispanski/Menu1/Level/IsLevel30", nav::Edition::Spanish, 1, 30},
+  };
+  const CatalogueLookup lookup;
+  for (const Filed& c : cases) {
+    const nav::CatalogueScene* scene = lookup.resolve(c.path);
+    ASSERT_NE(scene, nullptr) << c.path;
+    EXPECT_EQ(scene->layer, nav::Layer::Level) << c.path;
+    EXPECT_EQ(scene->edition, c.edition) << c.path;
+    EXPECT_EQ(scene->category, c.category) << c.path;
+    EXPECT_EQ(scene->level, c.level) << c.path;
+  }
 }
 
 }  // namespace

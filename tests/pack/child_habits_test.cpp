@@ -70,8 +70,8 @@ TEST(ChildHabits, EveryTapOnAControlOrButtonClicks) {
   int checked = 0;
   for (const char* scene : {"MainMenu", "Languages", "Scenes/Main/SelectLevel", "Scenes/Levels/Level01"}) {
     for (const char* object : {"Back", "ButtonDraw", "ButtonPlay", "English", "Next"}) {
-      RunResult run = runHeadless({"--content", kPack, "--scene", scene, "--frames", "3"},
-                                  std::string("1 tap ") + object + "\n");
+      RunResult run =
+          runHeadless({"--content", kPack, "--scene", scene, "--frames", "3"}, std::string("1 tap ") + object + "\n");
       if (loads(run).size() < 2) continue;  // not in this scene
       ++checked;
       bool clicked = false;
@@ -181,7 +181,8 @@ TEST(ChildHabits, TheBrushLeavesThePointItColoursInViewAndKeepsUnderTheControls)
       int lowestControl = 1 << 30;
       h.engine().forEachInSceneOrder([&](Object& o) {
         if (o.get<activities::Brush>()) brush = &o;
-        if (o.get<Control>() && o.get<SpriteRenderer>()) lowestControl = std::min(lowestControl, o.get<SpriteRenderer>()->order);
+        if (o.get<Control>() && o.get<SpriteRenderer>())
+          lowestControl = std::min(lowestControl, o.get<SpriteRenderer>()->order);
       });
       ASSERT_NE(brush, nullptr);
       ASSERT_FALSE(brush->children().empty());
@@ -195,7 +196,8 @@ TEST(ChildHabits, TheBrushLeavesThePointItColoursInViewAndKeepsUnderTheControls)
             ASSERT_TRUE(picture.sprite.rect) << child->name << ": the test measures a picture by its rectangle";
             const auto drawn = drawnArea(h.engine(), *child.get(), picture.sprite.rect->w, picture.sprite.rect->h);
             ASSERT_TRUE(drawn);
-            const std::string where = child->name + " with the pointer at " + std::to_string(x) + ", " + std::to_string(y);
+            const std::string where =
+                child->name + " with the pointer at " + std::to_string(x) + ", " + std::to_string(y);
             EXPECT_FALSE(drawn->covers(x, y)) << where << " covers the point";
             EXPECT_TRUE(drawn->within(screen.w, screen.h)) << where << " leaves the screen";
           }

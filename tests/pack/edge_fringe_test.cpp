@@ -42,11 +42,20 @@ TEST(BundledPack, PictureEdgesShowNoFringeOnTheScreen) {
     for (const char* scale : {"0.37", "0.61", "1", "1.7", "3.3"})
       objects += std::string(R"(, {"name": "S", "position": [)") + std::to_string(-7 + 3.5 * i++) +
                  R"(, 0, 0], "scale": [)" + scale + ", " + scale + R"(, 1], "components": [{"type": "SpriteRenderer",
-        "sprite": ")" + c.sprite + R"(", "color": )" + c.colour + "}]}";
+        "sprite": ")" +
+                 c.sprite + R"(", "color": )" + c.colour + "}]}";
     content.write("scenes/S.json", R"({"objects": [)" + objects + "]}");
     const std::string shot = (content.root() / "shot.png").string();
-    ASSERT_EQ(runHeadless({"--content", content.root().string(), "--scene", "S", "--frames", "1", "--size", "1280x720",
-                           "--screenshot", shot})
+    ASSERT_EQ(runHeadless({"--content",
+                           content.root().string(),
+                           "--scene",
+                           "S",
+                           "--frames",
+                           "1",
+                           "--size",
+                           "1280x720",
+                           "--screenshot",
+                           shot})
                   .status,
               0);
     SDL_Surface* loaded = IMG_Load(shot.c_str());

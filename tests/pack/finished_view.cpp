@@ -42,10 +42,12 @@ std::vector<std::string> finishedViewProblems(tools::PointerDriver& driver) {
     const auto drawn = drawnArea(engine, *prize);
     if (!drawn) return {"the prize's picture cannot be read"};
     for (const auto& [name, area] : picture)
-      if (drawn->overlaps(area)) problems.push_back("the prize covers " + name + " " + std::to_string(frame) + " frames on");
+      if (drawn->overlaps(area))
+        problems.push_back("the prize covers " + name + " " + std::to_string(frame) + " frames on");
   }
   engine.forEachActive<activities::Celebration>([&](activities::Celebration& c) {
-    if (!c.fadeTag.empty() && !engine.findWithTag(c.fadeTag).empty()) problems.push_back(c.fadeTag.text() + " still shows");
+    if (!c.fadeTag.empty() && !engine.findWithTag(c.fadeTag).empty())
+      problems.push_back(c.fadeTag.text() + " still shows");
   });
   return problems;
 }

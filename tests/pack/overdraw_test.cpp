@@ -6,12 +6,12 @@
 
 #include <SDL.h>
 
-#include "app/text_support.h"
-#include "engine/render/scene_renderer.h"
-#include "engine/render/texture_cache.h"
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include "app/text_support.h"
+#include "engine/render/scene_renderer.h"
+#include "engine/render/texture_cache.h"
 
 #include "navigation/catalogue.h"
 #include "tests/support/harness.h"

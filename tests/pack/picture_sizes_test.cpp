@@ -85,16 +85,21 @@ class Sizes {
     const float ry = sliced ? at->borderScale : (std::abs(at->h) + (large ? kSlack : -kSlack)) / source.h;
     const std::string key = s.sprite.path + " as \"" + o.name + "\"";
     char detail[160];
-    std::snprintf(detail, sizeof detail, "%dx%d picture drawn %.0fx%.0f", source.w, source.h, std::abs(at->w),
-                  std::abs(at->h));
+    std::snprintf(
+        detail, sizeof detail, "%dx%d picture drawn %.0fx%.0f", source.w, source.h, std::abs(at->w), std::abs(at->h));
     if (!large && std::max(rx, ry) > 1) note(tooLarge, key, std::max(rx, ry), scene, detail, true);
     if (large && std::min(rx, ry) < 0.5f) note(tooSmall, key, std::min(rx, ry), scene, detail, false);
   }
 
-  static void note(std::map<std::string, Use>& table, const std::string& key, float ratio, const std::string& scene,
-                   const char* detail, bool higherIsWorse) {
+  static void note(std::map<std::string, Use>& table,
+                   const std::string& key,
+                   float ratio,
+                   const std::string& scene,
+                   const char* detail,
+                   bool higherIsWorse) {
     auto [it, added] = table.try_emplace(key, Use{ratio, scene, detail});
-    if (!added && (higherIsWorse ? ratio > it->second.ratio : ratio < it->second.ratio)) it->second = {ratio, scene, detail};
+    if (!added && (higherIsWorse ? ratio > it->second.ratio : ratio < it->second.ratio))
+      it->second = {ratio, scene, detail};
   }
 
   std::map<std::string, PictureSize> pictures_;

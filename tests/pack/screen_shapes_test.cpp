@@ -89,8 +89,9 @@ TEST_P(ScreenShapes, EveryLevelPlaysToItsEnd) {
   EXPECT_EQ(levels, 910);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pack, ScreenShapes, ::testing::ValuesIn(tools::checkedScreenShapes()),
-                         [](const auto& info) { return tools::describe(info.param); });
+INSTANTIATE_TEST_SUITE_P(Pack, ScreenShapes, ::testing::ValuesIn(tools::checkedScreenShapes()), [](const auto& info) {
+  return tools::describe(info.param);
+});
 
 }  // namespace
 }  // namespace playtree::testing

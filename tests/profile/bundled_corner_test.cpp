@@ -12,9 +12,9 @@ namespace playtree::profile_test {
 namespace {
 
 testing::RunResult runMainMenu(const TempProfile& profile, const std::string& script, int frames) {
-  return testing::runHeadless({"--content", PLAYTREE_PACK_DIR, "--profile", profile.folder().string(), "--frames",
-                               std::to_string(frames)},
-                              script);
+  return testing::runHeadless(
+      {"--content", PLAYTREE_PACK_DIR, "--profile", profile.folder().string(), "--frames", std::to_string(frames)},
+      script);
 }
 
 TEST(BundledCorner, MusicOffAndStartAgainAreKeptForTheNextStart) {
@@ -57,10 +57,17 @@ TEST(BundledProgress, ALevelFinishedShowsItsTickAfterARestart) {
     auto result = tools::solveLevel(driver, "Scenes/Levels/Level02");
     ASSERT_TRUE(result.solved) << result.problem;
   }
-  EXPECT_EQ(profile.readJson("progress.json"), nlohmann::json::parse(R"({"version": 1, "won": ["Scenes/Levels/Level02"]})"));
+  EXPECT_EQ(profile.readJson("progress.json"),
+            nlohmann::json::parse(R"({"version": 1, "won": ["Scenes/Levels/Level02"]})"));
 
-  auto category = testing::runHeadless({"--content", PLAYTREE_PACK_DIR, "--profile", profile.folder().string(),
-                                        "--scene", "Scenes/SampleScene", "--frames", "2"});
+  auto category = testing::runHeadless({"--content",
+                                        PLAYTREE_PACK_DIR,
+                                        "--profile",
+                                        profile.folder().string(),
+                                        "--scene",
+                                        "Scenes/SampleScene",
+                                        "--frames",
+                                        "2"});
   ASSERT_EQ(category.status, 0);
   std::vector<bool> ticks;
   for (const auto& tile : category.dump["objects"])
@@ -69,8 +76,14 @@ TEST(BundledProgress, ALevelFinishedShowsItsTickAfterARestart) {
   ASSERT_EQ(ticks.size(), 30u);
   for (std::size_t i = 0; i < ticks.size(); ++i) EXPECT_EQ(ticks[i], i == 1) << "tile " << i + 1;
 
-  auto menu = testing::runHeadless({"--content", PLAYTREE_PACK_DIR, "--profile", profile.folder().string(), "--scene",
-                                    "Scenes/Main/SelectLevel", "--frames", "2"});
+  auto menu = testing::runHeadless({"--content",
+                                    PLAYTREE_PACK_DIR,
+                                    "--profile",
+                                    profile.folder().string(),
+                                    "--scene",
+                                    "Scenes/Main/SelectLevel",
+                                    "--frames",
+                                    "2"});
   EXPECT_EQ(dumpedComponent(menu.dump, "card1Done", "Text")["text"], "1 / 30");
   EXPECT_EQ(dumpedComponent(menu.dump, "card2Done", "Text")["text"], "0 / 30");
 }

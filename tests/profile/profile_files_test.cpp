@@ -16,7 +16,8 @@ struct BadFile {
 };
 
 const std::string kGoodProgress = R"({"version": 1, "won": ["Ch/Menu1/Level/ChLevel01", "Ch/Menu1/Level/ChLevel02"]})";
-const std::string kGoodSettings = R"({"version": 1, "music": false, "musicVolume": 0.3, "sounds": false, "soundVolume": 0.6})";
+const std::string kGoodSettings =
+    R"({"version": 1, "music": false, "musicVolume": 0.3, "sounds": false, "soundVolume": 0.6})";
 
 const BadFile kBadFiles[] = {
     {"corrupt", "progress.json", R"({"version": 1, "won": ["Ch/Menu1/Level/ChLevel01" "x"]})"},
@@ -59,10 +60,10 @@ TEST(DamagedProfileFiles, OneWarningDefaultsAndTheFileKeptAside) {
     EXPECT_EQ(profile.read(std::string(bad.file) + ".bad"), std::string(bad.text));
     EXPECT_FALSE(profile.read(bad.file));
     if (progressBad) {
-      EXPECT_FALSE(dumpedActive(run.dump, "Tick01"));                 // defaults: nothing won
-      EXPECT_TRUE(soundsOf(run.trace, "Music").empty());             // the good settings hold
+      EXPECT_FALSE(dumpedActive(run.dump, "Tick01"));     // defaults: nothing won
+      EXPECT_TRUE(soundsOf(run.trace, "Music").empty());  // the good settings hold
     } else {
-      EXPECT_TRUE(dumpedActive(run.dump, "Tick01"));                  // the good progress holds
+      EXPECT_TRUE(dumpedActive(run.dump, "Tick01"));                              // the good progress holds
       EXPECT_EQ(soundsOf(run.trace, "Music"), std::vector<std::string>{"play"});  // defaults: music on
     }
   }
@@ -77,7 +78,8 @@ TEST(DamagedProfileFiles, TheNextSaveWritesAFreshFileBesideTheBadOne) {
   store.load();
   store.levelWon("Ch/Menu1/Level/ChLevel05");
   EXPECT_EQ(profile.read("progress.json.bad"), bad);
-  EXPECT_EQ(profile.readJson("progress.json"), nlohmann::json::parse(R"({"version": 1, "won": ["Ch/Menu1/Level/ChLevel05"]})"));
+  EXPECT_EQ(profile.readJson("progress.json"),
+            nlohmann::json::parse(R"({"version": 1, "won": ["Ch/Menu1/Level/ChLevel05"]})"));
 
   // Damaged again: the newer bad file replaces the older one.
   profile.write("progress.json", "{");
@@ -125,14 +127,26 @@ TEST(FreshProfile, MissingFilesAndMissingFieldsAreNoFault) {
 TEST(FreshProfile, AProfileFolderIsMadeWhenMissingAndABadOneStopsTheRun) {
   TempProfile profile;
   const auto nested = profile.folder() / "a" / "b";
-  auto made = testing::runHeadless({"--content", std::string(PLAYTREE_FIXTURES) + "/profile_corner", "--scene",
-                                    "Corner", "--profile", nested.string(), "--frames", "1"});
+  auto made = testing::runHeadless({"--content",
+                                    std::string(PLAYTREE_FIXTURES) + "/profile_corner",
+                                    "--scene",
+                                    "Corner",
+                                    "--profile",
+                                    nested.string(),
+                                    "--frames",
+                                    "1"});
   EXPECT_EQ(made.status, 0);
   EXPECT_TRUE(std::filesystem::is_directory(nested));
 
   profile.write("plain", "not a folder");
-  auto refused = testing::runHeadless({"--content", std::string(PLAYTREE_FIXTURES) + "/profile_corner", "--scene",
-                                       "Corner", "--profile", profile.file("plain").string(), "--frames", "1"});
+  auto refused = testing::runHeadless({"--content",
+                                       std::string(PLAYTREE_FIXTURES) + "/profile_corner",
+                                       "--scene",
+                                       "Corner",
+                                       "--profile",
+                                       profile.file("plain").string(),
+                                       "--frames",
+                                       "1"});
   EXPECT_NE(refused.status, 0);
 }
 

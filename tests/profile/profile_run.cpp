@@ -13,7 +13,8 @@ namespace fs = std::filesystem;
 
 TempProfile::TempProfile() {
   static std::atomic<int> counter{0};
-  folder_ = fs::temp_directory_path() / ("playtree-profile-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+  folder_ =
+      fs::temp_directory_path() / ("playtree-profile-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
   fs::remove_all(folder_);
   fs::create_directories(folder_);
 }
@@ -46,8 +47,14 @@ RecordedLog::RecordedLog() {
 }
 
 testing::RunResult runCorner(const TempProfile& profile, const std::string& inputScript, int frames) {
-  return testing::runHeadless({"--content", std::string(PLAYTREE_FIXTURES) + "/profile_corner", "--scene", "Corner",
-                               "--profile", profile.folder().string(), "--frames", std::to_string(frames)},
+  return testing::runHeadless({"--content",
+                               std::string(PLAYTREE_FIXTURES) + "/profile_corner",
+                               "--scene",
+                               "Corner",
+                               "--profile",
+                               profile.folder().string(),
+                               "--frames",
+                               std::to_string(frames)},
                               inputScript);
 }
 
@@ -69,7 +76,9 @@ nlohmann::json dumped(const nlohmann::json& dump, const std::string& name) {
   return found ? *found : nlohmann::json();
 }
 
-bool dumpedActive(const nlohmann::json& dump, const std::string& name) { return dumped(dump, name).value("active", false); }
+bool dumpedActive(const nlohmann::json& dump, const std::string& name) {
+  return dumped(dump, name).value("active", false);
+}
 
 nlohmann::json dumpedComponent(const nlohmann::json& dump, const std::string& name, const std::string& type) {
   for (const auto& c : dumped(dump, name).value("components", nlohmann::json::array()))

@@ -20,8 +20,9 @@ TEST(Progress, SurvivesARestartInTheDocumentedForm) {
     first.levelWon("Stickers 2d/Scenes/Stickers21");
     first.levelWon("Ch/Menu1/Level/ChLevel02");  // a second win of a level changes nothing
   }
-  EXPECT_EQ(profile.readJson("progress.json"),
-            nlohmann::json::parse(R"({"version": 1, "won": ["Ch/Menu1/Level/ChLevel02", "Stickers 2d/Scenes/Stickers21"]})"));
+  EXPECT_EQ(
+      profile.readJson("progress.json"),
+      nlohmann::json::parse(R"({"version": 1, "won": ["Ch/Menu1/Level/ChLevel02", "Stickers 2d/Scenes/Stickers21"]})"));
   profile::ProgressStore second(profile.folder(), log.log);
   second.load();
   EXPECT_TRUE(second.isWon("Ch/Menu1/Level/ChLevel02"));
@@ -43,7 +44,10 @@ TEST(Progress, TicksMarkExactlyTheWonLevelsAndCardsCountThem) {
       {"nothing won", {}, {false, false, false}, "0 / 30", "٠ / ٣٠"},
       {"the second", {"Ch/Menu1/Level/ChLevel02"}, {false, true, false}, "1 / 30", "١ / ٣٠"},
       {"first and third, and others elsewhere",
-       {"Ch/Menu1/Level/ChLevel01", "Ch/Menu1/Level/ChLevel03", "Ch/Menu1/Level/ChLevel30", "Ch/Menu2/Level/ChStickers1",
+       {"Ch/Menu1/Level/ChLevel01",
+        "Ch/Menu1/Level/ChLevel03",
+        "Ch/Menu1/Level/ChLevel30",
+        "Ch/Menu2/Level/ChStickers1",
         "Scenes/Levels/Level01"},
        {true, false, true},
        "3 / 30",
@@ -87,9 +91,9 @@ TEST(Progress, HeadlessRunsWithoutAProfileTouchNoFiles) {
   const char* saved = std::getenv("XDG_DATA_HOME");
   const std::string before = saved ? saved : "";
   ::setenv("XDG_DATA_HOME", home.folder().c_str(), 1);
-  auto run = testing::runHeadless({"--content", std::string(PLAYTREE_FIXTURES) + "/profile_corner", "--scene", "Corner",
-                                   "--frames", "5"},
-                                  "1 tap MusicSwitch\n3 tap StartAgain\n");
+  auto run = testing::runHeadless(
+      {"--content", std::string(PLAYTREE_FIXTURES) + "/profile_corner", "--scene", "Corner", "--frames", "5"},
+      "1 tap MusicSwitch\n3 tap StartAgain\n");
   if (saved) ::setenv("XDG_DATA_HOME", before.c_str(), 1);
   else ::unsetenv("XDG_DATA_HOME");
   EXPECT_EQ(run.status, 0);

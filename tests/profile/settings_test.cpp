@@ -37,7 +37,8 @@ TEST(Settings, SwitchesAreHeardAtOnceAndKept) {
   EXPECT_TRUE(dumpedActive(off.dump, "MusicOff"));
   EXPECT_TRUE(dumpedActive(off.dump, "SoundsOff"));
   EXPECT_EQ(profile.readJson("settings.json"),
-            nlohmann::json::parse(R"({"version": 1, "music": false, "musicVolume": 0.5, "sounds": false, "soundVolume": 1.0})"));
+            nlohmann::json::parse(
+                R"({"version": 1, "music": false, "musicVolume": 0.5, "sounds": false, "soundVolume": 1.0})"));
 
   // The next run starts quiet, shows both switches off, and switching back is heard at once.
   auto on = runCorner(profile, "1 tap Chime\n3 tap MusicSwitch\n5 tap SoundsSwitch\n7 tap Chime\n", 9);
@@ -72,7 +73,9 @@ class RecordingAudio final : public AudioBackend {
     float volume;
   };
   std::vector<Heard> heard;
-  void play(const PlayRequest& r) override { heard.push_back({"play " + r.clipPath.substr(r.clipPath.rfind('/') + 1), r.volume}); }
+  void play(const PlayRequest& r) override {
+    heard.push_back({"play " + r.clipPath.substr(r.clipPath.rfind('/') + 1), r.volume});
+  }
   void stop(const void*) override { heard.push_back({"stop", 0}); }
   void oneShot(const std::string& clip, Vec3, float volume) override { heard.push_back({"oneshot " + clip, volume}); }
   void setVolume(const void*, float volume) override { heard.push_back({"volume", volume}); }
@@ -82,8 +85,13 @@ TEST(Settings, VolumesScaleTheScenesOwnAndFollowTheMusicWhilePlaying) {
   TempProfile profile;
   profile.write("settings.json", R"({"version": 1, "musicVolume": 0.5, "soundVolume": 0.25})");
   std::string error;
-  auto options = app::parseOptions({"--headless", "--content", std::string(PLAYTREE_FIXTURES) + "/profile_corner",
-                                    "--scene", "Corner", "--profile", profile.folder().string()},
+  auto options = app::parseOptions({"--headless",
+                                    "--content",
+                                    std::string(PLAYTREE_FIXTURES) + "/profile_corner",
+                                    "--scene",
+                                    "Corner",
+                                    "--profile",
+                                    profile.folder().string()},
                                    error);
   ASSERT_TRUE(options) << error;
   RecordingAudio audio;

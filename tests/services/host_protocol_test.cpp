@@ -23,7 +23,9 @@ class RecordingInterstitials : public services::InterstitialAdService {
     calls.push_back("request");
     return {};
   }
-  void load(services::InterstitialHandle ad, const services::AdRequest&) override { calls.push_back("load " + std::to_string(ad.id)); }
+  void load(services::InterstitialHandle ad, const services::AdRequest&) override {
+    calls.push_back("load " + std::to_string(ad.id));
+  }
   bool isLoaded(services::InterstitialHandle ad) const override {
     calls.push_back("loaded? " + std::to_string(ad.id));
     return loaded;
@@ -50,7 +52,8 @@ TEST(InterstitialHost, InitialisesLoadsAndShowsOnlyWhatTheServiceReportsLoaded) 
     ASSERT_TRUE(h.open("Interstitial"));
     EXPECT_TRUE(service.calls.empty()) << c.what;  // nothing before the first frame
     h.frame();
-    EXPECT_EQ(service.calls, (Calls{"initialise playtree-test-app", "create playtree-test-unit", "request", "load 42"})) << c.what;
+    EXPECT_EQ(service.calls, (Calls{"initialise playtree-test-app", "create playtree-test-unit", "request", "load 42"}))
+        << c.what;
     service.calls.clear();
     service.loaded = c.loaded;
     tap(h, "ShowAdvert");

@@ -85,8 +85,12 @@ TEST(Interstitial, AShownInterstitialIsUsedUpUntilTheNextSceneLoadsAnother) {
   s.h.frames(2);
   tap(s.h, "ShowAdvert");
   EXPECT_EQ(advertEvents(s.h.trace()),
-            (Events{"interstitial initialise", "interstitial load", "interstitial show", "interstitial initialise",
-                    "interstitial load", "interstitial show"}));
+            (Events{"interstitial initialise",
+                    "interstitial load",
+                    "interstitial show",
+                    "interstitial initialise",
+                    "interstitial load",
+                    "interstitial show"}));
 }
 
 TEST(Interstitial, AnAdvertWithoutItsUnitNeverLoadsAndSaysWhatIsMissing) {

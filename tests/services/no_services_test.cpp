@@ -16,7 +16,8 @@ TEST(NoServices, TheComponentsDoNothingAndLogNothing) {
     if (h.find("ShowAdvert")) tap(h, "ShowAdvert");
     services::ADS::showAd(h.engine());
     h.frames(3);
-    for (const char* event : {"advert", "analytics", "log"}) EXPECT_TRUE(h.events(event).empty()) << scene << ": " << event;
+    for (const char* event : {"advert", "analytics", "log"})
+      EXPECT_TRUE(h.events(event).empty()) << scene << ": " << event;
     EXPECT_TRUE(h.engine().overlays().empty()) << scene;
   }
 }

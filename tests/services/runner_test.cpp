@@ -2,9 +2,9 @@
 // is ready, the card takes the next tap, and analytics is switched on.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <array>
 #include <filesystem>
-#include <unistd.h>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -17,12 +17,16 @@ namespace {
 using Events = std::vector<std::string>;
 
 std::vector<std::string> withAdverts(const char* scene, const char* adverts, int frames) {
-  std::vector<std::string> args{"--content", kAdvertPack.string(), "--scene", scene, "--frames", std::to_string(frames)};
+  std::vector<std::string> args{
+      "--content", kAdvertPack.string(), "--scene", scene, "--frames", std::to_string(frames)};
   if (adverts) args.insert(args.end(), {"--adverts", adverts});
   return args;
 }
 
-long frameOf(const std::vector<nlohmann::json>& trace, const std::string& event, const std::string& key, const std::string& value) {
+long frameOf(const std::vector<nlohmann::json>& trace,
+             const std::string& event,
+             const std::string& key,
+             const std::string& value) {
   for (const auto& e : select(trace, event))
     if (e.value(key, "") == value) return e["frame"];
   return -1;
@@ -55,7 +59,8 @@ TEST(Runner, TheAdvertsOptionDecidesWhenTheInterstitialCanBeShown) {
 }
 
 TEST(Runner, TheCardTakesTheTapMeantForTheButtonUnderIt) {
-  RunResult run = runHeadless(withAdverts("Interstitial", "ready", 12), "3 tap ShowAdvert\n6 tap PlayButton\n9 tap PlayButton\n");
+  RunResult run =
+      runHeadless(withAdverts("Interstitial", "ready", 12), "3 tap ShowAdvert\n6 tap PlayButton\n9 tap PlayButton\n");
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(frameOf(run.trace, "advert", "action", "show"), 4);
   auto sounds = select(run.trace, "sound");
@@ -77,7 +82,8 @@ TEST(Runner, AnalyticsIsCheckedThenSwitchedOn) {
 // The screenshot draws the open card over the game: the panel's colour in the middle, the close
 // button's white disc in its corner, the dimmed game at the very edge.
 TEST(Runner, TheOpenCardIsDrawnOverTheGame) {
-  std::filesystem::path shot = std::filesystem::temp_directory_path() / ("playtree-card-" + std::to_string(::getpid()) + ".png");
+  std::filesystem::path shot =
+      std::filesystem::temp_directory_path() / ("playtree-card-" + std::to_string(::getpid()) + ".png");
   auto args = withAdverts("Interstitial", "ready", 6);
   args.insert(args.end(), {"--size", "400x300", "--screenshot", shot.string()});
   ASSERT_EQ(runHeadless(args, "3 tap ShowAdvert\n").status, 0);
@@ -91,8 +97,8 @@ TEST(Runner, TheOpenCardIsDrawnOverTheGame) {
     return std::array<int, 3>{row[x * 4], row[x * 4 + 1], row[x * 4 + 2]};
   };
   auto middle = pixel(200, 150), edge = pixel(2, 2);
-  EXPECT_GT(middle[0], 200);                      // warm: strong red
-  EXPECT_GT(middle[0], middle[2] + 60);           // far more red than blue
+  EXPECT_GT(middle[0], 200);                        // warm: strong red
+  EXPECT_GT(middle[0], middle[2] + 60);             // far more red than blue
   EXPECT_LT(edge[0] + edge[1] + edge[2], 3 * 120);  // the game, dimmed
   // The close disc sits in the panel's top-right corner (a margin of 8% and a radius of 7% of the
   // shorter side): white between the cross's arms.

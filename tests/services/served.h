@@ -13,7 +13,8 @@ namespace playtree::testing {
 inline const std::filesystem::path kAdvertPack = std::filesystem::path(PLAYTREE_FIXTURES) / "services_adverts";
 
 struct Served {
-  explicit Served(services::AdvertMode adverts, const std::filesystem::path& pack = kAdvertPack,
+  explicit Served(services::AdvertMode adverts,
+                  const std::filesystem::path& pack = kAdvertPack,
                   services::DependencyStatus checkFinds = services::DependencyStatus::Available)
       : h(pack, Platform::Linux, 1280, 720, 1, addServiceTestTypes), services(h.engine(), adverts, checkFinds) {}
   Harness h;
@@ -40,7 +41,8 @@ inline void runUntil(Harness& h, double seconds) {
 // "service action" for every advert event, in order.
 inline std::vector<std::string> advertEvents(const std::vector<nlohmann::json>& trace) {
   std::vector<std::string> out;
-  for (const auto& e : select(trace, "advert")) out.push_back(e["service"].get<std::string>() + " " + e["action"].get<std::string>());
+  for (const auto& e : select(trace, "advert"))
+    out.push_back(e["service"].get<std::string>() + " " + e["action"].get<std::string>());
   return out;
 }
 

@@ -17,8 +17,6 @@ TypeInfo AdvertThenLoad::describe() {
       .build();
 }
 
-void addServiceTestTypes(TypeRegistry& registry) {
-  registry.add(AdvertThenLoad::describe());
-}
+void addServiceTestTypes(TypeRegistry& registry) { registry.add(AdvertThenLoad::describe()); }
 
 }  // namespace playtree::testing

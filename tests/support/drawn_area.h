@@ -13,7 +13,9 @@ namespace playtree::testing {
 struct DrawnArea {
   float left = 0, bottom = 0, right = 0, top = 0;
   bool covers(float x, float y) const { return left <= x && x <= right && bottom <= y && y <= top; }
-  bool overlaps(const DrawnArea& o) const { return left < o.right && o.left < right && bottom < o.top && o.bottom < top; }
+  bool overlaps(const DrawnArea& o) const {
+    return left < o.right && o.left < right && bottom < o.top && o.bottom < top;
+  }
   bool within(float width, float height) const { return left >= 0 && bottom >= 0 && right <= width && top <= height; }
 };
 

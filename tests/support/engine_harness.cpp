@@ -1,8 +1,8 @@
 #include "tests/support/engine_harness.h"
 
+#include <unistd.h>
 #include <atomic>
 #include <fstream>
-#include <unistd.h>
 
 #include "engine/core/trace_json.h"
 
@@ -28,8 +28,13 @@ void TempContent::write(const std::string& relativePath, const std::string& text
   std::ofstream(file, std::ios::binary) << text;
 }
 
-EngineHarness::EngineHarness(const fs::path& contentRoot, Platform platform, int width, int height, std::uint32_t seed,
-                             ExtraTypes extra, RegisterTypes base) {
+EngineHarness::EngineHarness(const fs::path& contentRoot,
+                             Platform platform,
+                             int width,
+                             int height,
+                             std::uint32_t seed,
+                             ExtraTypes extra,
+                             RegisterTypes base) {
   base(types_);
   if (extra) extra(types_);
   trace_.addSink([this](const TraceLine& line) { lines_.push_back(traceJson(line)); });

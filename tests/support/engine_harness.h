@@ -33,8 +33,12 @@ class EngineHarness {
  public:
   using RegisterTypes = std::function<void(TypeRegistry&)>;
   using ExtraTypes = RegisterTypes;
-  explicit EngineHarness(const std::filesystem::path& contentRoot, Platform platform = Platform::Linux,
-                         int width = 1280, int height = 720, std::uint32_t seed = 1, ExtraTypes extra = {},
+  explicit EngineHarness(const std::filesystem::path& contentRoot,
+                         Platform platform = Platform::Linux,
+                         int width = 1280,
+                         int height = 720,
+                         std::uint32_t seed = 1,
+                         ExtraTypes extra = {},
                          RegisterTypes base = registerEngineTypes);
   ~EngineHarness();
   Engine& engine() { return *engine_; }

@@ -1,8 +1,8 @@
 #include "tests/support/harness.h"
 
+#include <unistd.h>
 #include <atomic>
 #include <fstream>
-#include <unistd.h>
 
 #include "app/game_types.h"
 #include "app/headless_drawing.h"
@@ -10,12 +10,14 @@
 namespace playtree::testing {
 namespace fs = std::filesystem;
 
-Harness::Harness(const fs::path& contentRoot, Platform platform, int width, int height, std::uint32_t seed, ExtraTypes extra)
+Harness::Harness(
+    const fs::path& contentRoot, Platform platform, int width, int height, std::uint32_t seed, ExtraTypes extra)
     : EngineHarness(contentRoot, platform, width, height, seed, std::move(extra), app::registerAllTypes) {}
 
 RunResult runHeadless(const std::vector<std::string>& args, const std::string& inputScript) {
   static std::atomic<int> counter{0};
-  fs::path dir = fs::temp_directory_path() / ("playtree-run-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+  fs::path dir =
+      fs::temp_directory_path() / ("playtree-run-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
   fs::create_directories(dir);
   std::vector<std::string> all = args;
   all.insert(all.begin(), "--headless");

@@ -14,8 +14,12 @@ namespace playtree::testing {
 // An engine over a content root, with every registered type of the game and a recorded trace.
 class Harness : public EngineHarness {
  public:
-  explicit Harness(const std::filesystem::path& contentRoot, Platform platform = Platform::Linux, int width = 1280,
-                   int height = 720, std::uint32_t seed = 1, ExtraTypes extra = {});
+  explicit Harness(const std::filesystem::path& contentRoot,
+                   Platform platform = Platform::Linux,
+                   int width = 1280,
+                   int height = 720,
+                   std::uint32_t seed = 1,
+                   ExtraTypes extra = {});
 };
 
 // The headless runner in-process: options as on the command line, plus the input script's text.

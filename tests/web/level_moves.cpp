@@ -71,8 +71,11 @@ int main(int argc, char** argv) {
   tools::LevelResult result = tools::solveLevel(driver, argv[2]);
   nlohmann::json pointers = nlohmann::json::array();
   for (const RawInput& raw : frames) pointers.push_back(pointerOf(raw));
-  nlohmann::json out{{"scene", result.scene}, {"activity", result.activity}, {"solved", result.solved},
-                     {"problem", result.problem}, {"frames", pointers}};
+  nlohmann::json out{{"scene", result.scene},
+                     {"activity", result.activity},
+                     {"solved", result.solved},
+                     {"problem", result.problem},
+                     {"frames", pointers}};
   std::printf("%s\n", out.dump().c_str());
   return result.solved ? 0 : 1;
 }

@@ -26,8 +26,7 @@ ParseResult parse(const std::vector<std::string>& args) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--help" || arg == "-h") return {};
-    if (arg != "--out" && arg != "--manifest" && arg != "--art")
-      return {{}, "unknown option \"" + arg + "\""};
+    if (arg != "--out" && arg != "--manifest" && arg != "--art") return {{}, "unknown option \"" + arg + "\""};
     if (i + 1 >= args.size() || args[i + 1].empty()) return {{}, arg + " needs a value"};
     const std::string& value = args[++i];
     if (arg == "--out") {

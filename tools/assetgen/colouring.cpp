@@ -14,47 +14,12 @@ namespace {
 
 // Pictures whose emoji have flat colour areas that make good parts; one row each.
 constexpr std::string_view kColouring[] = {
-    "cat",
-    "dog",
-    "frog",
-    "fox",
-    "lion",
-    "panda",
-    "pig",
-    "cow",
-    "rabbit",
-    "bear",
-    "koala",
-    "chick",
-    "penguin",
-    "owl",
-    "tropical_fish",
-    "butterfly",
-    "ladybug",
-    "snail",
-    "turtle",
-    "house",
-    "car",
-    "bus",
-    "rocket",
-    "sailboat",
-    "ice_cream",
-    "cupcake",
-    "pizza",
-    "watermelon",
-    "strawberry",
-    "cherries",
-    "pineapple",
-    "rainbow",
-    "sunflower",
-    "tulip",
-    "mushroom",
-    "teddy_bear",
-    "kite",
-    "robot",
-    "snowman",
-    "christmas_tree",
-    "apple",
+    "cat",           "dog",       "frog",      "fox",       "lion",           "panda",   "pig",
+    "cow",           "rabbit",    "bear",      "koala",     "chick",          "penguin", "owl",
+    "tropical_fish", "butterfly", "ladybug",   "snail",     "turtle",         "house",   "car",
+    "bus",           "rocket",    "sailboat",  "ice_cream", "cupcake",        "pizza",   "watermelon",
+    "strawberry",    "cherries",  "pineapple", "rainbow",   "sunflower",      "tulip",   "mushroom",
+    "teddy_bear",    "kite",      "robot",     "snowman",   "christmas_tree", "apple",
 };
 
 // The segmentation's sizes were chosen for 256-pixel pictures; areas grow with the square.
@@ -77,7 +42,8 @@ nlohmann::ordered_json writeSet(const AssetWriter& writer, std::string_view name
   const PictureRow* row = findPicture(name);
   if (!row) throw std::runtime_error("not in the picture table");
   const std::string svg = art.document(row->emoji);
-  const ColouringSet set = makeColouringSet(rasteriseSvg(svg, kColouringSize, kColouringSize, framedRegion(svg)), pageStyle());
+  const ColouringSet set =
+      makeColouringSet(rasteriseSvg(svg, kColouringSize, kColouringSize, framedRegion(svg)), pageStyle());
   const std::string folder = "colouring/" + std::string(name) + "/";
   std::vector<std::string> names;
   nlohmann::ordered_json files = nlohmann::ordered_json::array();
@@ -89,11 +55,11 @@ nlohmann::ordered_json writeSet(const AssetWriter& writer, std::string_view name
   nlohmann::ordered_json outlineSizes = nlohmann::ordered_json::array();
   outlineSizes.push_back({{"file", outline}, {"size", {set.width, set.height}}});
   for (int size : kThumbnailSizes)
-    outlineSizes.push_back({{"file", writer.png(folder + std::to_string(size) + "/outline.png",
-                                                resize(set.outline, size, size * set.height / set.width))},
+    outlineSizes.push_back({{"file",
+                             writer.png(folder + std::to_string(size) + "/outline.png",
+                                        resize(set.outline, size, size * set.height / set.width))},
                             {"size", {size, size * set.height / set.width}}});
-  const std::string layout =
-      writer.text(folder + "parts.json", describe(set, names).dump(2) + "\n");
+  const std::string layout = writer.text(folder + "parts.json", describe(set, names).dump(2) + "\n");
   return {{"name", name},
           {"parts", set.parts.size()},
           {"layout", layout},
@@ -110,8 +76,7 @@ nlohmann::ordered_json writeColouring(const AssetWriter& writer, const SvgArt& a
     try {
       entries[i] = writeSet(writer, kColouring[i], art);
     } catch (const std::exception& error) {
-      throw std::runtime_error("colouring picture \"" + std::string(kColouring[i]) +
-                               "\": " + error.what());
+      throw std::runtime_error("colouring picture \"" + std::string(kColouring[i]) + "\": " + error.what());
     }
   });
   return entries;

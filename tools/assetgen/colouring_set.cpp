@@ -37,7 +37,9 @@ double tidy(double v) { return std::round(v * 10) / 10; }
 ColouringSet makeColouringSet(const Image& picture, const ColouringStyle& style) {
   const Segmentation seg = segment(picture, style.segment);
   const Image details = drawOutline(seg.regions, {style.detailHalfWidth}, &picture);
-  ColouringSet set{picture.width, picture.height, {},
+  ColouringSet set{picture.width,
+                   picture.height,
+                   {},
                    combineOutlines(drawOutline(seg.parts, {style.borderHalfWidth}, &picture), details)};
   for (int k = 0; k < seg.partCount; ++k) set.parts.push_back(makePart(picture, seg, k));
   // Tap points keep clear of the picture's soft edge: only fully opaque pixels count as inside.

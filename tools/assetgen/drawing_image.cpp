@@ -18,8 +18,8 @@ std::string number(double v) {
 // fill, or fill and stroke, in the paint's colour.
 std::string paintAttributes(Rgba c, const char* what) {
   char buffer[96];
-  std::snprintf(buffer, sizeof buffer, "%s=\"#%02x%02x%02x\" %s-opacity=\"%.4f\"", what, c.r, c.g, c.b, what,
-                c.a / 255.0);
+  std::snprintf(
+      buffer, sizeof buffer, "%s=\"#%02x%02x%02x\" %s-opacity=\"%.4f\"", what, c.r, c.g, c.b, what, c.a / 255.0);
   return buffer;
 }
 
@@ -37,8 +37,8 @@ std::string element(const Paint& paint) {
   }
   const auto& p = std::get<RoundedPolygon>(paint.shape);
   if (p.points.size() == 1)
-    return "<circle cx=\"" + number(p.points[0].x) + "\" cy=\"" + number(p.points[0].y) + "\" r=\"" +
-           number(p.radius) + "\" " + fill + "/>";
+    return "<circle cx=\"" + number(p.points[0].x) + "\" cy=\"" + number(p.points[0].y) + "\" r=\"" + number(p.radius) +
+           "\" " + fill + "/>";
   std::string points;
   for (const Point& q : p.points) points += number(q.x) + "," + number(q.y) + " ";
   if (p.radius <= 0) return "<polygon points=\"" + points + "\" " + fill + "/>";

@@ -20,12 +20,8 @@ constexpr Rgba kWhite{255, 255, 255, 255};
 constexpr Rgba kCheek{255, 150, 120, 255};
 constexpr Rgba kBlack{0, 0, 0, 255};
 
-RoundedPolygon poly(std::vector<Point> points, double radius) {
-  return {std::move(points), radius};
-}
-Ellipse oval(double x, double y, double rx, double ry, double angle = 0) {
-  return {{x, y}, rx, ry, angle};
-}
+RoundedPolygon poly(std::vector<Point> points, double radius) { return {std::move(points), radius}; }
+Ellipse oval(double x, double y, double rx, double ry, double angle = 0) { return {{x, y}, rx, ry, angle}; }
 
 std::vector<Paint> leg(double x) {
   return {{poly({{x, 120}, {x, 178}}, 7), kOrange},
@@ -42,19 +38,22 @@ struct DuckPart {
 // Drawn in duck space: pixels, y down, the duck facing right.
 std::vector<DuckPart> duckParts() {
   return {
-      {"glava", 2,
+      {"glava",
+       2,
        {{oval(112, -84, 72, 70), kYellow},
         {oval(140, -56, 15, 9), kCheek},
         {oval(137, -104, 13, 14), kEye},
         {oval(141, -109, 4.5, 4.5), kWhite}}},
-      {"chovka", 3,
-       {{poly({{174, -90}, {246, -76}, {174, -56}}, 9), kOrange},
-        {poly({{180, -73}, {230, -75}}, 1.8), kDeepOrange}}},
-      {"tqlo", 1,
+      {"chovka",
+       3,
+       {{poly({{174, -90}, {246, -76}, {174, -56}}, 9), kOrange}, {poly({{180, -73}, {230, -75}}, 1.8), kDeepOrange}}},
+      {"tqlo",
+       1,
        {{oval(-10, 40, 150, 104), kYellow},
         {oval(30, 92, 88, 34), kPaleYellow},
         {oval(-35, 25, 82, 46, -12), kDeepYellow}}},
-      {"opaska", 0,
+      {"opaska",
+       0,
        {{poly({{-120, 10}, {-212, -62}, {-150, 58}}, 12), kDeepYellow},
         {poly({{-140, 12}, {-190, -38}}, 2.5), kYellow}}},
       {"krak", 0, leg(-55)},
@@ -82,8 +81,7 @@ nlohmann::ordered_json writeDuck(const AssetWriter& writer) {
     const PlacedImage placed = renderDrawing(p.drawing, kPadding, kResolution);
     const std::string name(p.name);
     const std::string file = writer.png("duck/" + name + ".png", placed.image);
-    const std::string black =
-        writer.png("duck/" + name + "_black.png", recoloured(placed.image, kBlack));
+    const std::string black = writer.png("duck/" + name + "_black.png", recoloured(placed.image, kBlack));
     // Offsets point up, as screen positions do.
     layout.push_back({{"name", name},
                       {"file", name + ".png"},
@@ -93,11 +91,10 @@ nlohmann::ordered_json writeDuck(const AssetWriter& writer) {
                       {"order", p.order}});
     entries.push_back({{"name", name}, {"file", file}, {"silhouette", black}});
   }
-  const nlohmann::ordered_json doc{{"size",
-                                    {static_cast<int>(std::ceil(all.right - all.left)),
-                                     static_cast<int>(std::ceil(all.bottom - all.top))}},
-                                   {"resolution", kResolution},
-                                   {"parts", layout}};
+  const nlohmann::ordered_json doc{
+      {"size", {static_cast<int>(std::ceil(all.right - all.left)), static_cast<int>(std::ceil(all.bottom - all.top))}},
+      {"resolution", kResolution},
+      {"parts", layout}};
   const std::string layoutFile = writer.text("duck/layout.json", doc.dump(2) + "\n");
   return {{"layout", layoutFile}, {"parts", entries}};
 }

@@ -23,8 +23,7 @@ void clearOwnFolders(const std::filesystem::path& root) {
   for (const char* folder : kOwnFolders) {
     std::error_code error;
     std::filesystem::remove_all(root / folder, error);
-    if (error)
-      throw std::runtime_error("cannot clear " + (root / folder).string() + ": " + error.message());
+    if (error) throw std::runtime_error("cannot clear " + (root / folder).string() + ": " + error.message());
   }
 }
 

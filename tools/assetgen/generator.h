@@ -5,13 +5,12 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-
 namespace assetgen {
 
 struct GeneratorOptions {
   std::filesystem::path outDir;
   std::optional<std::filesystem::path> manifestCopy;  // also write the manifest here
-  std::filesystem::path artDir;  // the vector art, as scripts/fetch-art unpacks it
+  std::filesystem::path artDir;                       // the vector art, as scripts/fetch-art unpacks it
 };
 
 // Writes <out>/assets/... and <out>/assets/manifest.json, which lists every other file written,

@@ -6,8 +6,7 @@
 
 namespace assetgen {
 
-Image::Image(int w, int h, Rgba fill)
-    : width(w), height(h), pixels(static_cast<std::size_t>(w) * h, fill) {}
+Image::Image(int w, int h, Rgba fill) : width(w), height(h), pixels(static_cast<std::size_t>(w) * h, fill) {}
 
 PixelBox opaqueBounds(const Image& image) {
   PixelBox box{image.width, image.height, -1, -1};
@@ -48,8 +47,8 @@ std::vector<std::vector<Tap>> filterTaps(int inSize, int outSize) {
   for (int o = 0; o < outSize; ++o) {
     const double centre = (o + 0.5) / scale - 0.5;
     double total = 0;
-    for (int i = static_cast<int>(std::floor(centre - support));
-         i <= static_cast<int>(std::ceil(centre + support)); ++i) {
+    for (int i = static_cast<int>(std::floor(centre - support)); i <= static_cast<int>(std::ceil(centre + support));
+         ++i) {
       const double w = catmullRom((i - centre) / stretch);
       if (w == 0) continue;
       taps[o].push_back({std::clamp(i, 0, inSize - 1), w});
@@ -60,9 +59,7 @@ std::vector<std::vector<Tap>> filterTaps(int inSize, int outSize) {
   return taps;
 }
 
-std::uint8_t toByte(double v) {
-  return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L));
-}
+std::uint8_t toByte(double v) { return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L)); }
 
 }  // namespace
 
@@ -94,8 +91,10 @@ Image resize(const Image& image, int width, int height) {
       }
       const double alpha = std::clamp(acc[3], 0.0, 255.0);
       const double unpremultiply = alpha > 0 ? 255.0 / alpha : 0;
-      out.at(x, y) = {toByte(acc[0] * unpremultiply), toByte(acc[1] * unpremultiply),
-                      toByte(acc[2] * unpremultiply), toByte(alpha)};
+      out.at(x, y) = {toByte(acc[0] * unpremultiply),
+                      toByte(acc[1] * unpremultiply),
+                      toByte(acc[2] * unpremultiply),
+                      toByte(alpha)};
     }
   }
   return out;

@@ -15,7 +15,9 @@ bool inside(const PixelBox& box, int x, int y) {
   return x >= box.minX && x <= box.maxX && y >= box.minY && y <= box.maxY;
 }
 
-std::vector<PixelPos> candidates(const LabelMap& parts, const std::vector<double>& rim, int part,
+std::vector<PixelPos> candidates(const LabelMap& parts,
+                                 const std::vector<double>& rim,
+                                 int part,
                                  const std::vector<PixelBox>& avoid) {
   double deepest = 0;
   for (std::size_t i = 0; i < rim.size(); ++i)
@@ -27,8 +29,7 @@ std::vector<PixelPos> candidates(const LabelMap& parts, const std::vector<double
       const std::size_t i = static_cast<std::size_t>(y) * parts.width + x;
       if (parts.labels[i] != part || rim[i] < floor) continue;
       all.push_back({x, y});
-      if (std::none_of(avoid.begin(), avoid.end(),
-                       [&](const PixelBox& b) { return inside(b, x, y); }))
+      if (std::none_of(avoid.begin(), avoid.end(), [&](const PixelBox& b) { return inside(b, x, y); }))
         clear.push_back({x, y});
     }
   }
@@ -42,8 +43,8 @@ long distanceSquared(PixelPos a, PixelPos b) {
 
 }  // namespace
 
-std::vector<PixelPos> interiorPoints(const LabelMap& parts, const std::vector<double>& rim,
-                                     int part, int count, const std::vector<PixelBox>& avoid) {
+std::vector<PixelPos> interiorPoints(
+    const LabelMap& parts, const std::vector<double>& rim, int part, int count, const std::vector<PixelBox>& avoid) {
   const std::vector<PixelPos> pool = candidates(parts, rim, part, avoid);
   std::vector<PixelPos> chosen;
   if (pool.empty() || count <= 0) return chosen;

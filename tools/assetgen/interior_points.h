@@ -16,8 +16,8 @@ struct PixelPos {
 // Up to `count` pixels of `part`, chosen among its deepest pixels (by `rim`, the distance to the
 // part's rim from rimDistance) and as far apart as possible. When some of them lie outside every
 // box in `avoid` (the parts drawn over this one), only those are used. Empty for a missing part.
-std::vector<PixelPos> interiorPoints(const LabelMap& parts, const std::vector<double>& rim,
-                                     int part, int count, const std::vector<PixelBox>& avoid);
+std::vector<PixelPos> interiorPoints(
+    const LabelMap& parts, const std::vector<double>& rim, int part, int count, const std::vector<PixelBox>& avoid);
 
 // The box of the part's pixels.
 PixelBox partBounds(const LabelMap& parts, int part);

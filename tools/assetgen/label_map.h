@@ -11,15 +11,12 @@ struct LabelMap {
   std::vector<int> labels;
 
   LabelMap() = default;
-  LabelMap(int w, int h, int fill)
-      : width(w), height(h), labels(static_cast<std::size_t>(w) * h, fill) {}
+  LabelMap(int w, int h, int fill) : width(w), height(h), labels(static_cast<std::size_t>(w) * h, fill) {}
 
   int& at(int x, int y) { return labels[static_cast<std::size_t>(y) * width + x]; }
   int at(int x, int y) const { return labels[static_cast<std::size_t>(y) * width + x]; }
   // Outside the map counts as no region.
-  int get(int x, int y) const {
-    return x < 0 || y < 0 || x >= width || y >= height ? -1 : at(x, y);
-  }
+  int get(int x, int y) const { return x < 0 || y < 0 || x >= width || y >= height ? -1 : at(x, y); }
 };
 
 // Splits equal non-negative values into 4-connected regions numbered 0, 1, ... in reading order.

@@ -56,8 +56,7 @@ constexpr Voice kMelody{Wave::Organ, 0.5, 1.6, 0.9};
 constexpr Voice kBass{Wave::Triangle, 0.55, 2.2, 0.8};
 
 // Adds one line of a bar; returns its length in beats.
-double playLine(std::vector<float>& buffer, std::string_view line, double barStart,
-                const Voice& voice) {
+double playLine(std::vector<float>& buffer, std::string_view line, double barStart, const Voice& voice) {
   std::istringstream tokens{std::string(line)};
   std::string token;
   double beat = 0;
@@ -68,10 +67,11 @@ double playLine(std::vector<float>& buffer, std::string_view line, double barSta
     const std::string name = token.substr(0, colon);
     if (name != "-") {
       const double hz = noteHz(name);
-      mixTone(buffer, kMusicRate,
-              {barStart + beat * kBeat, beats * kBeat * voice.legato, hz, hz, voice.wave,
-               voice.volume, voice.decay, 0.01},
-              true);
+      mixTone(
+          buffer,
+          kMusicRate,
+          {barStart + beat * kBeat, beats * kBeat * voice.legato, hz, hz, voice.wave, voice.volume, voice.decay, 0.01},
+          true);
     }
     beat += beats;
   }
@@ -99,8 +99,7 @@ Pcm renderMusicLoop() {
   std::vector<float> buffer(kBars * kBeatsPerBar * kSamplesPerBeat, 0.0f);
   for (std::size_t bar = 0; bar < kBars; ++bar) {
     const double start = static_cast<double>(bar * kBeatsPerBar) * kBeat;
-    for (const auto& [line, voice] :
-         {std::pair{kScore[bar].melody, kMelody}, std::pair{kScore[bar].bass, kBass}})
+    for (const auto& [line, voice] : {std::pair{kScore[bar].melody, kMelody}, std::pair{kScore[bar].bass, kBass}})
       if (playLine(buffer, line, start, voice) != kBeatsPerBar)
         throw std::logic_error("bar " + std::to_string(bar + 1) + " of the score is not " +
                                std::to_string(kBeatsPerBar) + " beats long");

@@ -55,8 +55,7 @@ void blur(const Field& in, int w, int h, Window win, float outside, Field& rows,
 double inverseErf(double y) {
   y = std::min(y, 0.999999);
   double x = 0;
-  for (int i = 0; i < 8; ++i)
-    x -= (std::erf(x) - y) / (2 / std::sqrt(std::numbers::pi) * std::exp(-x * x));
+  for (int i = 0; i < 8; ++i) x -= (std::erf(x) - y) / (2 / std::sqrt(std::numbers::pi) * std::exp(-x * x));
   return x;
 }
 
@@ -72,7 +71,9 @@ std::map<int, Window> labelWindows(const LabelMap& labels) {
       b = {std::min(b.x0, x), std::min(b.y0, y), std::max(b.x1, x), std::max(b.y1, y)};
     }
   for (auto& [label, b] : windows)
-    b = {std::max(0, b.x0 - kReach), std::max(0, b.y0 - kReach), std::min(w - 1, b.x1 + kReach),
+    b = {std::max(0, b.x0 - kReach),
+         std::max(0, b.y0 - kReach),
+         std::min(w - 1, b.x1 + kReach),
          std::min(h - 1, b.y1 + kReach)};
   return windows;
 }
@@ -91,10 +92,8 @@ Image drawOutline(const LabelMap& labels, const OutlineStyle& style, const Image
       for (int x = 0; x < w; ++x) {
         const std::size_t i = static_cast<std::size_t>(y) * w + x;
         const float cover = shape ? shape->pixels[i].a / 255.0f : 1.0f;
-        if (label == -1)
-          field[i] = labels.labels[i] == -1 ? 1.0f : 1.0f - cover;
-        else
-          field[i] = labels.labels[i] == label ? cover : 0.0f;
+        if (label == -1) field[i] = labels.labels[i] == -1 ? 1.0f : 1.0f - cover;
+        else field[i] = labels.labels[i] == label ? cover : 0.0f;
       }
     // Beyond the map's edge lies no region, so a part touching the edge is outlined there too.
     blur(field, w, h, win, label == -1 ? 1.0f : 0.0f, rows, smooth);

@@ -17,8 +17,7 @@ struct OutlineStyle {
 // staircase of the label map into an even line. With `shape`, each pixel counts towards its
 // label only as far as the shape's alpha covers it, and the silhouette follows the shape's own
 // anti-aliased edge.
-Image drawOutline(const LabelMap& labels, const OutlineStyle& style = {},
-                  const Image* shape = nullptr);
+Image drawOutline(const LabelMap& labels, const OutlineStyle& style = {}, const Image* shape = nullptr);
 
 // The darker of the two outlines at each pixel.
 Image combineOutlines(const Image& a, const Image& b);

@@ -247,8 +247,8 @@ constexpr PictureRow kPictures[] = {
 std::span<const PictureRow> pictureTable() { return kPictures; }
 
 const PictureRow* findPicture(std::string_view name) {
-  const auto it = std::find_if(std::begin(kPictures), std::end(kPictures),
-                               [&](const PictureRow& row) { return row.name == name; });
+  const auto it =
+      std::find_if(std::begin(kPictures), std::end(kPictures), [&](const PictureRow& row) { return row.name == name; });
   return it == std::end(kPictures) ? nullptr : &*it;
 }
 

@@ -20,9 +20,9 @@ inline constexpr double kPictureMargin = 0.04;
 // The square region of the document that holds what it draws plus the margin, centred.
 SvgRegion framedRegion(const std::string& svg, double margin = kPictureMargin);
 
-// Writes pictures/<name>.png at the largest size and pictures/<size>/<name>.png at the others; returns the manifest entries, each
-// with its largest file and size and every size under "variants", largest first. Throws naming
-// the picture when the art has none for it.
+// Writes pictures/<name>.png at the largest size and pictures/<size>/<name>.png at the others; returns the manifest
+// entries, each with its largest file and size and every size under "variants", largest first. Throws naming the
+// picture when the art has none for it.
 nlohmann::ordered_json writePictures(const AssetWriter& writer, const SvgArt& art);
 
 }  // namespace assetgen

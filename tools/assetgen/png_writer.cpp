@@ -20,8 +20,8 @@ void writePng(const std::filesystem::path& path, const Image& image) {
   png.format = PNG_FORMAT_RGBA;
   // The generator runs in every build: favour encoding speed over file size.
   png.flags = PNG_IMAGE_FLAG_FAST;
-  const bool ok = png_image_write_to_file(&png, path.string().c_str(), 0, image.pixels.data(),
-                                          image.width * 4, nullptr) != 0;
+  const bool ok =
+      png_image_write_to_file(&png, path.string().c_str(), 0, image.pixels.data(), image.width * 4, nullptr) != 0;
   const std::string reason = png.message;
   png_image_free(&png);
   if (!ok) throw std::runtime_error("cannot write " + path.string() + ": " + reason);

@@ -39,18 +39,19 @@ Rgba mean(const std::vector<Rgba>& colours) {
     for (int i = 0; i < 3; ++i) sum[i] += ch[i];
   }
   const long n = std::max<long>(1, static_cast<long>(colours.size()));
-  return {static_cast<std::uint8_t>(sum[0] / n), static_cast<std::uint8_t>(sum[1] / n),
-          static_cast<std::uint8_t>(sum[2] / n), 255};
+  return {static_cast<std::uint8_t>(sum[0] / n),
+          static_cast<std::uint8_t>(sum[1] / n),
+          static_cast<std::uint8_t>(sum[2] / n),
+          255};
 }
 
 std::vector<Rgba> medianCut(const std::vector<Rgba>& colours, int count) {
   std::vector<ColourBox> boxes{{colours}};
   while (static_cast<int>(boxes.size()) < count) {
     // Split the box whose widest channel is widest; stop when every box is a single colour.
-    auto it =
-        std::max_element(boxes.begin(), boxes.end(), [](const ColourBox& a, const ColourBox& b) {
-          return a.widest().second < b.widest().second;
-        });
+    auto it = std::max_element(boxes.begin(), boxes.end(), [](const ColourBox& a, const ColourBox& b) {
+      return a.widest().second < b.widest().second;
+    });
     const auto [channel, width] = it->widest();
     if (width == 0) break;
     auto& cs = it->colours;
@@ -61,13 +62,10 @@ std::vector<Rgba> medianCut(const std::vector<Rgba>& colours, int count) {
     // never ends up in both halves.
     const auto key = [channel = channel](Rgba c) { return channels(c)[channel]; };
     const int median = key(cs[cs.size() / 2]);
-    const auto below =
-        std::partition_point(cs.begin(), cs.end(), [&](Rgba c) { return key(c) < median; });
-    const auto above =
-        std::partition_point(cs.begin(), cs.end(), [&](Rgba c) { return key(c) <= median; });
+    const auto below = std::partition_point(cs.begin(), cs.end(), [&](Rgba c) { return key(c) < median; });
+    const auto above = std::partition_point(cs.begin(), cs.end(), [&](Rgba c) { return key(c) <= median; });
     const auto middle = cs.begin() + static_cast<std::ptrdiff_t>(cs.size() / 2);
-    const bool useBelow =
-        below != cs.begin() && (above == cs.end() || middle - below <= above - middle);
+    const bool useBelow = below != cs.begin() && (above == cs.end() || middle - below <= above - middle);
     const auto cut = useBelow ? below : above;
     ColourBox upper{{cut, cs.end()}};
     cs.erase(cut, cs.end());

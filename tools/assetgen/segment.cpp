@@ -67,13 +67,16 @@ struct RegionStats {
     const long n = std::max(1L, area[r]);
     return {static_cast<std::uint8_t>(colourSum[r][0] / n),
             static_cast<std::uint8_t>(colourSum[r][1] / n),
-            static_cast<std::uint8_t>(colourSum[r][2] / n), 255};
+            static_cast<std::uint8_t>(colourSum[r][2] / n),
+            255};
   }
 };
 
 RegionStats measure(const LabelMap& regions, int count, const Image& image) {
-  RegionStats s{std::vector<long>(count, 0), std::vector<double>(count, 0),
-                std::vector<std::array<long, 3>>(count, {0, 0, 0}), std::vector<std::map<int, long>>(count)};
+  RegionStats s{std::vector<long>(count, 0),
+                std::vector<double>(count, 0),
+                std::vector<std::array<long, 3>>(count, {0, 0, 0}),
+                std::vector<std::map<int, long>>(count)};
   const std::vector<double> rim = rimDistance(regions);
   for (std::size_t i = 0; i < regions.labels.size(); ++i)
     if (regions.labels[i] >= 0) s.depth[regions.labels[i]] = std::max(s.depth[regions.labels[i]], rim[i]);
@@ -110,8 +113,8 @@ int mergeTarget(const RegionStats& s, const std::vector<bool>& alive, int r) {
   if (best >= 0) return best;
   for (int n = 0; n < static_cast<int>(alive.size()); ++n) {
     if (!alive[n] || n == r) continue;
-    if (best < 0 || colourDistance(s.meanColour(n), s.meanColour(r)) <
-                        colourDistance(s.meanColour(best), s.meanColour(r)))
+    if (best < 0 ||
+        colourDistance(s.meanColour(n), s.meanColour(r)) < colourDistance(s.meanColour(best), s.meanColour(r)))
       best = n;
   }
   return best;
@@ -165,20 +168,22 @@ Segmentation segment(const Image& image, const SegmentOptions& options) {
   dissolveSlivers(regions, count, options);
   regions = connectedRegions(regions, count);
   if (count < options.minParts)
-    throw std::runtime_error("only " + std::to_string(count) + " colour regions, " +
-                             std::to_string(options.minParts) + " needed");
+    throw std::runtime_error("only " + std::to_string(count) + " colour regions, " + std::to_string(options.minParts) +
+                             " needed");
 
   RegionStats stats = measure(regions, count, image);
-  const std::vector<int> owner =
-      mergeDown(stats, count, std::min(count, options.maxParts), options.minParts, options.minPartPixels,
-                options.minPartThickness);
+  const std::vector<int> owner = mergeDown(stats,
+                                           count,
+                                           std::min(count, options.maxParts),
+                                           options.minParts,
+                                           options.minPartPixels,
+                                           options.minPartThickness);
 
   // Number the surviving regions by size, largest first; the first pixel breaks ties.
   std::vector<int> survivors;
   for (int r = 0; r < count; ++r)
     if (owner[r] == r) survivors.push_back(r);
-  std::stable_sort(survivors.begin(), survivors.end(),
-                   [&](int a, int b) { return stats.area[a] > stats.area[b]; });
+  std::stable_sort(survivors.begin(), survivors.end(), [&](int a, int b) { return stats.area[a] > stats.area[b]; });
   std::vector<int> rank(count, -1);
   for (int i = 0; i < static_cast<int>(survivors.size()); ++i) rank[survivors[i]] = i;
 

@@ -50,11 +50,9 @@ Box bounds(const Shape& shape) {
                  [](const RoundedPolygon& p) {
                    Box b{p.points.at(0).x, p.points.at(0).y, p.points.at(0).x, p.points.at(0).y};
                    for (const Point& q : p.points) {
-                     b = {std::min(b.left, q.x), std::min(b.top, q.y), std::max(b.right, q.x),
-                          std::max(b.bottom, q.y)};
+                     b = {std::min(b.left, q.x), std::min(b.top, q.y), std::max(b.right, q.x), std::max(b.bottom, q.y)};
                    }
-                   return Box{b.left - p.radius, b.top - p.radius, b.right + p.radius,
-                              b.bottom + p.radius};
+                   return Box{b.left - p.radius, b.top - p.radius, b.right + p.radius, b.bottom + p.radius};
                  }},
       shape);
 }
@@ -63,8 +61,10 @@ Box bounds(const std::vector<Paint>& drawing) {
   Box total = bounds(drawing.at(0).shape);
   for (const Paint& p : drawing) {
     const Box b = bounds(p.shape);
-    total = {std::min(total.left, b.left), std::min(total.top, b.top),
-             std::max(total.right, b.right), std::max(total.bottom, b.bottom)};
+    total = {std::min(total.left, b.left),
+             std::min(total.top, b.top),
+             std::max(total.right, b.right),
+             std::max(total.bottom, b.bottom)};
   }
   return total;
 }

@@ -58,8 +58,11 @@ SvgArt::SvgArt(const std::filesystem::path& dir) {
   try {
     const double width = icons.value("width", 16.0), height = icons.value("height", 16.0);
     auto iconFrom = [&](const nlohmann::json& entry) {
-      return Icon{entry.at("body").get<std::string>(), entry.value("left", 0.0), entry.value("top", 0.0),
-                  entry.value("width", width), entry.value("height", height)};
+      return Icon{entry.at("body").get<std::string>(),
+                  entry.value("left", 0.0),
+                  entry.value("top", 0.0),
+                  entry.value("width", width),
+                  entry.value("height", height)};
     };
     for (const auto& [name, entry] : icons.at("icons").items()) icons_.emplace(name, iconFrom(entry));
     // Aliases without transformations name the same picture; the others are left out.
@@ -81,8 +84,8 @@ std::string SvgArt::document(std::u32string_view codepoints) const {
   if (icon == icons_.end()) throw std::runtime_error("no SVG picture for " + describeCodepoints(codepoints));
   const Icon& i = icon->second;
   return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"" +
-         number(i.width) + "\" height=\"" + number(i.height) + "\" viewBox=\"" + number(i.left) + " " +
-         number(i.top) + " " + number(i.width) + " " + number(i.height) + "\">" + i.body + "</svg>";
+         number(i.width) + "\" height=\"" + number(i.height) + "\" viewBox=\"" + number(i.left) + " " + number(i.top) +
+         " " + number(i.width) + " " + number(i.height) + "\">" + i.body + "</svg>";
 }
 
 }  // namespace assetgen

@@ -18,8 +18,7 @@ using Handle = std::unique_ptr<RsvgHandle, HandleDeleter>;
 
 Handle openSvg(const std::string& svg) {
   GError* error = nullptr;
-  RsvgHandle* handle =
-      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
+  RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
   if (!handle) {
     const std::string message = error ? error->message : "unknown error";
     if (error) g_error_free(error);
@@ -43,8 +42,8 @@ Image fromCairo(cairo_surface_t* surface) {
       auto straight = [a](std::uint32_t c) {
         return static_cast<std::uint8_t>(a ? std::min(255u, (c * 255 + a / 2) / a) : 0);
       };
-      image.at(x, y) = {straight((p >> 16) & 255), straight((p >> 8) & 255), straight(p & 255),
-                        static_cast<std::uint8_t>(a)};
+      image.at(x, y) = {
+          straight((p >> 16) & 255), straight((p >> 8) & 255), straight(p & 255), static_cast<std::uint8_t>(a)};
     }
   }
   return image;
@@ -62,7 +61,8 @@ Image render(const std::string& svg, int width, int height, const SvgRegion& reg
   // The whole document's viewport, placed so that the region lands centred on the image.
   const RsvgRectangle viewport{(width - region.width * scale) / 2 - (region.x - whole.x) * scale,
                                (height - region.height * scale) / 2 - (region.y - whole.y) * scale,
-                               whole.width * scale, whole.height * scale};
+                               whole.width * scale,
+                               whole.height * scale};
   GError* error = nullptr;
   if (!rsvg_handle_render_document(handle.get(), cr.get(), &viewport, &error)) {
     const std::string message = error ? error->message : "unknown error";
@@ -99,7 +99,9 @@ SvgRegion drawnRegion(const std::string& svg, const SvgRegion& region, int probe
   const double left = region.x - (probe - region.width * scale) / 2 / scale;
   const double top = region.y - (probe - region.height * scale) / 2 / scale;
   // One probe pixel either way covers what the probe's resolution may have missed.
-  return {left + (box.minX - 1) / scale, top + (box.minY - 1) / scale, (box.width() + 2) / scale,
+  return {left + (box.minX - 1) / scale,
+          top + (box.minY - 1) / scale,
+          (box.width() + 2) / scale,
           (box.height() + 2) / scale};
 }
 

@@ -25,8 +25,7 @@ std::vector<Harmonic> harmonics(Wave wave, double highestHz, int sampleRate) {
       out.push_back({1, 1});
       break;
     case Wave::Organ:
-      for (const Harmonic h :
-           {Harmonic{1, 1}, Harmonic{2, 0.35}, Harmonic{3, 0.18}, Harmonic{4, 0.08}})
+      for (const Harmonic h : {Harmonic{1, 1}, Harmonic{2, 0.35}, Harmonic{3, 0.18}, Harmonic{4, 0.08}})
         if (h.number <= limit) out.push_back(h);
       break;
     case Wave::Square:
@@ -75,8 +74,7 @@ Pcm toPcm(const std::vector<float>& buffer, int sampleRate, double peak) {
   Pcm pcm{sampleRate, {}};
   pcm.samples.reserve(buffer.size());
   for (float v : buffer)
-    pcm.samples.push_back(
-        static_cast<std::int16_t>(std::clamp(std::lround(v * gain), -32767L, 32767L)));
+    pcm.samples.push_back(static_cast<std::int16_t>(std::clamp(std::lround(v * gain), -32767L, 32767L)));
   return pcm;
 }
 

@@ -54,13 +54,11 @@ Drawing panel() { return framed(512, 384, 40, false); }
 Drawing card() { return framed(384, 512, 32, true); }
 
 Drawing next() {
-  return icon({line({64, 128}, {184, 128}, 14), line({184, 128}, {132, 76}, 14),
-               line({184, 128}, {132, 180}, 14)});
+  return icon({line({64, 128}, {184, 128}, 14), line({184, 128}, {132, 76}, 14), line({184, 128}, {132, 180}, 14)});
 }
 
 Drawing back() {
-  return icon({line({192, 128}, {72, 128}, 14), line({72, 128}, {124, 76}, 14),
-               line({72, 128}, {124, 180}, 14)});
+  return icon({line({192, 128}, {72, 128}, 14), line({72, 128}, {124, 76}, 14), line({72, 128}, {124, 180}, 14)});
 }
 
 Drawing close() { return icon({line({80, 80}, {176, 176}, 16), line({176, 80}, {80, 176}, 16)}); }
@@ -71,21 +69,26 @@ Drawing play() { return icon({RoundedPolygon{{{96, 68}, {192, 128}, {96, 188}}, 
 Drawing tick() { return icon({line({62, 134}, {106, 178}, 16), line({106, 178}, {194, 82}, 16)}); }
 
 Drawing home() {
-  Drawing d = icon({RoundedPolygon{
-      {{128, 50}, {214, 126}, {190, 126}, {190, 204}, {66, 204}, {66, 126}, {42, 126}}, 8}});
+  Drawing d =
+      icon({RoundedPolygon{{{128, 50}, {214, 126}, {190, 126}, {190, 204}, {66, 204}, {66, 126}, {42, 126}}, 8}});
   d.push_back({roundedRect(108, 146, 40, 66, 8), kInk});
   return d;
 }
 
 // The grown-ups' corner: music, sounds, start again, and a lock on the door to it.
 Drawing note() {
-  return icon({RoundedPolygon{{{92, 188}}, 30}, RoundedPolygon{{{170, 168}}, 30}, line({116, 184}, {116, 70}, 10),
-               line({194, 164}, {194, 50}, 10), RoundedPolygon{{{116, 62}, {194, 42}, {194, 78}, {116, 98}}, 6}});
+  return icon({RoundedPolygon{{{92, 188}}, 30},
+               RoundedPolygon{{{170, 168}}, 30},
+               line({116, 184}, {116, 70}, 10),
+               line({194, 164}, {194, 50}, 10),
+               RoundedPolygon{{{116, 62}, {194, 42}, {194, 78}, {116, 98}}, 6}});
 }
 
 Drawing speaker() {
   return icon({RoundedPolygon{{{46, 102}, {92, 102}, {140, 58}, {140, 198}, {92, 154}, {46, 154}}, 8},
-               line({168, 104}, {176, 128}, 8), line({176, 128}, {168, 152}, 8), line({190, 78}, {206, 128}, 8),
+               line({168, 104}, {176, 128}, 8),
+               line({176, 128}, {168, 152}, 8),
+               line({190, 78}, {206, 128}, 8),
                line({206, 128}, {190, 178}, 8)});
 }
 
@@ -94,14 +97,18 @@ Drawing restart() {
   std::vector<Shape> strokes;
   constexpr double kPi = 3.14159265358979;
   auto at = [](double a) { return Point{128 + 72 * std::cos(a), 128 - 72 * std::sin(a)}; };
-  for (int i = 0; i < 11; ++i) strokes.push_back(line(at(kPi * (0.5 + i * 0.15)), at(kPi * (0.5 + (i + 1) * 0.15)), 14));
+  for (int i = 0; i < 11; ++i)
+    strokes.push_back(line(at(kPi * (0.5 + i * 0.15)), at(kPi * (0.5 + (i + 1) * 0.15)), 14));
   strokes.push_back(RoundedPolygon{{{128, 22}, {128, 90}, {176, 56}}, 6});
   return icon(strokes);
 }
 
 Drawing lock() {
-  Drawing d = icon({roundedRect(62, 116, 132, 104, 16), line({92, 116}, {92, 82}, 12), line({164, 116}, {164, 82}, 12),
-                    line({92, 82}, {128, 50}, 12), line({128, 50}, {164, 82}, 12)});
+  Drawing d = icon({roundedRect(62, 116, 132, 104, 16),
+                    line({92, 116}, {92, 82}, 12),
+                    line({164, 116}, {164, 82}, 12),
+                    line({92, 82}, {128, 50}, 12),
+                    line({128, 50}, {164, 82}, 12)});
   d.push_back({RoundedPolygon{{{128, 158}, {128, 184}}, 10}, kInk});
   return d;
 }
@@ -112,7 +119,9 @@ Point along(double s) { return {128 + s / std::sqrt(2.0), 128 - s / std::sqrt(2.
 Point across(Point p, double w) { return {p.x + w / std::sqrt(2.0), p.y + w / std::sqrt(2.0)}; }
 
 RoundedPolygon brushPiece(double from, double to, double widthFrom, double widthTo, double radius) {
-  return {{across(along(from), widthFrom), across(along(to), widthTo), across(along(to), -widthTo),
+  return {{across(along(from), widthFrom),
+           across(along(to), widthTo),
+           across(along(to), -widthTo),
            across(along(from), -widthFrom)},
           radius};
 }
@@ -120,14 +129,16 @@ RoundedPolygon brushPiece(double from, double to, double widthFrom, double width
 Drawing brush() {
   const Shape ferrule = brushPiece(58, 84, 15, 13, 3);
   const Shape handle = brushPiece(86, 146, 9, 12, 9);
-  return {{grown(ferrule, 3), kInk}, {grown(handle, 3), kInk}, {handle, kWood},
-          {ferrule, kMetal},         {brushPiece(68, 71, 15, 15, 0.5), kInk}};
+  return {{grown(ferrule, 3), kInk},
+          {grown(handle, 3), kInk},
+          {handle, kWood},
+          {ferrule, kMetal},
+          {brushPiece(68, 71, 15, 15, 0.5), kInk}};
 }
 
 Drawing brushTip() {
-  const RoundedPolygon tip{{along(6), across(along(36), 15), across(along(60), 15),
-                            across(along(60), -15), across(along(36), -15)},
-                           4};
+  const RoundedPolygon tip{
+      {along(6), across(along(36), 15), across(along(60), 15), across(along(60), -15), across(along(36), -15)}, 4};
   return {{grown(tip, 3), kInk}, {tip, kWhite}};
 }
 

@@ -23,7 +23,8 @@ struct Grid {
 
 // Opaque pixels of one image in each cell.
 std::vector<std::vector<int>> counts(const AlphaImage& image, const Grid& g) {
-  std::vector<std::vector<int>> out(static_cast<std::size_t>(g.rows), std::vector<int>(static_cast<std::size_t>(g.columns)));
+  std::vector<std::vector<int>> out(static_cast<std::size_t>(g.rows),
+                                    std::vector<int>(static_cast<std::size_t>(g.columns)));
   for (int y = 0; y < image.height; ++y)
     for (int x = 0; x < image.width; ++x)
       if (image.at(x, y) >= kOpaque) ++out[static_cast<std::size_t>(y / g.cell)][static_cast<std::size_t>(x / g.cell)];
@@ -60,13 +61,16 @@ std::vector<PixelRect> merged(const CellSet& set, const Grid& g) {
   for (int r = 0; r <= g.rows; ++r) {
     std::vector<Run> row = r < g.rows ? runsOf(set[static_cast<std::size_t>(r)], r) : std::vector<Run>{};
     for (const Run& run : open) {
-      auto same = std::find_if(row.begin(), row.end(), [&](const Run& n) { return n.from == run.from && n.to == run.to; });
+      auto same =
+          std::find_if(row.begin(), row.end(), [&](const Run& n) { return n.from == run.from && n.to == run.to; });
       if (same != row.end()) same->top = run.top;
       else close(run, r);
     }
     open = std::move(row);
   }
-  std::sort(out.begin(), out.end(), [](const PixelRect& a, const PixelRect& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+  std::sort(out.begin(), out.end(), [](const PixelRect& a, const PixelRect& b) {
+    return a.y != b.y ? a.y < b.y : a.x < b.x;
+  });
   return out;
 }
 
@@ -91,13 +95,15 @@ AlphaImage readAlpha(const std::filesystem::path& file) {
 
 PartBoxes partBoxes(const std::vector<AlphaImage>& parts, int cell, double share) {
   if (parts.empty()) return {};
-  Grid g{(parts[0].width + cell - 1) / cell, (parts[0].height + cell - 1) / cell, cell, parts[0].width, parts[0].height};
+  Grid g{
+      (parts[0].width + cell - 1) / cell, (parts[0].height + cell - 1) / cell, cell, parts[0].width, parts[0].height};
   std::vector<std::vector<std::vector<int>>> count;
   for (const AlphaImage& p : parts) {
     if (p.width != g.width || p.height != g.height) throw ContentError("the parts of a picture differ in size");
     count.push_back(counts(p, g));
   }
-  std::vector<CellSet> won(parts.size(), CellSet(static_cast<std::size_t>(g.rows), std::vector<bool>(static_cast<std::size_t>(g.columns))));
+  std::vector<CellSet> won(
+      parts.size(), CellSet(static_cast<std::size_t>(g.rows), std::vector<bool>(static_cast<std::size_t>(g.columns))));
   for (int r = 0; r < g.rows; ++r)
     for (int c = 0; c < g.columns; ++c) {
       std::size_t best = 0;

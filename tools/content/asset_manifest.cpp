@@ -57,7 +57,8 @@ std::vector<PictureAsset> variantsOf(const Json& entry, const std::string& where
   return out;
 }
 
-std::map<std::string, std::vector<PictureAsset>> sizedVariants(const Json& manifest, const char* key,
+std::map<std::string, std::vector<PictureAsset>> sizedVariants(const Json& manifest,
+                                                               const char* key,
                                                                const std::string& where) {
   std::map<std::string, std::vector<PictureAsset>> out;
   for (const Json& entry : arrayMember(manifest, key, where))
@@ -100,7 +101,8 @@ AssetManifest AssetManifest::read(const std::filesystem::path& assetsDir) {
       }
     }
     if (set.outlineSizes.empty()) set.outlineSizes.push_back({set.outline, w, h});
-    for (const Json& file : arrayMember(entry, "files", where + " colouring " + name)) set.parts.push_back(textItem(file, where + " colouring " + name));
+    for (const Json& file : arrayMember(entry, "files", where + " colouring " + name))
+      set.parts.push_back(textItem(file, where + " colouring " + name));
     m.colouring_[name] = std::move(set);
   }
   const Json& duck = member(manifest, "duck", where);
@@ -119,9 +121,14 @@ AssetManifest AssetManifest::read(const std::filesystem::path& assetsDir) {
     const Json& offset = arrayMember(*found, "offset", duckLayoutFile);
     auto [w, h] = sizeOf(*found, duckLayoutFile);
     const std::string folder = folderOf(duckLayoutFile);
-    m.duck_.push_back({part, folder + textMember(*found, "file", duckLayoutFile),
-                       folder + textMember(*found, "silhouette", duckLayoutFile), numberItem(offset, 0, duckLayoutFile),
-                       numberItem(offset, 1, duckLayoutFile), w, h, intMember(*found, "order", duckLayoutFile)});
+    m.duck_.push_back({part,
+                       folder + textMember(*found, "file", duckLayoutFile),
+                       folder + textMember(*found, "silhouette", duckLayoutFile),
+                       numberItem(offset, 0, duckLayoutFile),
+                       numberItem(offset, 1, duckLayoutFile),
+                       w,
+                       h,
+                       intMember(*found, "order", duckLayoutFile)});
   }
   m.ui_ = sizedFiles(manifest, "ui", where);
   m.uiSizes_ = sizedVariants(manifest, "ui", where);
@@ -149,8 +156,10 @@ const PictureAsset& AssetManifest::colouringOutline(const std::string& name, dou
 const std::string& AssetManifest::sound(const std::string& name) const { return lookup(sounds_, name, "sound"); }
 const std::string& AssetManifest::music(const std::string& name) const { return lookup(music_, name, "music"); }
 
-const PictureAsset& AssetManifest::resolveSized(const std::string& reference, const std::string& where,
-                                               double width, double height) const {
+const PictureAsset& AssetManifest::resolveSized(const std::string& reference,
+                                                const std::string& where,
+                                                double width,
+                                                double height) const {
   const auto colon = reference.find(':');
   const std::string kind = colon == std::string::npos ? "" : reference.substr(0, colon);
   const std::string name = colon == std::string::npos ? "" : reference.substr(colon + 1);
@@ -173,7 +182,8 @@ std::string AssetManifest::resolve(const std::string& reference, const std::stri
     const auto at = name.find('@');
     if (at != std::string::npos && (kind == "picture" || kind == "ui")) {
       const std::string base = name.substr(0, at), width = name.substr(at + 1);
-      const auto& sizes = lookup(kind == "ui" ? uiSizes_ : pictureSizes_, base, kind == "ui" ? "interface shape" : "picture");
+      const auto& sizes =
+          lookup(kind == "ui" ? uiSizes_ : pictureSizes_, base, kind == "ui" ? "interface shape" : "picture");
       for (const PictureAsset& size : sizes)
         if (std::to_string(size.width) == width) return size.file;
       throw ContentError("the " + kind + " \"" + base + "\" is not made " + width + " pixels wide");

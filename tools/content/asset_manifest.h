@@ -20,8 +20,8 @@ struct PictureAsset {
 struct ColouringAsset {
   std::string outline;
   std::vector<PictureAsset> outlineSizes;  // the outline alone, largest first (thumbnails)
-  std::vector<std::string> parts;  // part images, in drawing order (largest first)
-  int width = 0, height = 0;       // every part image and the outline share this size
+  std::vector<std::string> parts;          // part images, in drawing order (largest first)
+  int width = 0, height = 0;               // every part image and the outline share this size
 };
 
 struct DuckPartAsset {
@@ -29,7 +29,7 @@ struct DuckPartAsset {
   std::string file, silhouette;
   double offsetX = 0, offsetY = 0;  // centre relative to the assembled duck's centre, pixels, y up
   int width = 0, height = 0;
-  int order = 0;                    // drawing order within the duck
+  int order = 0;  // drawing order within the duck
 };
 
 class AssetManifest {
@@ -56,7 +56,9 @@ class AssetManifest {
 
   // "@picture:<name>" or "@ui:<name>" to the size of it that is sharp at width x height world
   // units (see picture); `where` names the asker.
-  const PictureAsset& resolveSized(const std::string& reference, const std::string& where, double width,
+  const PictureAsset& resolveSized(const std::string& reference,
+                                   const std::string& where,
+                                   double width,
                                    double height) const;
 
   // "@<kind>:<name>" (kind: picture, ui, sound, music) to an asset path; `where` names the asker.

@@ -39,7 +39,8 @@ std::map<std::string, AlphaImage> readPuzzleAlpha(const AssetManifest& assets, c
   std::map<std::string, AlphaImage> alpha;
   for (const auto* list : {&recipes.levels, &recipes.puzzles})
     for (const PuzzleRecipe& r : *list)
-      if (!r.duck && !alpha.count(r.picture)) alpha.emplace(r.picture, readAlpha(assets.root() / assets.picture(r.picture).file));
+      if (!r.duck && !alpha.count(r.picture))
+        alpha.emplace(r.picture, readAlpha(assets.root() / assets.picture(r.picture).file));
   return alpha;
 }
 
@@ -64,10 +65,18 @@ std::vector<SceneDoc> buildScenes(const BuildOptions& options) {
   std::vector<SceneDoc> scenes;
   for (const CatalogueScene& s : navigation::catalogue()) {
     switch (s.layer) {
-      case Layer::Entry: scenes.push_back(entryScene(ctx, s, options.sources)); break;
-      case Layer::MainMenu: scenes.push_back(mainMenuScene(ctx, s)); break;
-      case Layer::Category: scenes.push_back(categoryScene(ctx, s)); break;
-      case Layer::Level: scenes.push_back(levelScene(ctx, s)); break;
+      case Layer::Entry:
+        scenes.push_back(entryScene(ctx, s, options.sources));
+        break;
+      case Layer::MainMenu:
+        scenes.push_back(mainMenuScene(ctx, s));
+        break;
+      case Layer::Category:
+        scenes.push_back(categoryScene(ctx, s));
+        break;
+      case Layer::Level:
+        scenes.push_back(levelScene(ctx, s));
+        break;
     }
   }
   return scenes;

@@ -9,8 +9,8 @@ namespace playtree::content {
 
 namespace {
 
-constexpr int kColliderCell = 8;          // pixels of a 1024-pixel page: fine enough that every part keeps its own taps
-constexpr double kPictureSize = 7.25;     // the picture's larger side, world units
+constexpr int kColliderCell = 8;       // pixels of a 1024-pixel page: fine enough that every part keeps its own taps
+constexpr double kPictureSize = 7.25;  // the picture's larger side, world units
 constexpr Point kPictureCentre{-1.7, -0.72};
 constexpr Area kPalette{3.45, -4.72, 7.95, 2.95};
 constexpr int kPaletteColumns = 2;
@@ -19,11 +19,12 @@ constexpr Point kPrizeAt{-7.05, -0.9};  // in the strip beside the picture, away
 constexpr double kPrizeSize = 2.9;
 
 Json boxCollider(const PixelRect& r, int width, int height) {
-  return Json{{"type", "Collider2D"},
-              {"shape", "box"},
-              {"size", xy(r.w / kPixelsPerUnit, r.h / kPixelsPerUnit)},
-              {"offset", xy((r.x + r.w / 2.0 - width / 2.0) / kPixelsPerUnit,
-                            (height / 2.0 - (r.y + r.h / 2.0)) / kPixelsPerUnit)}};
+  return Json{
+      {"type", "Collider2D"},
+      {"shape", "box"},
+      {"size", xy(r.w / kPixelsPerUnit, r.h / kPixelsPerUnit)},
+      {"offset",
+       xy((r.x + r.w / 2.0 - width / 2.0) / kPixelsPerUnit, (height / 2.0 - (r.y + r.h / 2.0)) / kPixelsPerUnit)}};
 }
 
 }  // namespace
@@ -48,19 +49,21 @@ void addColouring(SceneDoc& scene, const BuildContext& ctx, const EditionRecipe&
 
   for (std::size_t k = 0; k < set.parts.size(); ++k) {
     const std::string n = std::to_string(k + 1);
-    Json part = ctx.templates.make("colouring_part", {{"id", "part" + n},
-                                                      {"name", "Part" + n},
-                                                      {"position", at},
-                                                      {"scale", uniformScale(scale)},
-                                                      {"sprite", set.parts[k]},
-                                                      {"order", kFirstPartOrder + static_cast<int>(k)}});
+    Json part = ctx.templates.make("colouring_part",
+                                   {{"id", "part" + n},
+                                    {"name", "Part" + n},
+                                    {"position", at},
+                                    {"scale", uniformScale(scale)},
+                                    {"sprite", set.parts[k]},
+                                    {"order", kFirstPartOrder + static_cast<int>(k)}});
     for (const PixelRect& r : boxes[k]) part["components"].push_back(boxCollider(r, set.width, set.height));
     scene.add(std::move(part));
   }
-  scene.add(ctx.templates.make("outline", {{"position", at},
-                                           {"scale", uniformScale(scale)},
-                                           {"sprite", set.outline},
-                                           {"order", kFirstPartOrder + static_cast<int>(set.parts.size()) + 1}}));
+  scene.add(ctx.templates.make("outline",
+                               {{"position", at},
+                                {"scale", uniformScale(scale)},
+                                {"sprite", set.outline},
+                                {"order", kFirstPartOrder + static_cast<int>(set.parts.size()) + 1}}));
 
   // The palette on the reading's far side, its colours in reading order from the top.
   const Area palette = edition.rightToLeft ? mirrored(kPalette) : kPalette;
@@ -70,10 +73,11 @@ void addColouring(SceneDoc& scene, const BuildContext& ctx, const EditionRecipe&
   const auto centres = cellCentres(kPaletteColumns, rows, inflated(kPalette, -0.2));
   for (std::size_t i = 0; i < colours.size(); ++i) {
     const std::string n = std::to_string(i + 1);
-    scene.add(ctx.templates.make("swatch", {{"id", "swatch" + n},
-                                            {"name", "Colour" + n},
-                                            {"position", xyz(edition.along(centres[i].x), centres[i].y)},
-                                            {"colour", colour(colours[i], 1)}}));
+    scene.add(ctx.templates.make("swatch",
+                                 {{"id", "swatch" + n},
+                                  {"name", "Colour" + n},
+                                  {"position", xyz(edition.along(centres[i].x), centres[i].y)},
+                                  {"colour", colour(colours[i], 1)}}));
   }
   scene.add(ctx.templates.make("brush", {{"colour", colour(colours.front(), 1)}}));
   addCelebration(scene, ctx, "colouring", {edition.along(kPrizeAt.x), kPrizeAt.y}, kPrizeSize);

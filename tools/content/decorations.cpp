@@ -36,20 +36,26 @@ void addCameraAndMusic(SceneDoc& scene, const BuildContext& ctx, const Json& bac
   scene.add(ctx.templates.make("music", {}));
 }
 
-void addCornerControl(SceneDoc& scene, const BuildContext& ctx, const EditionRecipe& edition, const std::string& id,
-                      const std::string& icon, const ControlRoute& route, Corner corner) {
+void addCornerControl(SceneDoc& scene,
+                      const BuildContext& ctx,
+                      const EditionRecipe& edition,
+                      const std::string& id,
+                      const std::string& icon,
+                      const ControlRoute& route,
+                      Corner corner) {
   std::string name = id;
   name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
   const CornerPlace place = (corner == Corner::TopStart) != edition.rightToLeft ? kTopLeft : kTopRight;
   const Point at = worldAt(place);
-  scene.add(ctx.templates.make("corner_control", {{"id", id},
-                                                  {"name", name},
-                                                  {"position", xyz(at.x, at.y)},
-                                                  {"icon", iconFor(icon, edition)},
-                                                  {"class", route.className},
-                                                  {"operation", route.operation},
-                                                  {"xfrac", place.xfrac},
-                                                  {"yfrac", place.yfrac}}));
+  scene.add(ctx.templates.make("corner_control",
+                               {{"id", id},
+                                {"name", name},
+                                {"position", xyz(at.x, at.y)},
+                                {"icon", iconFor(icon, edition)},
+                                {"class", route.className},
+                                {"operation", route.operation},
+                                {"xfrac", place.xfrac},
+                                {"yfrac", place.yfrac}}));
 }
 
 void addBackControl(SceneDoc& scene, const BuildContext& ctx, const EditionRecipe& edition, const ControlRoute& route) {
@@ -75,47 +81,60 @@ void addHoldGate(Json& object, const BuildContext& ctx, const std::string& compo
 }
 
 void addEscapeKey(SceneDoc& scene, const BuildContext& ctx, const Json& binding) {
-  scene.add(ctx.templates.make("escape_key", {{"object", binding.at("object")},
-                                              {"component", binding.at("component")},
-                                              {"operation", binding.at("operation")}}));
+  scene.add(ctx.templates.make("escape_key",
+                               {{"object", binding.at("object")},
+                                {"component", binding.at("component")},
+                                {"operation", binding.at("operation")}}));
 }
 
-void addLabel(SceneDoc& scene, const BuildContext& ctx, const std::string& id, const std::string& text, Point at,
+void addLabel(SceneDoc& scene,
+              const BuildContext& ctx,
+              const std::string& id,
+              const std::string& text,
+              Point at,
               const LabelStyle& style) {
-  scene.add(ctx.templates.make("label", {{"id", id},
-                                         {"name", id},
-                                         {"position", xyz(at.x, at.y)},
-                                         {"text", text},
-                                         {"language", style.language},
-                                         {"size", static_cast<int>(style.size)},
-                                         {"colour", style.colour}}));
+  scene.add(ctx.templates.make("label",
+                               {{"id", id},
+                                {"name", id},
+                                {"position", xyz(at.x, at.y)},
+                                {"text", text},
+                                {"language", style.language},
+                                {"size", static_cast<int>(style.size)},
+                                {"colour", style.colour}}));
 }
 
-void addBackdrop(SceneDoc& scene, const BuildContext& ctx, const std::string& id, const std::string& shape,
-                 const Area& area, const Json& colourValue) {
+void addBackdrop(SceneDoc& scene,
+                 const BuildContext& ctx,
+                 const std::string& id,
+                 const std::string& shape,
+                 const Area& area,
+                 const Json& colourValue) {
   const Point c = area.centre();
   const PictureAsset& frame = ctx.assets.uiShape(shape);
   if (frame.sliceBorder > 0) {
     // A frame keeps its corners and stretches between them, however large the area.
-    scene.add(ctx.templates.make("sliced_backdrop", {{"id", id},
-                                                     {"name", id},
-                                                     {"position", xyz(c.x, c.y, 1)},
-                                                     {"sprite", frame.file},
-                                                     {"size", xy(area.width(), area.height())},
-                                                     {"border", frame.sliceBorder},
-                                                     {"pixelsPerUnit", kSlicedPixelsPerUnit},
-                                                     {"colour", colourValue}}));
+    scene.add(ctx.templates.make("sliced_backdrop",
+                                 {{"id", id},
+                                  {"name", id},
+                                  {"position", xyz(c.x, c.y, 1)},
+                                  {"sprite", frame.file},
+                                  {"size", xy(area.width(), area.height())},
+                                  {"border", frame.sliceBorder},
+                                  {"pixelsPerUnit", kSlicedPixelsPerUnit},
+                                  {"colour", colourValue}}));
     return;
   }
   const PictureAsset& image = ctx.assets.uiShape(shape, area.width(), area.height());
-  scene.add(ctx.templates.make(
-      "backdrop", {{"id", id},
-                   {"name", id},
-                   {"position", xyz(c.x, c.y, 1)},
-                   {"scale", Json::array({rounded(area.width() * kPixelsPerUnit / image.width),
-                                          rounded(area.height() * kPixelsPerUnit / image.height), 1})},
-                   {"sprite", image.file},
-                   {"colour", colourValue}}));
+  scene.add(ctx.templates.make("backdrop",
+                               {{"id", id},
+                                {"name", id},
+                                {"position", xyz(c.x, c.y, 1)},
+                                {"scale",
+                                 Json::array({rounded(area.width() * kPixelsPerUnit / image.width),
+                                              rounded(area.height() * kPixelsPerUnit / image.height),
+                                              1})},
+                                {"sprite", image.file},
+                                {"colour", colourValue}}));
 }
 
 }  // namespace playtree::content

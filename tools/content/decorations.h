@@ -22,8 +22,13 @@ enum class Corner { TopStart, TopEnd };
 
 // A control in a screen corner, kept there on any screen shape, bound to `route`; its object is
 // named after its id, capitalised ("back": "Back"). An arrow icon points the way the edition reads.
-void addCornerControl(SceneDoc& scene, const BuildContext& ctx, const EditionRecipe& edition, const std::string& id,
-                      const std::string& icon, const ControlRoute& route, Corner corner);
+void addCornerControl(SceneDoc& scene,
+                      const BuildContext& ctx,
+                      const EditionRecipe& edition,
+                      const std::string& id,
+                      const std::string& icon,
+                      const ControlRoute& route,
+                      Corner corner);
 
 // Makes the control of type `component` ("Control" or "Button") on `object` a grown-up gate: it
 // acts only when held `seconds`, with a ring that fills around it and a "hold" hint.
@@ -40,11 +45,19 @@ struct LabelStyle {
   Json colour = Json::array({0.15, 0.2, 0.3, 1});
   std::string language;
 };
-void addLabel(SceneDoc& scene, const BuildContext& ctx, const std::string& id, const std::string& text, Point at,
+void addLabel(SceneDoc& scene,
+              const BuildContext& ctx,
+              const std::string& id,
+              const std::string& text,
+              Point at,
               const LabelStyle& style);
 
 // A sprite backdrop (an interface shape) of a given world size.
-void addBackdrop(SceneDoc& scene, const BuildContext& ctx, const std::string& id, const std::string& shape,
-                 const Area& area, const Json& colour);
+void addBackdrop(SceneDoc& scene,
+                 const BuildContext& ctx,
+                 const std::string& id,
+                 const std::string& shape,
+                 const Area& area,
+                 const Json& colour);
 
 }  // namespace playtree::content

@@ -26,7 +26,7 @@ constexpr StartSpot kStartSpots[] = {
 };
 
 constexpr int kPartOrderAbove = 10;  // parts are drawn over every silhouette
-constexpr Point kPrizeAt{6.2, 0.3};    // world units: where the head and beak waited, clear of the duck
+constexpr Point kPrizeAt{6.2, 0.3};  // world units: where the head and beak waited, clear of the duck
 constexpr double kPrizeSize = 3;
 
 std::string capitalised(std::string text) {
@@ -57,15 +57,16 @@ void addDuck(SceneDoc& scene, const BuildContext& ctx, const EditionRecipe& edit
                                            {"order", p.order}}));
   for (const DuckPartAsset& p : ctx.assets.duckParts()) {
     const Point at{edition.along(startOf(p.name).x, kDuckCentre.x), startOf(p.name).y};
-    children.push_back(ctx.templates.make("duck_part", {{"id", p.name},
-                                                        {"name", capitalised(p.name)},
-                                                        {"position", xyz(at.x, at.y)},
-                                                        {"scale", scale},
-                                                        {"sprite", p.file},
-                                                        {"order", kPartOrderAbove + p.order},
-                                                        {"size", xy(p.width, p.height)},
-                                                        {"drag", "Drag" + capitalised(p.name)},
-                                                        {"drop", "Drop" + capitalised(p.name)}}));
+    children.push_back(ctx.templates.make("duck_part",
+                                          {{"id", p.name},
+                                           {"name", capitalised(p.name)},
+                                           {"position", xyz(at.x, at.y)},
+                                           {"scale", scale},
+                                           {"sprite", p.file},
+                                           {"order", kPartOrderAbove + p.order},
+                                           {"size", xy(p.width, p.height)},
+                                           {"drag", "Drag" + capitalised(p.name)},
+                                           {"drop", "Drop" + capitalised(p.name)}}));
   }
   scene.add(std::move(layer));
   addCelebration(scene, ctx, "duck", {edition.along(kPrizeAt.x), kPrizeAt.y}, kPrizeSize);

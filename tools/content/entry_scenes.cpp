@@ -55,21 +55,22 @@ SceneDoc entryScene(const BuildContext& ctx, const CatalogueScene& scene, const 
     const std::string id = "button" + b.name;
     const PictureAsset& icon = ctx.assets.resolveSized(b.icon, "recipes/entry.json " + b.name, kIconSize, kIconSize);
     Json button = ctx.templates.make("sprite_button",
-                               {{"id", id},
-                                {"name", b.name},
-                                {"position", xyz((xfrac * 2 - 1) * kHalfWidth, (yfrac * 2 - 1) * kHalfHeight)},
-                                {"colour", colour(b.colour, 1)},
-                                {"message", b.message},
-                                {"icon", icon.file},
-                                {"iconPixelsPerUnit", rounded(icon.width * kIconScale / kIconSize)},
-                                {"xfrac", xfrac},
-                                {"yfrac", yfrac}});
+                                     {{"id", id},
+                                      {"name", b.name},
+                                      {"position", xyz((xfrac * 2 - 1) * kHalfWidth, (yfrac * 2 - 1) * kHalfHeight)},
+                                      {"colour", colour(b.colour, 1)},
+                                      {"message", b.message},
+                                      {"icon", icon.file},
+                                      {"iconPixelsPerUnit", rounded(icon.width * kIconScale / kIconSize)},
+                                      {"xfrac", xfrac},
+                                      {"yfrac", yfrac}});
     if (b.holdSeconds > 0) addHoldGate(button, ctx, "Button", b.holdSeconds);
     doc.add(std::move(button));
     buttons.push_back(id);
   }
   doc.add(ctx.templates.make("input_handler", {{"buttons", buttons}}));
-  if (ctx.recipes.grownUps && ctx.recipes.grownUps->scene == scene.path) addGrownUpsCorner(doc, ctx, *ctx.recipes.grownUps);
+  if (ctx.recipes.grownUps && ctx.recipes.grownUps->scene == scene.path)
+    addGrownUpsCorner(doc, ctx, *ctx.recipes.grownUps);
   const auto escape = ctx.recipes.entryEscape.find(std::string(scene.path));
   if (escape == ctx.recipes.entryEscape.end())
     throw ContentError("recipes/entry.json: no \"escape\" binding for " + std::string(scene.path));

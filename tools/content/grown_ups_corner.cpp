@@ -28,10 +28,11 @@ void raiseOrders(Json& object, int by) {
 }  // namespace
 
 void addGrownUpsCorner(SceneDoc& scene, const BuildContext& ctx, const GrownUpsRecipe& recipe) {
-  Json door = ctx.templates.make("grown_ups_door", {{"position", xyz((recipe.xfrac * 2 - 1) * kHalfWidth,
-                                                                     (recipe.yfrac * 2 - 1) * kHalfHeight)},
-                                                    {"xfrac", recipe.xfrac},
-                                                    {"yfrac", recipe.yfrac}});
+  Json door =
+      ctx.templates.make("grown_ups_door",
+                         {{"position", xyz((recipe.xfrac * 2 - 1) * kHalfWidth, (recipe.yfrac * 2 - 1) * kHalfHeight)},
+                          {"xfrac", recipe.xfrac},
+                          {"yfrac", recipe.yfrac}});
   addHoldGate(door, ctx, "Control", recipe.holdSeconds);
   scene.add(std::move(door));
 

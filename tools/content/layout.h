@@ -36,7 +36,7 @@ inline Area mirrored(const Area& a) { return {-a.right, a.bottom, -a.left, a.top
 class Shuffler {
  public:
   explicit Shuffler(std::string_view seed);
-  double unit();             // in [0, 1)
+  double unit();  // in [0, 1)
   double between(double lo, double hi) { return lo + (hi - lo) * unit(); }
   std::vector<int> permutation(int n);
 

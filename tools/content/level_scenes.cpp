@@ -14,8 +14,8 @@ template <class List>
 const auto& recipeFor(const List& list, const CatalogueScene& level, const char* file) {
   const auto index = static_cast<std::size_t>(level.level - 1);
   if (level.level < 1 || index >= list.size())
-    throw ContentError(std::string("recipes/") + file + " has no level " + std::to_string(level.level) + " (needed by " +
-                       std::string(level.path) + ")");
+    throw ContentError(std::string("recipes/") + file + " has no level " + std::to_string(level.level) +
+                       " (needed by " + std::string(level.path) + ")");
   return list[index];
 }
 
@@ -23,19 +23,27 @@ const auto& recipeFor(const List& list, const CatalogueScene& level, const char*
 
 int recipeLevels(const Recipes& recipes, int category) {
   switch (category) {
-    case 1: return static_cast<int>(recipes.levels.size());
-    case 2: return static_cast<int>(recipes.stickers.size());
-    case 3: return static_cast<int>(recipes.puzzles.size());
-    default: return static_cast<int>(recipes.drawings.size());
+    case 1:
+      return static_cast<int>(recipes.levels.size());
+    case 2:
+      return static_cast<int>(recipes.stickers.size());
+    case 3:
+      return static_cast<int>(recipes.puzzles.size());
+    default:
+      return static_cast<int>(recipes.drawings.size());
   }
 }
 
 PictureAsset levelPicture(const BuildContext& ctx, const CatalogueScene& level, double size) {
   switch (level.category) {
-    case 1: return ctx.assets.picture(recipeFor(ctx.recipes.levels, level, "level.json").picture, size, size);
-    case 2: return ctx.assets.picture(recipeFor(ctx.recipes.stickers, level, "stickers.json").stickers.front(), size, size);
-    case 3: return ctx.assets.picture(recipeFor(ctx.recipes.puzzles, level, "puzzle.json").picture, size, size);
-    default: return ctx.assets.colouringOutline(recipeFor(ctx.recipes.drawings, level, "draw.json"), size, size);
+    case 1:
+      return ctx.assets.picture(recipeFor(ctx.recipes.levels, level, "level.json").picture, size, size);
+    case 2:
+      return ctx.assets.picture(recipeFor(ctx.recipes.stickers, level, "stickers.json").stickers.front(), size, size);
+    case 3:
+      return ctx.assets.picture(recipeFor(ctx.recipes.puzzles, level, "puzzle.json").picture, size, size);
+    default:
+      return ctx.assets.colouringOutline(recipeFor(ctx.recipes.drawings, level, "draw.json"), size, size);
   }
 }
 
@@ -51,15 +59,21 @@ SceneDoc levelScene(const BuildContext& ctx, const CatalogueScene& level) {
   // Menu1 puts its board on the right and Menu3 on the left, so the two kinds of puzzle differ.
   const Json backing = colour(category.tile, 1);
   switch (level.category) {
-    case 1: addPuzzle(doc, ctx, edition, recipeFor(ctx.recipes.levels, level, "level.json"), BoardSide::Right, backing); break;
-    case 2: addStickers(doc, ctx, edition, recipeFor(ctx.recipes.stickers, level, "stickers.json")); break;
+    case 1:
+      addPuzzle(doc, ctx, edition, recipeFor(ctx.recipes.levels, level, "level.json"), BoardSide::Right, backing);
+      break;
+    case 2:
+      addStickers(doc, ctx, edition, recipeFor(ctx.recipes.stickers, level, "stickers.json"));
+      break;
     case 3: {
       const PuzzleRecipe& r = recipeFor(ctx.recipes.puzzles, level, "puzzle.json");
       if (r.duck) addDuck(doc, ctx, edition);
       else addPuzzle(doc, ctx, edition, r, BoardSide::Left, backing);
       break;
     }
-    default: addColouring(doc, ctx, edition, recipeFor(ctx.recipes.drawings, level, "draw.json")); break;
+    default:
+      addColouring(doc, ctx, edition, recipeFor(ctx.recipes.drawings, level, "draw.json"));
+      break;
   }
   return doc;
 }

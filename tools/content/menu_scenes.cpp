@@ -19,8 +19,8 @@ constexpr double kDoneCountDrop = 0.3;  // from the card's bottom edge to its do
 
 // Category scenes: the tile grid below the title.
 constexpr Area kTileArea{-7.9, -4.8, 7.9, 3.35};
-constexpr double kTileFill = 0.86;          // of a grid cell
-constexpr double kTilePictureSize = 0.56;   // of the tile's width
+constexpr double kTileFill = 0.86;         // of a grid cell
+constexpr double kTilePictureSize = 0.56;  // of the tile's width
 
 constexpr double kTitleY = 4.02;
 
@@ -50,14 +50,19 @@ LabelStyle titleStyle(const EditionRecipe& edition, const Json& accent, double s
 
 // One card's objects: the first alone on the upper row, the rest side by side below it; each
 // object's collider covers its share of the card, so a tap anywhere on the card opens it.
-void addCardObjects(SceneDoc& scene, const BuildContext& ctx, const EditionRecipe& edition, const ControlRoute& menu,
-                    double cx, const std::vector<std::string>& names, int category) {
+void addCardObjects(SceneDoc& scene,
+                    const BuildContext& ctx,
+                    const EditionRecipe& edition,
+                    const ControlRoute& menu,
+                    double cx,
+                    const std::vector<std::string>& names,
+                    int category) {
   const CategoryRecipe& recipe = ctx.recipes.category(category);
   const double top = kCardCentreY + kCardHeight / 2 - kCardPictureTop, bottom = kCardCentreY - kCardHeight / 2 + 0.15;
   const double rowHeight = (top - bottom) / (names.size() > 1 ? 2 : 1);
   for (std::size_t i = 0; i < names.size(); ++i) {
-    const auto found = std::find_if(recipe.objects.begin(), recipe.objects.end(),
-                                    [&](const MenuObjectRecipe& o) { return o.name == names[i]; });
+    const auto found = std::find_if(
+        recipe.objects.begin(), recipe.objects.end(), [&](const MenuObjectRecipe& o) { return o.name == names[i]; });
     if (found == recipe.objects.end())
       throw ContentError("recipes/categories.json Menu" + std::to_string(category) + ": no picture for the object \"" +
                          names[i] + "\"");
@@ -69,16 +74,17 @@ void addCardObjects(SceneDoc& scene, const BuildContext& ctx, const EditionRecip
     const PictureAsset& picture = ctx.assets.picture(found->picture, size, size);
     const double scale = size * kPixelsPerUnit / picture.width;
     const Json tint = found->shadow ? Json::array({0, 0, 0, 0.45}) : Json::array({1, 1, 1, 1});
-    scene.add(ctx.templates.make("menu_object", {{"id", names[i]},
-                                                 {"name", names[i]},
-                                                 {"position", xyz(x, y)},
-                                                 {"scale", uniformScale(scale)},
-                                                 {"picture", picture.file},
-                                                 {"tint", tint},
-                                                 {"order", found->shadow ? 3 : 4},
-                                                 {"colliderSize", xy(cellWidth / scale, rowHeight / scale)},
-                                                 {"class", menu.className},
-                                                 {"operation", menu.operation}}));
+    scene.add(ctx.templates.make("menu_object",
+                                 {{"id", names[i]},
+                                  {"name", names[i]},
+                                  {"position", xyz(x, y)},
+                                  {"scale", uniformScale(scale)},
+                                  {"picture", picture.file},
+                                  {"tint", tint},
+                                  {"order", found->shadow ? 3 : 4},
+                                  {"colliderSize", xy(cellWidth / scale, rowHeight / scale)},
+                                  {"class", menu.className},
+                                  {"operation", menu.operation}}));
   }
   for (const MenuObjectRecipe& o : recipe.objects)
     if (std::find(names.begin(), names.end(), o.name) == names.end())
@@ -87,15 +93,20 @@ void addCardObjects(SceneDoc& scene, const BuildContext& ctx, const EditionRecip
 }
 
 // Under a card: a tick and how many of the category's levels are finished.
-void addDoneCount(SceneDoc& scene, const BuildContext& ctx, const EditionRecipe& edition, const std::string& card,
-                  double cx, std::string_view category) {
+void addDoneCount(SceneDoc& scene,
+                  const BuildContext& ctx,
+                  const EditionRecipe& edition,
+                  const std::string& card,
+                  double cx,
+                  std::string_view category) {
   std::string digits;
   for (const std::string& digit : edition.digits) digits += digit;
-  scene.add(ctx.templates.make("done_count", {{"id", card + "Done"},
-                                              {"name", card + "Done"},
-                                              {"position", xyz(cx + 0.2, kCardCentreY - kCardHeight / 2 - kDoneCountDrop)},
-                                              {"category", std::string(category)},
-                                              {"digits", digits}}));
+  scene.add(ctx.templates.make("done_count",
+                               {{"id", card + "Done"},
+                                {"name", card + "Done"},
+                                {"position", xyz(cx + 0.2, kCardCentreY - kCardHeight / 2 - kDoneCountDrop)},
+                                {"category", std::string(category)},
+                                {"digits", digits}}));
 }
 
 }  // namespace
@@ -105,7 +116,8 @@ SceneDoc mainMenuScene(const BuildContext& ctx, const CatalogueScene& scene) {
   SceneDoc doc{std::string(scene.path)};
   addCameraAndMusic(doc, ctx, edition.background);
   addBackControl(doc, ctx, edition, ctx.routes.entryRoute("Languages", "Languages"));
-  addCornerControl(doc, ctx, edition, "home", "home", ctx.routes.entryRoute("BackButtonScript", "MainMenu"), Corner::TopEnd);
+  addCornerControl(
+      doc, ctx, edition, "home", "home", ctx.routes.entryRoute("BackButtonScript", "MainMenu"), Corner::TopEnd);
   addLabel(doc, ctx, "Title", edition.title, {0, kTitleY}, titleStyle(edition, Json::array({0.12, 0.18, 0.32}), 84));
 
   const ControlRoute menu = ctx.routes.categoryMenuClass(scene.edition);
@@ -114,11 +126,19 @@ SceneDoc mainMenuScene(const BuildContext& ctx, const CatalogueScene& scene) {
     const double cx = edition.along((category - 2.5) * (kCardWidth + kCardGap));
     const CategoryRecipe& recipe = ctx.recipes.category(category);
     const std::string card = "card" + std::to_string(category);
-    addBackdrop(doc, ctx, card, "card",
-                {cx - kCardWidth / 2, kCardCentreY - kCardHeight / 2, cx + kCardWidth / 2, kCardCentreY + kCardHeight / 2},
-                colour(recipe.card, 1));
+    addBackdrop(
+        doc,
+        ctx,
+        card,
+        "card",
+        {cx - kCardWidth / 2, kCardCentreY - kCardHeight / 2, cx + kCardWidth / 2, kCardCentreY + kCardHeight / 2},
+        colour(recipe.card, 1));
     const std::string& label = edition.categories[static_cast<std::size_t>(category - 1)];
-    addLabel(doc, ctx, card + "Label", label, {cx, kCardCentreY + kCardHeight / 2 - kCardLabelDrop},
+    addLabel(doc,
+             ctx,
+             card + "Label",
+             label,
+             {cx, kCardCentreY + kCardHeight / 2 - kCardLabelDrop},
              titleStyle(edition, Json::array({1, 1, 1}), fittedSize(label, kCardLabelSize, kCardWidth - 0.8)));
     std::vector<std::string> names;
     for (const auto& [name, target] : objects)
@@ -135,7 +155,11 @@ SceneDoc categoryScene(const BuildContext& ctx, const CatalogueScene& scene) {
   SceneDoc doc{std::string(scene.path)};
   addCameraAndMusic(doc, ctx, recipe.background);
   addBackControl(doc, ctx, edition, ctx.routes.backFor(scene));
-  addLabel(doc, ctx, "Title", edition.categories[static_cast<std::size_t>(scene.category - 1)], {0, kTitleY},
+  addLabel(doc,
+           ctx,
+           "Title",
+           edition.categories[static_cast<std::size_t>(scene.category - 1)],
+           {0, kTitleY},
            titleStyle(edition, recipe.accent, 80));
   doc.add(ctx.templates.make("advert_host", {}));
 
@@ -148,23 +172,25 @@ SceneDoc categoryScene(const BuildContext& ctx, const CatalogueScene& scene) {
   for (int i = 0; i < count; ++i) {
     const CatalogueScene& level = *levels[static_cast<std::size_t>(i)];
     const auto tile = ctx.routes.tileFor(level);
-    if (!tile) throw ContentError(std::string(scene.path) + ": no level-select table leads to " + std::string(level.path));
+    if (!tile)
+      throw ContentError(std::string(scene.path) + ": no level-select table leads to " + std::string(level.path));
     const PictureAsset picture = levelPicture(ctx, level, kTilePictureSize * tileSize);
     const Point at{edition.along(grid.centres[static_cast<std::size_t>(i)].x, kTileArea.centre().x),
                    grid.centres[static_cast<std::size_t>(i)].y};
     doc.add(ctx.templates.make(
-        "level_tile", {{"id", "tile" + twoDigits(level.level)},
-                       {"name", tile->key},
-                       {"position", xyz(at.x, at.y)},
-                       {"scale", uniformScale(tileSize * kPixelsPerUnit / tileImage.width)},
-                       {"size", xy(tileImage.width / kPixelsPerUnit, tileImage.height / kPixelsPerUnit)},
-                       {"colour", colour(recipe.tile, 1)},
-                       {"class", tile->className},
-                       {"operation", tile->operation},
-                       {"picture", picture.file},
-                       {"pictureScale", uniformScale(kTilePictureSize * tileImage.width / std::max(picture.width, picture.height))},
-                       {"number", edition.number(level.level)},
-                       {"level", std::string(level.path)}}));
+        "level_tile",
+        {{"id", "tile" + twoDigits(level.level)},
+         {"name", tile->key},
+         {"position", xyz(at.x, at.y)},
+         {"scale", uniformScale(tileSize * kPixelsPerUnit / tileImage.width)},
+         {"size", xy(tileImage.width / kPixelsPerUnit, tileImage.height / kPixelsPerUnit)},
+         {"colour", colour(recipe.tile, 1)},
+         {"class", tile->className},
+         {"operation", tile->operation},
+         {"picture", picture.file},
+         {"pictureScale", uniformScale(kTilePictureSize * tileImage.width / std::max(picture.width, picture.height))},
+         {"number", edition.number(level.level)},
+         {"level", std::string(level.path)}}));
   }
   return doc;
 }

@@ -17,7 +17,8 @@ bool within(const fs::path& inner, const fs::path& outer) {
 
 void checkSeparate(const fs::path& folder, const fs::path& input, const char* what) {
   if (within(input, folder) || within(folder, input))
-    throw ContentError("the output folder " + folder.string() + " would overwrite the " + what + " in " + input.string());
+    throw ContentError("the output folder " + folder.string() + " would overwrite the " + what + " in " +
+                       input.string());
 }
 
 void emptied(const fs::path& folder) {
@@ -42,11 +43,14 @@ std::string sceneText(const SceneDoc& scene) {
   const Json doc = scene.toJson();
   std::string text = "{\"objects\": [\n";
   const Json& objects = doc["objects"];
-  for (std::size_t i = 0; i < objects.size(); ++i) text += "  " + objects[i].dump() + (i + 1 < objects.size() ? ",\n" : "\n");
+  for (std::size_t i = 0; i < objects.size(); ++i)
+    text += "  " + objects[i].dump() + (i + 1 < objects.size() ? ",\n" : "\n");
   return text + "]}\n";
 }
 
-void writePack(const fs::path& out, const std::vector<SceneDoc>& scenes, const fs::path& assetsDir,
+void writePack(const fs::path& out,
+               const std::vector<SceneDoc>& scenes,
+               const fs::path& assetsDir,
                const fs::path& sourcesDir) {
   const fs::path scenesOut = out / "scenes", assetsOut = out / "assets";
   for (const fs::path& folder : {scenesOut, assetsOut}) {
@@ -58,7 +62,8 @@ void writePack(const fs::path& out, const std::vector<SceneDoc>& scenes, const f
   emptied(assetsOut);
   std::error_code error;
   fs::copy(assetsDir, assetsOut, fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
-  if (error) throw ContentError("cannot copy " + assetsDir.string() + " to " + assetsOut.string() + ": " + error.message());
+  if (error)
+    throw ContentError("cannot copy " + assetsDir.string() + " to " + assetsOut.string() + ": " + error.message());
 }
 
 }  // namespace playtree::content

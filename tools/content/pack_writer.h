@@ -10,8 +10,10 @@
 namespace playtree::content {
 
 // Refuses, before anything is removed, an output whose folders would hold the inputs.
-void writePack(const std::filesystem::path& out, const std::vector<SceneDoc>& scenes,
-               const std::filesystem::path& assetsDir, const std::filesystem::path& sourcesDir);
+void writePack(const std::filesystem::path& out,
+               const std::vector<SceneDoc>& scenes,
+               const std::filesystem::path& assetsDir,
+               const std::filesystem::path& sourcesDir);
 
 // The text a scene file holds.
 std::string sceneText(const SceneDoc& scene);

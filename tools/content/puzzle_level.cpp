@@ -9,17 +9,17 @@ namespace playtree::content {
 
 namespace {
 
-constexpr double kBoardSize = 7.2;      // the whole picture's larger side, in world units
-constexpr double kBoardMargin = 0.22;   // of the backdrop around the board
-constexpr double kSideGap = 0.35;       // between the board's half and the tray's half
-constexpr double kNumberShare = 0.42;   // a place's number, of the place's smaller side
+constexpr double kBoardSize = 7.2;     // the whole picture's larger side, in world units
+constexpr double kBoardMargin = 0.22;  // of the backdrop around the board
+constexpr double kSideGap = 0.35;      // between the board's half and the tray's half
+constexpr double kNumberShare = 0.42;  // a place's number, of the place's smaller side
 constexpr double kNumberMax = 0.9;
-constexpr double kBadgeShare = 0.3;     // a piece's badge, of the piece's smaller side
+constexpr double kBadgeShare = 0.3;  // a piece's badge, of the piece's smaller side
 constexpr double kBadgeMax = 0.62;
-constexpr double kBadgeNumber = 0.6;    // the number's height, of the badge's
-constexpr double kTrayFill = 0.8;       // of a tray slot, leaving a gap between pieces
-constexpr double kTrayJitter = 0.4;     // of the room a piece has in its slot
-constexpr double kBackingGrow = 1.1;    // the card behind a piece reaches past its edges, rim and all
+constexpr double kBadgeNumber = 0.6;  // the number's height, of the badge's
+constexpr double kTrayFill = 0.8;     // of a tray slot, leaving a gap between pieces
+constexpr double kTrayJitter = 0.4;   // of the room a piece has in its slot
+constexpr double kBackingGrow = 1.1;  // the card behind a piece reaches past its edges, rim and all
 
 constexpr std::uint8_t kVisible = 32;  // alpha of a pixel that shows
 
@@ -61,9 +61,10 @@ Json pieceSprite(const std::string& file, const Cell& c) {
 
 void addCelebration(SceneDoc& scene, const BuildContext& ctx, const std::string& activity, Point at, double size) {
   const PictureAsset& prize = ctx.assets.picture(ctx.recipes.prize, size, size);
-  scene.add(ctx.templates.make("prize", {{"position", xyz(at.x, at.y, -2)},
-                                         {"scale", uniformScale(size * kPixelsPerUnit / prize.width)},
-                                         {"picture", prize.file}}));
+  scene.add(ctx.templates.make("prize",
+                               {{"position", xyz(at.x, at.y, -2)},
+                                {"scale", uniformScale(size * kPixelsPerUnit / prize.width)},
+                                {"picture", prize.file}}));
   scene.add(ctx.templates.make("celebration", {{"activity", activity}}));
 }
 
@@ -78,29 +79,41 @@ std::pair<Area, Area> playHalves(BoardSide side, const EditionRecipe& edition) {
 namespace {
 
 // The numbered places, laid out as the whole picture over `board` at `scale`.
-void addPlaces(SceneDoc& scene, const BuildContext& ctx, const EditionRecipe& edition, const std::string& file,
-               const std::vector<Cell>& cells, const Area& board, double scale) {
+void addPlaces(SceneDoc& scene,
+               const BuildContext& ctx,
+               const EditionRecipe& edition,
+               const std::string& file,
+               const std::vector<Cell>& cells,
+               const Area& board,
+               double scale) {
   for (const Cell& c : cells) {
     const double x = board.left + (c.x + c.w / 2.0) * scale / kPixelsPerUnit;
     const double y = board.top - (c.y + c.h / 2.0) * scale / kPixelsPerUnit;
     const double number = std::min(kNumberMax, std::min(c.w, c.h) * scale / kPixelsPerUnit * kNumberShare);
     const std::string n = std::to_string(c.number);
-    scene.add(ctx.templates.make("place", {{"id", "place" + n},
-                                           {"name", "Place" + n},
-                                           {"position", xyz(x, y)},
-                                           {"scale", uniformScale(scale)},
-                                           {"sprite", pieceSprite(file, c)},
-                                           {"size", xy(c.w / kPixelsPerUnit, c.h / kPixelsPerUnit)},
-                                           {"number", c.number},
-                                           {"label", edition.number(c.number)},
-                                           {"textSize", static_cast<int>(std::lround(number * kPixelsPerUnit / scale))}}));
+    scene.add(ctx.templates.make("place",
+                                 {{"id", "place" + n},
+                                  {"name", "Place" + n},
+                                  {"position", xyz(x, y)},
+                                  {"scale", uniformScale(scale)},
+                                  {"sprite", pieceSprite(file, c)},
+                                  {"size", xy(c.w / kPixelsPerUnit, c.h / kPixelsPerUnit)},
+                                  {"number", c.number},
+                                  {"label", edition.number(c.number)},
+                                  {"textSize", static_cast<int>(std::lround(number * kPixelsPerUnit / scale))}}));
   }
 }
 
 // The pieces on their resting places in the tray, shrunk to fit it; a snap gives them the
 // places' scale.
-void addPieces(SceneDoc& scene, const BuildContext& ctx, const EditionRecipe& edition, const std::string& file,
-               const std::vector<Cell>& cells, const Area& tray, double scale, const Json& backingColour) {
+void addPieces(SceneDoc& scene,
+               const BuildContext& ctx,
+               const EditionRecipe& edition,
+               const std::string& file,
+               const std::vector<Cell>& cells,
+               const Area& tray,
+               double scale,
+               const Json& backingColour) {
   double pieceW = 0, pieceH = 0;
   for (const Cell& c : cells) {
     pieceW = std::max(pieceW, c.w * scale / kPixelsPerUnit);
@@ -121,30 +134,36 @@ void addPieces(SceneDoc& scene, const BuildContext& ctx, const EditionRecipe& ed
     const double badge = std::min(kBadgeShare * std::min(localW, localH), kBadgeMax * kPixelsPerUnit / scale);
     const PictureAsset& circle = ctx.assets.uiShape("circle", badge * scale, badge * scale);
     scene.add(ctx.templates.make(
-        "piece", {{"id", "piece" + n},
-                  {"name", "Piece" + n},
-                  {"position", home},
-                  {"scale", uniformScale(scale * grid.fit)},
-                  {"sprite", pieceSprite(file, c)},
-                  {"size", xy(localW, localH)},
-                  {"number", c.number},
-                  {"home", "home" + n},
-                  {"label", edition.number(c.number)},
-                  {"badgePosition", xyz(edition.along(-localW / 2 + badge * 0.62), localH / 2 - badge * 0.62)},  // the reading corner
-                  {"badgeScale", uniformScale(badge * kPixelsPerUnit / circle.width)},
-                  {"badgeSprite", circle.file},
-                  {"numberSize", static_cast<int>(std::lround(badge * kBadgeNumber * kPixelsPerUnit))},
-                  {"backingSize", xy(kBackingGrow * localW, kBackingGrow * localH)},
-                  {"backingBorder", backing.sliceBorder},
-                  {"backingPixelsPerUnit", rounded(kSharpPixelsPerUnit * scale / kBackingCorner)},
-                  {"backingColour", backingColour}}));
+        "piece",
+        {{"id", "piece" + n},
+         {"name", "Piece" + n},
+         {"position", home},
+         {"scale", uniformScale(scale * grid.fit)},
+         {"sprite", pieceSprite(file, c)},
+         {"size", xy(localW, localH)},
+         {"number", c.number},
+         {"home", "home" + n},
+         {"label", edition.number(c.number)},
+         {"badgePosition",
+          xyz(edition.along(-localW / 2 + badge * 0.62), localH / 2 - badge * 0.62)},  // the reading corner
+         {"badgeScale", uniformScale(badge * kPixelsPerUnit / circle.width)},
+         {"badgeSprite", circle.file},
+         {"numberSize", static_cast<int>(std::lround(badge * kBadgeNumber * kPixelsPerUnit))},
+         {"backingSize", xy(kBackingGrow * localW, kBackingGrow * localH)},
+         {"backingBorder", backing.sliceBorder},
+         {"backingPixelsPerUnit", rounded(kSharpPixelsPerUnit * scale / kBackingCorner)},
+         {"backingColour", backingColour}}));
   }
 }
 
 }  // namespace
 
-void addPuzzle(SceneDoc& scene, const BuildContext& ctx, const EditionRecipe& edition, const PuzzleRecipe& recipe,
-               BoardSide side, const Json& backingColour) {
+void addPuzzle(SceneDoc& scene,
+               const BuildContext& ctx,
+               const EditionRecipe& edition,
+               const PuzzleRecipe& recipe,
+               BoardSide side,
+               const Json& backingColour) {
   const PictureAsset& picture = ctx.assets.picture(recipe.picture);
   const auto alpha = ctx.puzzleAlpha.find(recipe.picture);
   if (alpha == ctx.puzzleAlpha.end()) throw ContentError("the picture \"" + recipe.picture + "\" was not read");

@@ -14,8 +14,12 @@ namespace playtree::content {
 enum class BoardSide { Left, Right };
 
 // `backing` tints the card behind each piece, so white parts of a picture still show on it.
-void addPuzzle(SceneDoc& scene, const BuildContext& ctx, const EditionRecipe& edition, const PuzzleRecipe& recipe,
-               BoardSide side, const Json& backing);
+void addPuzzle(SceneDoc& scene,
+               const BuildContext& ctx,
+               const EditionRecipe& edition,
+               const PuzzleRecipe& recipe,
+               BoardSide side,
+               const Json& backing);
 
 struct PuzzleCell {
   int number;      // 1.. in reading order from the top, over the cells kept

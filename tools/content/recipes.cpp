@@ -36,10 +36,10 @@ bool isColour(const Json& value) {
 
 Json colourMember(const Json& object, const std::string& key, const std::string& where) {
   const Json& value = member(object, key, where);
-  if (!isColour(value)) throw ContentError(where + ": \"" + key + "\" must be a colour [r, g, b] with values from 0 to 1");
+  if (!isColour(value))
+    throw ContentError(where + ": \"" + key + "\" must be a colour [r, g, b] with values from 0 to 1");
   return value;
 }
-
 
 // An edition's "digits": ten characters, zero to nine; each may take several bytes of UTF-8.
 std::array<std::string, 10> digitsMember(const Json& edition, const std::string& where) {
@@ -120,7 +120,8 @@ std::array<CategoryRecipe, 4> readCategories(const std::filesystem::path& folder
   return out;
 }
 
-std::vector<PuzzleRecipe> readPuzzles(const std::filesystem::path& folder, const std::string& name,
+std::vector<PuzzleRecipe> readPuzzles(const std::filesystem::path& folder,
+                                      const std::string& name,
                                       const AssetManifest& assets) {
   const std::string file = "recipes/" + name;
   const Json doc = readJsonFile(folder / name);
@@ -162,7 +163,8 @@ std::vector<StickerRecipe> readStickers(const std::filesystem::path& folder, con
       if (!seen.insert(picture).second) throw ContentError(where + ": sticker \"" + picture + "\" is listed twice");
       r.stickers.push_back(picture);
     }
-    if (r.stickers.size() < 2 || r.stickers.size() > 12) throw ContentError(where + ": a sticker level needs 2 to 12 stickers");
+    if (r.stickers.size() < 2 || r.stickers.size() > 12)
+      throw ContentError(where + ": a sticker level needs 2 to 12 stickers");
     out.push_back(std::move(r));
   }
   return out;
@@ -191,7 +193,8 @@ void readDrawings(const std::filesystem::path& folder, const AssetManifest& asse
 GrownUpsRecipe readGrownUps(const Json& g, const std::string& where) {
   GrownUpsRecipe recipe{textMember(g, "scene", where)};
   const Json& hold = member(g, "holdSeconds", where);
-  if (!hold.is_number() || hold.get<double>() <= 0) throw ContentError(where + ": \"holdSeconds\" must be seconds above 0");
+  if (!hold.is_number() || hold.get<double>() <= 0)
+    throw ContentError(where + ": \"holdSeconds\" must be seconds above 0");
   recipe.holdSeconds = hold.get<double>();
   const Json& at = member(g, "screen", where);
   if (!at.is_array() || at.size() != 2 || !at[0].is_number() || !at[1].is_number())
@@ -212,8 +215,11 @@ void readEntry(const std::filesystem::path& folder, Recipes& r) {
     r.entryEscape[scene] = binding;
   }
   for (const Json& b : arrayMember(doc, "buttons", file)) {
-    EntryButtonRecipe e{textMember(b, "name", file), textMember(b, "message", file), textMember(b, "icon", file),
-                        colourMember(b, "colour", file), {}};
+    EntryButtonRecipe e{textMember(b, "name", file),
+                        textMember(b, "message", file),
+                        textMember(b, "icon", file),
+                        colourMember(b, "colour", file),
+                        {}};
     const std::string where = file + " " + e.name;
     const Json& screen = member(b, "screen", where);
     if (!screen.is_object()) throw ContentError(where + ": \"screen\" must map each entry scene to [x, y] fractions");

@@ -3,9 +3,9 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <map>
 #include <optional>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -17,11 +17,11 @@ namespace playtree::content {
 
 struct EditionRecipe {
   navigation::Edition edition{};
-  std::string language;                  // the Text language tag ("ja" for Japanese forms)
-  std::string title;                     // main-menu title
+  std::string language;                   // the Text language tag ("ja" for Japanese forms)
+  std::string title;                      // main-menu title
   std::array<std::string, 4> categories;  // the four category names, Menu1 to Menu4
-  Json background;                       // main-menu background
-  bool rightToLeft = false;              // the edition reads, and is laid out, from the right
+  Json background;                        // main-menu background
+  bool rightToLeft = false;               // the edition reads, and is laid out, from the right
   std::array<std::string, 10> digits{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};  // how it writes numbers
 
   // The edition's x for a layout made left to right about x = `centre`.
@@ -30,7 +30,7 @@ struct EditionRecipe {
 };
 
 struct MenuObjectRecipe {
-  std::string name;     // a main-menu object name of the category-menu tables
+  std::string name;  // a main-menu object name of the category-menu tables
   std::string picture;
   bool shadow = false;  // drawn as a dark silhouette
 };
@@ -43,7 +43,7 @@ struct CategoryRecipe {
 struct PuzzleRecipe {
   std::string picture;  // for the duck, the picture on its tile
   int columns = 0, rows = 0;
-  bool duck = false;    // the level is the duck instead
+  bool duck = false;  // the level is the duck instead
 };
 
 struct StickerRecipe {
@@ -68,15 +68,15 @@ struct GrownUpsRecipe {
 struct Recipes {
   std::vector<EditionRecipe> editions;
   std::array<CategoryRecipe, 4> categories;
-  std::vector<PuzzleRecipe> levels;    // Menu1, by level number from 1
-  std::vector<PuzzleRecipe> puzzles;   // Menu3
-  std::vector<StickerRecipe> stickers; // Menu2
-  std::vector<std::string> drawings;   // Menu4: colouring pictures
-  std::vector<Json> palette;           // swatch colours, the first loads the brush
+  std::vector<PuzzleRecipe> levels;     // Menu1, by level number from 1
+  std::vector<PuzzleRecipe> puzzles;    // Menu3
+  std::vector<StickerRecipe> stickers;  // Menu2
+  std::vector<std::string> drawings;    // Menu4: colouring pictures
+  std::vector<Json> palette;            // swatch colours, the first loads the brush
   std::vector<EntryButtonRecipe> entryButtons;
   std::map<std::string, Json> entryEscape;  // by entry scene: the binding the Escape key calls
   std::optional<GrownUpsRecipe> grownUps;
-  std::string prize;                   // the picture shown at a matching win
+  std::string prize;  // the picture shown at a matching win
 
   // Reads every recipe file in the folder and checks each picture against the manifest.
   static Recipes read(const std::filesystem::path& folder, const AssetManifest& assets);

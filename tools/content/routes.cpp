@@ -24,7 +24,9 @@ std::vector<std::string_view> scenesOf(const Rows& rows, SceneOf scene) {
 
 // Records a route for its scene: the first route of the scene's own edition wins, else the first.
 template <class Route>
-void offer(std::map<const CatalogueScene*, std::pair<Route, bool>>& best, const CatalogueScene* scene, Route route,
+void offer(std::map<const CatalogueScene*, std::pair<Route, bool>>& best,
+           const CatalogueScene* scene,
+           Route route,
            bool own) {
   auto found = best.find(scene);
   if (found == best.end()) best.emplace(scene, std::pair{std::move(route), own});
@@ -71,7 +73,9 @@ void Routes::indexTiles() {
     const auto own = ownEdition(scenesOf(c.rows, [](auto& r) { return r.scene; }));
     for (const auto& row : c.rows)
       if (const CatalogueScene* s = sceneOf(row.scene))
-        offer(best, s, TileRoute{std::string(c.className), std::string(c.operation), std::string(row.key)},
+        offer(best,
+              s,
+              TileRoute{std::string(c.className), std::string(c.operation), std::string(row.key)},
               own == s->edition);
   }
   tiles_ = chosen(best);

@@ -30,8 +30,8 @@ class SceneDoc {
 // Small JSON shorthands for what the scene format writes as lists.
 Json xyz(double x, double y, double z = 0);
 Json xy(double x, double y);
-Json uniformScale(double s);  // [s, s, 1]: the depth is never scaled, so children keep theirs
+Json uniformScale(double s);                 // [s, s, 1]: the depth is never scaled, so children keep theirs
 Json colour(const Json& rgb, double alpha);  // [r, g, b] or [r, g, b, a] from a recipe, alpha replaced
-double rounded(double v);  // to 1/1000: scene files stay short and stable
+double rounded(double v);                    // to 1/1000: scene files stay short and stable
 
 }  // namespace playtree::content

@@ -40,7 +40,8 @@ void addStickers(SceneDoc& scene, const BuildContext& ctx, const EditionRecipe& 
   const SlotGrid trayGrid = slotGrid(count, size, size, tray);
 
   Shuffler shuffler(scene.path());
-  const std::vector<Point> shadowAt = scattered(shadows, size / shadows.fit, size / shadows.fit, shuffler, kShadowJitter);
+  const std::vector<Point> shadowAt =
+      scattered(shadows, size / shadows.fit, size / shadows.fit, shuffler, kShadowJitter);
   const std::vector<Point> homeAt = scattered(trayGrid, size, size, shuffler, kTrayJitter);
   for (int i = 0; i < count; ++i) {
     // The picture's size that is sharp at the size it is drawn on its shadow.
@@ -49,22 +50,24 @@ void addStickers(SceneDoc& scene, const BuildContext& ctx, const EditionRecipe& 
     const std::string n = std::to_string(i + 1);
     const Json collider = xy(p.width * kColliderShare / kPixelsPerUnit, p.height * kColliderShare / kPixelsPerUnit);
     const Point s = shadowAt[static_cast<std::size_t>(i)], h = homeAt[static_cast<std::size_t>(i)];
-    scene.add(ctx.templates.make("shadow", {{"id", "shadow" + n},
-                                            {"name", "Shadow" + n},
-                                            {"position", xyz(s.x, s.y, keepsCollider ? kShadowZForKeptCollider : 0)},
-                                            {"scale", uniformScale(scale)},
-                                            {"sprite", p.file},
-                                            {"size", collider},
-                                            {"number", i + 1}}));
+    scene.add(ctx.templates.make("shadow",
+                                 {{"id", "shadow" + n},
+                                  {"name", "Shadow" + n},
+                                  {"position", xyz(s.x, s.y, keepsCollider ? kShadowZForKeptCollider : 0)},
+                                  {"scale", uniformScale(scale)},
+                                  {"sprite", p.file},
+                                  {"size", collider},
+                                  {"number", i + 1}}));
     scene.add(ctx.templates.make("home", {{"id", "home" + n}, {"name", "Home " + n}, {"position", xyz(h.x, h.y)}}));
-    scene.add(ctx.templates.make("sticker", {{"id", "sticker" + n},
-                                             {"name", "Sticker" + n},
-                                             {"position", xyz(h.x, h.y)},
-                                             {"scale", uniformScale(scale * trayGrid.fit)},
-                                             {"sprite", p.file},
-                                             {"size", collider},
-                                             {"number", i + 1},
-                                             {"home", "home" + n}}));
+    scene.add(ctx.templates.make("sticker",
+                                 {{"id", "sticker" + n},
+                                  {"name", "Sticker" + n},
+                                  {"position", xyz(h.x, h.y)},
+                                  {"scale", uniformScale(scale * trayGrid.fit)},
+                                  {"sprite", p.file},
+                                  {"size", collider},
+                                  {"number", i + 1},
+                                  {"home", "home" + n}}));
   }
   // Over the tray, empty once every sticker is on the board.
   addCelebration(scene, ctx, "sticker", tray.centre(), std::min(tray.width(), tray.height()) * 0.6);

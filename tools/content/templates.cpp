@@ -20,8 +20,7 @@ std::string asText(const Json& value, const std::string& name, const std::string
 }
 
 Json fillText(const std::string& text, const Vars& vars, const AssetManifest* assets, const std::string& where) {
-  if (text.size() > 4 && text.starts_with("{{") && text.ends_with("}}") &&
-      text.find("{{", 2) == std::string::npos)
+  if (text.size() > 4 && text.starts_with("{{") && text.ends_with("}}") && text.find("{{", 2) == std::string::npos)
     return valueOf(vars, text.substr(2, text.size() - 4), where);
   std::string out;
   std::size_t at = 0;

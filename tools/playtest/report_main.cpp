@@ -29,8 +29,13 @@ int main(int argc, char** argv) {
   int solved = 0;
   for (const auto& r : tools::solveAllLevels(app::gameTypes(), content)) {
     solved += r.solved;
-    std::printf("level %s: %s %s, %d moves, win \"%s\"%s%s\n", r.scene.c_str(), r.activity.c_str(),
-                r.solved ? "solved" : "not solved", r.moves, r.win.c_str(), r.problem.empty() ? "" : ": ",
+    std::printf("level %s: %s %s, %d moves, win \"%s\"%s%s\n",
+                r.scene.c_str(),
+                r.activity.c_str(),
+                r.solved ? "solved" : "not solved",
+                r.moves,
+                r.win.c_str(),
+                r.problem.empty() ? "" : ": ",
                 r.problem.c_str());
   }
   std::printf("solved: %d\n", solved);

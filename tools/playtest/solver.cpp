@@ -35,7 +35,8 @@ std::optional<Vec2> reachablePoint(PointerDriver& driver, const Object& o) {
     auto* collider = dynamic_cast<Collider2D*>(c.get());
     if (!collider || !collider->enabled) continue;
     Vec3 centre{p.x + collider->offset.x * s.x, p.y + collider->offset.y * s.y, p.z};
-    Vec2 at = screenPositionOf(cam, o, centre, driver.engine().screenWidth(), driver.engine().screenHeight()).value_or(Vec2{});
+    Vec2 at = screenPositionOf(cam, o, centre, driver.engine().screenWidth(), driver.engine().screenHeight())
+                  .value_or(Vec2{});
     if (driver.reaches(at, o)) return at;
   }
   return std::nullopt;
@@ -117,9 +118,12 @@ void solveColouring(PointerDriver& driver, LevelResult& result) {
 }
 
 void solveDuck(PointerDriver& driver, activities::Manager& manager, LevelResult& result) {
-  const std::pair<ObjectRef, ObjectRef> pairs[] = {
-      {manager.glava, manager.glavablack}, {manager.chovka, manager.chovkablack}, {manager.tqlo, manager.tqloblack},
-      {manager.opaska, manager.opaskablack}, {manager.krak, manager.krakblack}, {manager.krak2, manager.krak2black}};
+  const std::pair<ObjectRef, ObjectRef> pairs[] = {{manager.glava, manager.glavablack},
+                                                   {manager.chovka, manager.chovkablack},
+                                                   {manager.tqlo, manager.tqloblack},
+                                                   {manager.opaska, manager.opaskablack},
+                                                   {manager.krak, manager.krakblack},
+                                                   {manager.krak2, manager.krak2black}};
   for (auto& [part, silhouette] : pairs) {
     if (!part || !silhouette) return void(result.problem = "the duck's manager misses a part or a silhouette");
     auto from = reachablePoint(driver, *part.get());
@@ -158,7 +162,8 @@ LevelResult solveLevel(PointerDriver& driver, const std::string& scenePath) {
   driver.frames(2);
   const std::vector<std::string> wins = driver.takeWins();
   if (wins.size() == 1) result.win = wins.front();
-  else if (result.solved) result.problem = "the finished level was celebrated " + std::to_string(wins.size()) + " times";
+  else if (result.solved)
+    result.problem = "the finished level was celebrated " + std::to_string(wins.size()) + " times";
   return result;
 }
 

@@ -16,9 +16,9 @@ struct LevelResult {
   std::string scene;
   std::string activity;  // "matching", "colouring", "duck", or "none"
   bool solved = false;
-  std::string problem;   // why not, when not
-  int moves = 0;         // drags and taps made
-  std::string win;       // the activity the level's one "win" named; empty without exactly one
+  std::string problem;  // why not, when not
+  int moves = 0;        // drags and taps made
+  std::string win;      // the activity the level's one "win" named; empty without exactly one
 };
 
 LevelResult solveLevel(PointerDriver& driver, const std::string& scenePath);

@@ -39,8 +39,8 @@ float floatField(const Component& c, const char* field) {
 // An Escape key that only shows a gate's hint leads nowhere on purpose: the top scenes' way out
 // is a held quit control.
 bool leadsSomewhere(const EscapeKey& key) {
-  return std::any_of(key.onEscape.begin(), key.onEscape.end(),
-                     [](const Binding& b) { return b.operation != kShowHoldHint; });
+  return std::any_of(
+      key.onEscape.begin(), key.onEscape.end(), [](const Binding& b) { return b.operation != kShowHoldHint; });
 }
 
 std::vector<ControlSpot> controlsOf(Engine& engine) {
@@ -118,7 +118,8 @@ WalkReport walkPack(const TypeRegistry& types, const std::filesystem::path& pack
         ObjectRef hit = driver.engine().pointerHit(*at);
         bool reachable = spot.kind == ControlKind::Tap ? hit == object->self() : hit && hit->name == spot.name;
         if (!reachable) {
-          report.problems.push_back(where + " cannot be tapped: " + (hit ? "\"" + hit->name + "\" lies over it" : "nothing is there"));
+          report.problems.push_back(
+              where + " cannot be tapped: " + (hit ? "\"" + hit->name + "\" lies over it" : "nothing is there"));
           continue;
         }
         tappableBefore = tappableNames(driver.engine());

@@ -12,12 +12,14 @@
 namespace playtree::tools {
 
 struct WalkReport {
-  std::set<std::string> reached;                      // scene paths
+  std::set<std::string> reached;                         // scene paths
   std::map<std::string, std::set<std::string>> leadsTo;  // scene path -> scenes its controls open
-  std::vector<std::string> problems;                  // controls that lead nowhere or cannot be tapped
-  int controls = 0;                                   // controls activated
+  std::vector<std::string> problems;                     // controls that lead nowhere or cannot be tapped
+  int controls = 0;                                      // controls activated
 };
 
-WalkReport walkPack(const TypeRegistry& types, const std::filesystem::path& pack, const std::string& start = "MainMenu");
+WalkReport walkPack(const TypeRegistry& types,
+                    const std::filesystem::path& pack,
+                    const std::string& start = "MainMenu");
 
 }  // namespace playtree::tools

@@ -127,9 +127,18 @@ int main(int argc, char** argv) {
     if (session.engine().quitRequested()) session.engine().requestLoad("MainMenu");  // play on
   }
   const long peakKb = tools::peakResidentKb();
-  const double growth = baselineKb > 0 ? 100.0 * static_cast<double>(peakKb - baselineKb) / static_cast<double>(baselineKb) : 0;
-  std::printf("playtree_soak: %ld frames, %ld scene switches; peak memory %ld kB after %ld switches, %ld kB after %ld (%+.1f%%)\n",
-              o.frames, switches, baselineKb, baselineSwitches, peakKb, switches, growth);
+  const double growth =
+      baselineKb > 0 ? 100.0 * static_cast<double>(peakKb - baselineKb) / static_cast<double>(baselineKb) : 0;
+  std::printf(
+      "playtree_soak: %ld frames, %ld scene switches; peak memory %ld kB after %ld switches, %ld kB after %ld "
+      "(%+.1f%%)\n",
+      o.frames,
+      switches,
+      baselineKb,
+      baselineSwitches,
+      peakKb,
+      switches,
+      growth);
   if (baselineKb > 0 && peakKb > baselineKb + baselineKb / 10) {
     std::fprintf(stderr, "playtree_soak: memory grew by more than 10%%\n");
     return 1;

@@ -12,14 +12,17 @@ using navigation::KeyedClass;
 using navigation::RouteClass;
 
 const KeyedClass* keyedClass(std::string_view className) {
-  for (auto family : {navigation::sceneSelectClasses(), navigation::categoryMenuClasses(), navigation::levelSelectClasses()})
+  for (auto family :
+       {navigation::sceneSelectClasses(), navigation::categoryMenuClasses(), navigation::levelSelectClasses()})
     for (const KeyedClass& k : family)
       if (k.className == className) return &k;
   return nullptr;
 }
 
 const RouteClass* routeClass(std::string_view className) {
-  for (auto family : {navigation::languageClasses(), navigation::entryClasses(), navigation::nextButtonClasses(),
+  for (auto family : {navigation::languageClasses(),
+                      navigation::entryClasses(),
+                      navigation::nextButtonClasses(),
                       navigation::backButtonClasses()})
     for (const RouteClass& r : family)
       if (r.className == className) return &r;

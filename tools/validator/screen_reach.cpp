@@ -42,7 +42,9 @@ const char* purposeOf(const Object& o) {
 
 void grow(ScreenRect& r, bool& any, Vec2 a, Vec2 b) {
   const ScreenRect add{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
-  r = any ? ScreenRect{std::min(r.left, add.left), std::min(r.bottom, add.bottom), std::max(r.right, add.right),
+  r = any ? ScreenRect{std::min(r.left, add.left),
+                       std::min(r.bottom, add.bottom),
+                       std::max(r.right, add.right),
                        std::max(r.top, add.top)}
           : add;
   any = true;
@@ -64,7 +66,10 @@ bool boundsOf(Engine& engine, const Object& o, ScreenRect& out) {
                     ? Vec2{collider->radius * std::max(std::abs(s.x), std::abs(s.y)),
                            collider->radius * std::max(std::abs(s.x), std::abs(s.y))}
                     : Vec2{collider->size.x * std::abs(s.x) / 2, collider->size.y * std::abs(s.y) / 2};
-    grow(out, any, toScreen({centre.x - half.x, centre.y - half.y, p.z}), toScreen({centre.x + half.x, centre.y + half.y, p.z}));
+    grow(out,
+         any,
+         toScreen({centre.x - half.x, centre.y - half.y, p.z}),
+         toScreen({centre.x + half.x, centre.y + half.y, p.z}));
   }
   return any;
 }
@@ -110,7 +115,8 @@ std::vector<std::pair<const Object*, std::string>> reachProblems(Engine& engine)
         {-t.rect.left, "left"}, {-t.rect.bottom, "bottom"}, {t.rect.right - w, "right"}, {t.rect.top - h, "top"}};
     for (auto [amount, edge] : past)
       if (amount > kSlack)
-        problems.push_back({t.object, named(t) + " reaches " + pixels(amount) + " past the screen's " + edge + " edge"});
+        problems.push_back(
+            {t.object, named(t) + " reaches " + pixels(amount) + " past the screen's " + edge + " edge"});
   }
   for (std::size_t i = 0; i < found.size(); ++i)
     for (std::size_t j = i + 1; j < found.size(); ++j)

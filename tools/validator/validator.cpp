@@ -74,7 +74,8 @@ class PackChecker {
         checkAsset(o, c, field, static_cast<Sprite*>(field.address(c))->path);
         break;
       case FieldKind::AssetList:
-        for (const AssetPath& a : *static_cast<std::vector<AssetPath>*>(field.address(c))) checkAsset(o, c, field, a.path);
+        for (const AssetPath& a : *static_cast<std::vector<AssetPath>*>(field.address(c)))
+          checkAsset(o, c, field, a.path);
         break;
       case FieldKind::Bindings:
         for (const Binding& b : *static_cast<std::vector<Binding>*>(field.address(c))) checkBinding(o, b);
@@ -82,7 +83,8 @@ class PackChecker {
       case FieldKind::Message:
         checkMessage(o, *static_cast<Name*>(field.address(c)));
         break;
-      default: break;
+      default:
+        break;
     }
   }
 
@@ -112,7 +114,8 @@ class PackChecker {
 
   void checkMessage(const Object& o, Name message) {
     if (message.empty()) return;
-    if (!types_.anyTypeHas(message)) return report(o, "no component type answers the message \"" + message.text() + "\"");
+    if (!types_.anyTypeHas(message))
+      return report(o, "no component type answers the message \"" + message.text() + "\"");
     checkTarget(o, sceneOpenedBy("Events", message.text(), o.name), "the message " + message.text());
   }
 

@@ -37,7 +37,8 @@ TEST_P(FaceFamilyTest, OpensTheFaceOfItsFamily) {
   EXPECT_EQ(warnings.messages, std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Faces, FaceFamilyTest,
+INSTANTIATE_TEST_SUITE_P(Faces,
+                         FaceFamilyTest,
                          testing::Values(FaceCase{"Sans", Face::Sans, "Noto Sans"},
                                          FaceCase{"Arabic", Face::Arabic, "Noto Sans Arabic"},
                                          FaceCase{"Hebrew", Face::Hebrew, "Noto Sans Hebrew"},

@@ -103,7 +103,8 @@ TEST_P(LanguageNameTest, RendersInkedArgbSurface) {
 }
 
 // The language buttons; the Japanese edition tells the renderer its Han is Japanese.
-INSTANTIATE_TEST_SUITE_P(LanguageButtons, LanguageNameTest,
+INSTANTIATE_TEST_SUITE_P(LanguageButtons,
+                         LanguageNameTest,
                          testing::Values(NameCase{"English", "English", Hint::Chinese, "Noto Sans"},
                                          NameCase{"German", "Deutsch", Hint::Chinese, "Noto Sans"},
                                          NameCase{"Arabic", "العربية", Hint::Chinese, "Noto Sans Arabic"},
@@ -312,7 +313,8 @@ TEST_P(AlignmentTest, AlignsEachLineWithinTheWidest) {
   EXPECT_NEAR(inkPlaced.left - inkAlone.left, expected, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Alignments, AlignmentTest,
+INSTANTIATE_TEST_SUITE_P(Alignments,
+                         AlignmentTest,
                          testing::Values(AlignCase{"Left", Alignment::Left, 0, 1},
                                          AlignCase{"Center", Alignment::Center, 1, 2},
                                          AlignCase{"Right", Alignment::Right, 1, 1}),

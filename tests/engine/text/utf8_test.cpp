@@ -19,25 +19,32 @@ TEST_P(DecodeTest, DecodesOrReplaces) { EXPECT_EQ(decodeUtf8(GetParam().bytes), 
 
 // Replacement follows the "maximal subpart" practice: one U+FFFD per broken sequence, and the
 // byte that broke it starts again, so text after a fault survives.
-INSTANTIATE_TEST_SUITE_P(
-    Utf8, DecodeTest,
-    testing::Values(DecodeCase{"Ascii", "abc", U"abc"},
-                    DecodeCase{"TwoBytes", "\xC3\xA9", U"\u00E9"},
-                    DecodeCase{"ThreeBytes", "\xE4\xB8\xAD", U"\u4E2D"},
-                    DecodeCase{"FourBytes", "\xF0\x9F\x98\x80", U"\U0001F600"},
-                    DecodeCase{"EmbeddedNul", std::string_view("a\0b", 3), std::u32string(U"a\0b", 3)},
-                    DecodeCase{"LoneContinuation", "a\x80" "b", {U'a', R, U'b'}},
-                    DecodeCase{"TruncatedAtEnd", "a\xC3", {U'a', R}},
-                    DecodeCase{"TruncatedBeforeAscii", "\xE4\xB8" "a", {R, U'a'}},
-                    DecodeCase{"TruncatedBeforeLead", "\xE4\xB8\xE4\xB8\xAD", {R, U'\u4E2D'}},
-                    DecodeCase{"OverlongTwoBytes", "\xC0\xAF", {R, R}},
-                    DecodeCase{"OverlongThreeBytes", "\xE0\x80\xAF", {R, R, R}},
-                    DecodeCase{"OverlongFourBytes", "\xF0\x8F\xBF\xBF", {R, R, R, R}},
-                    DecodeCase{"Surrogate", "\xED\xA0\x80", {R, R, R}},
-                    DecodeCase{"AboveMaximum", "\xF4\x90\x80\x80", {R, R, R, R}},
-                    DecodeCase{"InvalidLead", "\xF5\xFF", {R, R}},
-                    DecodeCase{"LargestCodePoint", "\xF4\x8F\xBF\xBF", U"\U0010FFFF"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Utf8,
+                         DecodeTest,
+                         testing::Values(DecodeCase{"Ascii", "abc", U"abc"},
+                                         DecodeCase{"TwoBytes", "\xC3\xA9", U"\u00E9"},
+                                         DecodeCase{"ThreeBytes", "\xE4\xB8\xAD", U"\u4E2D"},
+                                         DecodeCase{"FourBytes", "\xF0\x9F\x98\x80", U"\U0001F600"},
+                                         DecodeCase{
+                                             "EmbeddedNul", std::string_view("a\0b", 3), std::u32string(U"a\0b", 3)},
+                                         DecodeCase{"LoneContinuation",
+                                                    "a\x80"
+                                                    "b",
+                                                    {U'a', R, U'b'}},
+                                         DecodeCase{"TruncatedAtEnd", "a\xC3", {U'a', R}},
+                                         DecodeCase{"TruncatedBeforeAscii",
+                                                    "\xE4\xB8"
+                                                    "a",
+                                                    {R, U'a'}},
+                                         DecodeCase{"TruncatedBeforeLead", "\xE4\xB8\xE4\xB8\xAD", {R, U'\u4E2D'}},
+                                         DecodeCase{"OverlongTwoBytes", "\xC0\xAF", {R, R}},
+                                         DecodeCase{"OverlongThreeBytes", "\xE0\x80\xAF", {R, R, R}},
+                                         DecodeCase{"OverlongFourBytes", "\xF0\x8F\xBF\xBF", {R, R, R, R}},
+                                         DecodeCase{"Surrogate", "\xED\xA0\x80", {R, R, R}},
+                                         DecodeCase{"AboveMaximum", "\xF4\x90\x80\x80", {R, R, R, R}},
+                                         DecodeCase{"InvalidLead", "\xF5\xFF", {R, R}},
+                                         DecodeCase{"LargestCodePoint", "\xF4\x8F\xBF\xBF", U"\U0010FFFF"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct EncodeCase {
   const char* name;
@@ -58,7 +65,8 @@ TEST_P(EncodeTest, EncodesAndDecodesBack) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Utf8, EncodeTest,
+INSTANTIATE_TEST_SUITE_P(Utf8,
+                         EncodeTest,
                          testing::Values(EncodeCase{"LastOneByte", 0x7F, "\x7F"},
                                          EncodeCase{"FirstTwoBytes", 0x80, "\xC2\x80"},
                                          EncodeCase{"LastTwoBytes", 0x7FF, "\xDF\xBF"},

@@ -69,8 +69,7 @@ TEST(ColouringSet, PartsAreWhiteAlignedAndReassembleThePicture) {
 TEST(ColouringSet, DescriptionUsesLowerLeftPixelCoordinates) {
   const ColouringSet set = makeColouringSet(test::fiveRegionPicture());
   std::vector<std::string> files;
-  for (std::size_t k = 0; k < set.parts.size(); ++k)
-    files.push_back("part" + std::to_string(k + 1) + ".png");
+  for (std::size_t k = 0; k < set.parts.size(); ++k) files.push_back("part" + std::to_string(k + 1) + ".png");
   const nlohmann::ordered_json doc = describe(set, files);
   EXPECT_EQ(doc["size"], nlohmann::json::array({100, 100}));
   ASSERT_EQ(doc["parts"].size(), 5u);

@@ -89,11 +89,24 @@ TEST_F(Generated, CategoriesHoldWhatTheGameNeeds) {
   for (const auto& p : manifest_["ui"]) ui.insert(p["name"]);
   for (const auto& p : manifest_["sounds"]) sounds.insert(p["name"]);
   EXPECT_EQ(duck, (std::set<std::string>{"glava", "chovka", "tqlo", "opaska", "krak", "krak2"}));
-  for (const char* name : {"circle", "rounded_square", "tile", "panel", "card", "next", "back",
-                           "home", "close", "play", "tick", "brush", "brush_tip"})
+  for (const char* name : {"circle",
+                           "rounded_square",
+                           "tile",
+                           "panel",
+                           "card",
+                           "next",
+                           "back",
+                           "home",
+                           "close",
+                           "play",
+                           "tick",
+                           "brush",
+                           "brush_tip"})
     EXPECT_TRUE(ui.count(name)) << name;
-  EXPECT_EQ(sounds, (std::set<std::string>{"pick", "drop", "miss", "fill", "click", "win",
-                                           "correct1", "correct2", "correct3", "swatch", "retry"}));
+  EXPECT_EQ(
+      sounds,
+      (std::set<std::string>{
+          "pick", "drop", "miss", "fill", "click", "win", "correct1", "correct2", "correct3", "swatch", "retry"}));
   ASSERT_EQ(manifest_["music"].size(), 1u);
   EXPECT_EQ(manifest_["music"][0]["file"], "music/loop.wav");
 }
@@ -125,8 +138,7 @@ TEST_F(Generated, ColouringLayoutsMatchTheirImages) {
     const fs::path layoutFile = assets() / set["layout"].get<std::string>();
     const auto layout = nlohmann::json::parse(readFile(layoutFile));
     const int w = layout["size"][0], h = layout["size"][1];
-    const Image outline =
-        test::readPng(layoutFile.parent_path() / layout["outline"].get<std::string>());
+    const Image outline = test::readPng(layoutFile.parent_path() / layout["outline"].get<std::string>());
     EXPECT_EQ(outline.width, w);
     ASSERT_EQ(layout["parts"].size(), set["parts"].get<std::size_t>());
     for (const auto& part : layout["parts"]) {
@@ -173,8 +185,8 @@ TEST_F(Generated, SecondRunWritesTheSameBytes) {
     std::ofstream(again.path() / stale) << "stale";
   }
   std::ofstream(again.path() / "keep.txt") << "not ours";
-  const CliResult run = runGenerator({"--out", again.path().string(), "--art", ASSETGEN_ART_DIR, "--manifest",
-                                      (again.path() / "copy.json").string()});
+  const CliResult run = runGenerator(
+      {"--out", again.path().string(), "--art", ASSETGEN_ART_DIR, "--manifest", (again.path() / "copy.json").string()});
   ASSERT_EQ(run.status, 0) << run.err;
   const auto files = filesUnder(assets());
   ASSERT_EQ(filesUnder(again.path() / "assets"), files);
@@ -219,16 +231,14 @@ TEST(AssetgenCommandLine, ReportsMissingArtAndWritesNothing) {
 TEST(AssetgenCommandLine, ReportsAnOutputFolderItCannotCreate) {
   test::TempDir dir("assetgen-blocked");
   std::ofstream(dir.path() / "file") << "in the way";
-  const CliResult run =
-      runGenerator({"--out", (dir.path() / "file").string(), "--art", ASSETGEN_ART_DIR});
+  const CliResult run = runGenerator({"--out", (dir.path() / "file").string(), "--art", ASSETGEN_ART_DIR});
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find((dir.path() / "file").string()), std::string::npos) << run.err;
 }
 
 TEST(AssetgenCommandLine, TheProgramRunsAsTheBuildCallsIt) {
   test::TempDir dir("assetgen-exe");
-  const std::string command =
-      std::string(ASSETGEN_EXECUTABLE) + " --bogus 2>" + (dir.path() / "err").string();
+  const std::string command = std::string(ASSETGEN_EXECUTABLE) + " --bogus 2>" + (dir.path() / "err").string();
   EXPECT_NE(std::system(command.c_str()), 0);
   EXPECT_NE(readFile(dir.path() / "err").find("unknown option \"--bogus\""), std::string::npos);
 }

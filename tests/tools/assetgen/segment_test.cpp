@@ -25,8 +25,7 @@ std::map<std::uint32_t, std::set<int>> partsByRegion(const Segmentation& seg, in
       if (c.a == 0) continue;
       bool deep = true;
       for (int dy = -margin; dy <= margin && deep; ++dy)
-        for (int dx = -margin; dx <= margin && deep; ++dx)
-          deep = fiveRegionColourAt(x + dx, y + dy) == c;
+        for (int dx = -margin; dx <= margin && deep; ++dx) deep = fiveRegionColourAt(x + dx, y + dy) == c;
       if (deep) out[key(c)].insert(seg.parts.at(x, y));
     }
   }
@@ -95,8 +94,7 @@ TEST(Segment, MergesTheSmallestRegionsIntoTheirLongestBorderNeighbour) {
       parts.insert(*found.begin());
     }
     EXPECT_EQ(static_cast<int>(parts.size()), c.maxParts);
-    for (const auto& [from, into] : c.merged)
-      EXPECT_EQ(regions.at(key(from)), regions.at(key(into)));
+    for (const auto& [from, into] : c.merged) EXPECT_EQ(regions.at(key(from)), regions.at(key(into)));
   }
 }
 

@@ -25,10 +25,8 @@ TEST(Wav, HeaderDescribesSixteenBitMonoPcm) {
   const Pcm pcm{22050, {0, 1000, -1000, 32767, -32767}};
   const std::vector<std::uint8_t> bytes = encodeWav(pcm);
   ASSERT_EQ(bytes.size(), 44u + 10u);
-  const std::pair<std::size_t, std::string> tags[] = {
-      {0, "RIFF"}, {8, "WAVE"}, {12, "fmt "}, {36, "data"}};
-  for (const auto& [at, tag] : tags)
-    EXPECT_EQ(std::string(bytes.begin() + at, bytes.begin() + at + 4), tag);
+  const std::pair<std::size_t, std::string> tags[] = {{0, "RIFF"}, {8, "WAVE"}, {12, "fmt "}, {36, "data"}};
+  for (const auto& [at, tag] : tags) EXPECT_EQ(std::string(bytes.begin() + at, bytes.begin() + at + 4), tag);
   const std::pair<std::size_t, std::uint32_t> fields32[] = {
       {4, 36 + 10},     // RIFF chunk size
       {16, 16},         // fmt chunk size
@@ -59,17 +57,16 @@ TEST(Synth, NormalisesToThePeakAndWrapsTails) {
   mixTone(buffer, 1000, {0.9, 0.2, 50, 50, Wave::Sine, 1, 0, 0.005}, true);
   // 0.9 s + 0.2 s wraps 100 samples past the end onto the start.
   EXPECT_TRUE(std::any_of(buffer.begin(), buffer.begin() + 100, [](float v) { return v != 0; }));
-  EXPECT_TRUE(
-      std::all_of(buffer.begin() + 101, buffer.begin() + 900, [](float v) { return v == 0; }));
+  EXPECT_TRUE(std::all_of(buffer.begin() + 101, buffer.begin() + 900, [](float v) { return v == 0; }));
   const Pcm pcm = toPcm(buffer, 1000, 0.5);
-  const auto loudest = *std::max_element(pcm.samples.begin(), pcm.samples.end(),
-                                         [](auto a, auto b) { return std::abs(a) < std::abs(b); });
+  const auto loudest = *std::max_element(
+      pcm.samples.begin(), pcm.samples.end(), [](auto a, auto b) { return std::abs(a) < std::abs(b); });
   EXPECT_NEAR(std::abs(loudest), 16384, 2);
 }
 
 TEST(Sounds, EveryActivitySoundIsShortAndAudible) {
-  const std::string expected[] = {"pick",     "drop",     "miss",     "fill",   "click", "win",
-                                  "correct1", "correct2", "correct3", "swatch", "retry"};
+  const std::string expected[] = {
+      "pick", "drop", "miss", "fill", "click", "win", "correct1", "correct2", "correct3", "swatch", "retry"};
   const auto names = soundNames();
   ASSERT_EQ(names.size(), std::size(expected));
   for (std::size_t i = 0; i < names.size(); ++i) {
@@ -96,8 +93,8 @@ TEST(Sounds, AreLevelledToOneLoudnessWithTheMusicUnderThem) {
     SCOPED_TRACE(std::string(name));
     const Pcm pcm = renderSound(name);
     const double loudness = shortTermLoudness(pcm);
-    const int peakSample = std::abs(*std::max_element(pcm.samples.begin(), pcm.samples.end(),
-                                                      [](auto a, auto b) { return std::abs(a) < std::abs(b); }));
+    const int peakSample = std::abs(*std::max_element(
+        pcm.samples.begin(), pcm.samples.end(), [](auto a, auto b) { return std::abs(a) < std::abs(b); }));
     const double peak = 20 * std::log10(peakSample / 32767.0);
     quietest = std::min(quietest, loudness), loudest = std::max(loudest, loudness);
     lowPeak = std::min(lowPeak, peak), highPeak = std::max(highPeak, peak);
@@ -130,12 +127,10 @@ TEST(Music, LoopLastsFifteenToThirtySecondsAndJoinsSmoothly) {
 }
 
 TEST(Music, NoteNames) {
-  const std::pair<const char*, double> notes[] = {{"A4", 440.0},    {"A3", 220.0},
-                                                  {"C4", 261.626},  {"F#3", 184.997},
-                                                  {"Bb4", 466.164}, {"C6", 1046.502}};
+  const std::pair<const char*, double> notes[] = {
+      {"A4", 440.0}, {"A3", 220.0}, {"C4", 261.626}, {"F#3", 184.997}, {"Bb4", 466.164}, {"C6", 1046.502}};
   for (const auto& [name, hz] : notes) EXPECT_NEAR(noteHz(name), hz, 0.01) << name;
-  for (const char* bad : {"", "H4", "C", "C#", "C10", "c4", "C4x"})
-    EXPECT_THROW(noteHz(bad), std::logic_error) << bad;
+  for (const char* bad : {"", "H4", "C", "C#", "C10", "c4", "C4x"}) EXPECT_THROW(noteHz(bad), std::logic_error) << bad;
 }
 
 }  // namespace

@@ -19,8 +19,10 @@ TEST(Solver, PlaysEachActivityToItsEnd) {
     const char* scene;
     const char* activity;
   };
-  for (Case c : {Case{"activities_matching", "Board", "matching"}, Case{"activities_matching", "BoardKeep", "matching"},
-                 Case{"activities_colouring", "Colouring", "colouring"}, Case{"activities_duck", "Duck", "duck"}}) {
+  for (Case c : {Case{"activities_matching", "Board", "matching"},
+                 Case{"activities_matching", "BoardKeep", "matching"},
+                 Case{"activities_colouring", "Colouring", "colouring"},
+                 Case{"activities_duck", "Duck", "duck"}}) {
     TypeRegistry types;
     app::registerAllTypes(types);
     tools::PointerDriver driver(types, kFixtures + "/" + c.pack);
@@ -53,7 +55,8 @@ TEST(Walk, FollowsEveryControlAndNamesTheOnesThatLeadNowhere) {
   auto report = tools::walkPack(types, content.root(), "Start");
   EXPECT_EQ(report.reached, (std::set<std::string>{"Start", "MainMenu", "Languages"}));
   EXPECT_EQ(report.controls, 3);
-  std::vector<std::string> expected = {"Start: \"Dead\" leads nowhere", "Start: \"Hidden\" cannot be tapped: \"Cover\" lies over it"};
+  std::vector<std::string> expected = {"Start: \"Dead\" leads nowhere",
+                                       "Start: \"Hidden\" cannot be tapped: \"Cover\" lies over it"};
   EXPECT_EQ(report.problems, expected);
 }
 

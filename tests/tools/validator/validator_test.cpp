@@ -22,12 +22,16 @@ std::vector<std::string> problemsOf(const std::string& pack) {
 TEST(Validator, NamesEveryProblemWithItsFileAndObject) {
   auto lines = problemsOf(std::string(PLAYTREE_FIXTURES) + "/validator_bad");
   const std::string a = "\"scenes/Ar/Menu1/ArSampleScene.json\": ";
-  const std::string b = "\"scenes/Ar/Menu1/ArBindings.json\": object \"Calls\", component \"Control\", field \"onClick\": ";
+  const std::string b =
+      "\"scenes/Ar/Menu1/ArBindings.json\": object \"Calls\", component \"Control\", field \"onClick\": ";
   const std::vector<std::string> expected = {
-      a + "object \"Main Camera\", component \"AudioPlayer\", field \"clip\": the asset \"sounds/gone.wav\" does not exist",
-      a + "object \"Button01\": the binding ArSceneLevelSelect.selectScene opens \"Ar/Menu1/Level/ArLevel01\", which the pack does not have",
+      a + "object \"Main Camera\", component \"AudioPlayer\", field \"clip\": the asset \"sounds/gone.wav\" does not "
+          "exist",
+      a + "object \"Button01\": the binding ArSceneLevelSelect.selectScene opens \"Ar/Menu1/Level/ArLevel01\", which "
+          "the pack does not have",
       a + "object \"Button100\": \"Button100\" is no key of ArSceneLevelSelect's table",
-      a + "object \"Calls\": the binding LangFr.LoadSceneFr opens \"Frenski/FrGlavno/FrSelectLevel\", which the pack does not have",
+      a + "object \"Calls\": the binding LangFr.LoadSceneFr opens \"Frenski/FrGlavno/FrSelectLevel\", which the pack "
+          "does not have",
       // Bindings are resolved at load: every wrong one of a file is a line of its load error.
       b + "the binding \"LangFr.LoadSceneDe\": LangFr has no such operation",
       b + "the binding \"Nobody.run\" names no component type",
@@ -44,7 +48,8 @@ TEST(Validator, NamesEveryProblemWithItsFileAndObject) {
     EXPECT_EQ(line.find("\"Button01\" is no key"), std::string::npos) << line;
   }
   // Every catalogue scene but the one the pack has is reported missing.
-  auto missing = std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("catalogue scene") != std::string::npos; });
+  auto missing = std::count_if(
+      lines.begin(), lines.end(), [](const std::string& l) { return l.find("catalogue scene") != std::string::npos; });
   EXPECT_EQ(missing, 961);
 }
 
