@@ -182,6 +182,9 @@ Collider2D* Physics::colliderAt(Vec2 point, bool screenSpace) {
   Collider2D* best = nullptr;
   float bestZ = 0;
   for (Collider2D* c : impl_->hits) {
+    // Colliders of one object draw alike, so a later one never covers the first: skipping them
+    // keeps an object with hundreds of colliders from costing their square.
+    if (best && &c->object() == &best->object()) continue;
     float z = c->object().worldPosition().z;
     if (!best || z < bestZ || (z == bestZ && drawnAbove(*c, *best))) {
       best = c;
