@@ -25,7 +25,7 @@ class PackChecker {
     for (const std::string& path : engine_.catalog().paths()) checkScene(path);
     for (ScreenShape shape : checkedScreenShapes()) checkReach(shape);
     for (const auto& scene : navigation::catalogue())
-      if (!engine_.catalog().resolve(scene.path) || *engine_.catalog().resolve(scene.path) != scene.path)
+      if (engine_.catalog().resolve(scene.path) != scene.path)
         problems_.push_back({"", "", "", "", "the catalogue scene \"" + std::string(scene.path) + "\" is missing"});
     return std::move(problems_);
   }
@@ -37,16 +37,18 @@ class PackChecker {
       for (const ObjectRef& ref : objects)
         if (const Object* o = ref.get()) checkObject(*o);
     });
+    if (load.empty()) loadable_.push_back(path);
     problems_.insert(problems_.end(), load.begin(), load.end());
   }
 
   // Each scene that loads, opened on a screen of that shape and given its first frame, so
-  // screen-relative layout has placed its objects.
+  // screen-relative layout has placed its objects. A scene that failed to load above fails alike
+  // on every shape: it is not loaded again for each.
   void checkReach(ScreenShape shape) {
     Trace trace;
     Engine engine(types_, EngineConfig{root_, Platform::Linux, 1, shape.width, shape.height}, audio_, trace);
     engine.log().setQuiet(true);
-    for (const std::string& path : engine.catalog().paths()) {
+    for (const std::string& path : loadable_) {
       if (!engine.openStartScene(path)) continue;
       engine.frame(1.0f / 60, {});
       for (const auto& [object, text] : reachProblems(engine))
@@ -132,6 +134,7 @@ class PackChecker {
   Engine engine_;
   std::string file_;
   std::map<std::string, std::string> assetProblems_;  // by asset path: what is wrong, or nothing
+  std::vector<std::string> loadable_;  // the scenes that loaded without a problem
   std::vector<Problem> problems_;
 };
 
