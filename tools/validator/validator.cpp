@@ -134,7 +134,7 @@ class PackChecker {
   Engine engine_;
   std::string file_;
   std::map<std::string, std::string> assetProblems_;  // by asset path: what is wrong, or nothing
-  std::vector<std::string> loadable_;  // the scenes that loaded without a problem
+  std::vector<std::string> loadable_;                 // the scenes that loaded without a problem
   std::vector<Problem> problems_;
 };
 
