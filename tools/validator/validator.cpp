@@ -23,10 +23,11 @@ class PackChecker {
   std::vector<Problem> run() {
     problems_ = engine_.catalog().problems();
     for (const std::string& path : engine_.catalog().paths()) checkScene(path);
-    for (ScreenShape shape : checkedScreenShapes()) checkReach(shape);
+    if (!loadable_.empty())
+      for (ScreenShape shape : checkedScreenShapes()) checkReach(shape);
+    problems_.reserve(problems_.size() + navigation::catalogue().size());
     for (const auto& scene : navigation::catalogue())
-      if (engine_.catalog().resolve(scene.path) != scene.path)
-        problems_.push_back({"", "", "", "", "the catalogue scene \"" + std::string(scene.path) + "\" is missing"});
+      if (engine_.catalog().resolve(scene.path) != scene.path) missing(scene.path);
     return std::move(problems_);
   }
 
@@ -54,6 +55,16 @@ class PackChecker {
       for (const auto& [object, text] : reachProblems(engine))
         problems_.push_back({"scenes/" + path + ".json", object->name, "", "", "at " + describe(shape) + ", " + text});
     }
+  }
+
+  // A catalogue scene the pack lacks: a small pack lacks nearly all of them, so the line is built
+  // with one allocation.
+  void missing(std::string_view scene) {
+    constexpr std::string_view before = "the catalogue scene \"", after = "\" is missing";
+    std::string text;
+    text.reserve(before.size() + scene.size() + after.size());
+    text.append(before).append(scene).append(after);
+    problems_.push_back({"", "", "", "", std::move(text)});
   }
 
   void report(const Object& o, std::string text) { problems_.push_back({file_, o.name, "", "", std::move(text)}); }
