@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "app/window_player.h"
+#include "engine/audio/sdl_mixer_audio.h"
 #include "engine/runtime/engine.h"
 
 // The page's side (web/page/playtree.js): whether a scene's files are in the file system, fetching
@@ -36,7 +37,7 @@ void frame(void* argument) {
 
 int runInBrowser(const Options& options) {
   // Lives as long as the page: the browser calls the loop after this function has returned.
-  auto* player = new WindowPlayer(options);
+  auto* player = new WindowPlayer(options, openMixerAudio);
   if (auto failed = player->open()) return *failed;
   player->engine().setSceneGate(
       [](const std::string& scenePath) { return playtree_scene_files_ready(scenePath.c_str()) != 0; });

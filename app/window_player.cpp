@@ -11,7 +11,7 @@
 #include "app/window/live_input.h"
 #include "app/window/preference_folder.h"
 #include "app/window/screen.h"
-#include "engine/audio/sdl_mixer_audio.h"
+#include "engine/audio/late_audio.h"
 #include "engine/render/scene_renderer.h"
 #include "engine/render/texture_cache.h"
 
@@ -20,7 +20,7 @@ namespace playtree::app {
 int runWindow(const Options& options) {
   int status = 0;
   {
-    WindowPlayer player(options);
+    WindowPlayer player(options, soundFromModule());
     if (auto failed = player.open()) {
       status = *failed;
     } else {
@@ -32,8 +32,11 @@ int runWindow(const Options& options) {
   return status;
 }
 
-WindowPlayer::WindowPlayer(const Options& options)
-    : options_(options), audio_(std::make_unique<SdlMixerAudio>()), input_(std::make_unique<LiveInput>()) {}
+WindowPlayer::WindowPlayer(const Options& options, SoundStart startSound)
+    : options_(options),
+      startSound_(std::move(startSound)),
+      audio_(std::make_unique<LateAudio>()),
+      input_(std::make_unique<LiveInput>()) {}
 
 WindowPlayer::~WindowPlayer() = default;
 
@@ -44,16 +47,13 @@ std::optional<int> WindowPlayer::open() {
     std::fprintf(stderr, "playtree: %s\n", error.c_str());
     return 1;
   }
-  std::string noSound = audio_->open();
   // The session's own screenshot is drawn in software; the window reads back its own instead.
   Options sessionOptions = options_;
   sessionOptions.screenshotFile.clear();
   session_ = std::make_unique<GameSession>(sessionOptions, *audio_, &preferenceFolder);
   session_->setTextRasterizer(makeTextRasterizer(engine()));
-  audio_->onWarning([this](const std::string& warning) { engine().log().warningOnce(warning); });
   followScreenSize();
   if (auto failed = session_->start()) return failed;
-  if (!noSound.empty()) engine().log().warning(noSound);
   renderer_ = std::make_unique<SceneRenderer>(screen_->renderer(), engine(), session_->textRasterizer());
   clock_ = std::make_unique<FrameClock>(options_.dtGiven ? std::optional<float>(options_.dt) : std::nullopt);
   return std::nullopt;
@@ -76,6 +76,7 @@ bool WindowPlayer::frame() {
     screen_->present();
     ++presented_;
     mustShow_ = false;
+    if (!soundStarted_) startSound();
   }
   return !over;
 }
@@ -149,6 +150,16 @@ bool WindowPlayer::prepareFrame() {
     drawnScene_ = engine().scenePath();
   }
   return changed;
+}
+
+// The first frame is on screen: now the sound libraries load, and what the game has asked to
+// play meanwhile starts.
+void WindowPlayer::startSound() {
+  soundStarted_ = true;
+  std::string problem;
+  sound_ = startSound_([this](const std::string& warning) { engine().log().warningOnce(warning); }, problem);
+  if (!problem.empty()) engine().log().warning(problem);
+  if (sound_) audio_->attach(*sound_);
 }
 
 void WindowPlayer::saveScreenshot() {

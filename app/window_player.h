@@ -1,6 +1,7 @@
 #pragma once
 // The game in a window, played with the mouse or a finger. The engine's screen follows the window
-// as it is resized or turned, sound goes through SDL_mixer, and --input, --frames and
+// as it is resized or turned, sound goes through SDL_mixer once the first frame is on screen (the
+// sound libraries load only then; what plays meanwhile waits in LateAudio), and --input, --frames and
 // --screenshot work as in the headless runner, the screenshot read back from the window itself.
 // The logic steps at the frame rate, but a frame is drawn and presented only when it shows
 // something new, and between frames the player sleeps until input arrives or the next is due.
@@ -9,13 +10,14 @@
 #include <string>
 
 #include "app/options.h"
+#include "app/window/sound_start.h"
 
 union SDL_Event;
 
 namespace playtree {
 class Engine;
+class LateAudio;
 class SceneRenderer;
-class SdlMixerAudio;
 }  // namespace playtree
 
 namespace playtree::app {
@@ -32,7 +34,8 @@ int runWindow(const Options& options);
 // The same run a frame at a time, for tests and benchmarks.
 class WindowPlayer {
  public:
-  explicit WindowPlayer(const Options& options);
+  // `startSound` gives the sound once the first frame is presented.
+  WindowPlayer(const Options& options, SoundStart startSound);
   ~WindowPlayer();
   WindowPlayer(const WindowPlayer&) = delete;
   WindowPlayer& operator=(const WindowPlayer&) = delete;
@@ -51,7 +54,7 @@ class WindowPlayer {
   Engine& engine();
   Screen& screen() { return *screen_; }
   SceneRenderer& sceneRenderer() { return *renderer_; }
-  SdlMixerAudio& audio() { return *audio_; }
+  bool soundStarted() const { return soundStarted_; }
   long presentedFrames() const { return presented_; }
 
  private:
@@ -60,9 +63,13 @@ class WindowPlayer {
   void followScreenSize();
   bool prepareFrame();  // true when the frame looks different from the one drawn last
   void saveScreenshot();
+  void startSound();
 
   Options options_;
-  std::unique_ptr<SdlMixerAudio> audio_;
+  SoundStart startSound_;
+  std::unique_ptr<AudioBackend> sound_;  // declared before what hands sound to it
+  std::unique_ptr<LateAudio> audio_;
+  bool soundStarted_ = false;
   std::unique_ptr<LiveInput> input_;
   std::unique_ptr<Screen> screen_;
   std::unique_ptr<GameSession> session_;

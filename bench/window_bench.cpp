@@ -16,6 +16,7 @@
 
 #include "app/window/screen.h"
 #include "app/window_player.h"
+#include "engine/audio/sdl_mixer_audio.h"
 #include "tests/app/virtual_display.h"
 
 namespace playtree {
@@ -84,7 +85,7 @@ double seconds(Uint64 from, Uint64 to) {
 void BM_StartToFirstFrame(benchmark::State& state) {
   for (auto _ : state) {
     Uint64 start = SDL_GetPerformanceCounter();
-    app::WindowPlayer player(fixture().options());
+    app::WindowPlayer player(fixture().options(), openMixerAudio);
     if (player.open()) {
       state.SkipWithError("the window did not open");
       return;
@@ -99,7 +100,7 @@ BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()-
 // Argument 0: the renderer SDL picks (OpenGL where there is one); 1: the software renderer.
 void BM_SteadyFrame(benchmark::State& state) {
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, state.range(0) ? "software" : "");
-  app::WindowPlayer player(fixture().options());
+  app::WindowPlayer player(fixture().options(), openMixerAudio);
   if (player.open()) {
     state.SkipWithError("the window did not open");
     return;

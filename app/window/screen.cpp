@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "app/window/video_start.h"
+
 namespace playtree::app {
 namespace {
 
@@ -14,7 +16,7 @@ SDL_Renderer* makeRenderer(SDL_Window* window) {
 }  // namespace
 
 std::unique_ptr<Screen> Screen::open(const ScreenSettings& settings, std::string& error) {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+  if (startVideo() != 0) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return nullptr;
   }

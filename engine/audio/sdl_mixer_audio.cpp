@@ -20,6 +20,13 @@ int mixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(v
 
 }  // namespace
 
+std::unique_ptr<AudioBackend> openMixerAudio(const SdlMixerAudio::Warn& warn, std::string& problem) {
+  auto mixer = std::make_unique<SdlMixerAudio>();
+  problem = mixer->open();
+  mixer->onWarning(warn);
+  return mixer;
+}
+
 SdlMixerAudio::~SdlMixerAudio() {
   if (!open_) return;
   Mix_HaltChannel(-1);

@@ -5,6 +5,7 @@
 // game runs silent. The game is flat: a one-shot plays at its volume wherever it was placed.
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -52,5 +53,9 @@ class SdlMixerAudio final : public AudioBackend {
   std::unordered_map<const void*, int> players_;
   std::vector<const void*> owners_;  // by channel; nullptr for a channel free for one-shots
 };
+
+// The mixer, opened; warnings about clips go to `warn`. When there is no sound device, why is in
+// `problem`, and the mixer returned plays nothing.
+std::unique_ptr<AudioBackend> openMixerAudio(const SdlMixerAudio::Warn& warn, std::string& problem);
 
 }  // namespace playtree

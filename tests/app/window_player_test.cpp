@@ -1,13 +1,17 @@
 // The window player driven a frame at a time: fingers, the mouse and keys as the engine sees
 // them, a resized window, a phone held in landscape, the advert card over the scene, pictures
-// kept across a scene load, closing the window and the frame interval.
+// kept across a scene load, closing the window, the frame interval and sound that starts once the
+// first frame is shown.
 #include "app/window_player.h"
 
 #include <SDL.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "app/window/screen.h"
+#include "engine/audio/sdl_mixer_audio.h"
 #include "engine/components/camera.h"
 #include "engine/render/scene_renderer.h"
 #include "engine/render/texture_cache.h"
@@ -56,7 +60,7 @@ SDL_Event key(SDL_Keycode sym, bool repeat = false) {
 
 // Opened on the fixture pack, with the events that come with a new window already taken.
 struct OpenPlayer {
-  explicit OpenPlayer(const app::Options& options) : player(options) {
+  explicit OpenPlayer(const app::Options& options) : player(options, openMixerAudio) {
     opened = !player.open();
     for (int i = 0; opened && i < 3; ++i) player.frame();
   }
@@ -243,7 +247,7 @@ TEST_F(WindowPlayerTest, TheFrameIntervalIsRealUnlessOneIsGiven) {
       options.dt = *c.dt;
       options.dtGiven = true;
     }
-    WindowPlayer player(options);
+    WindowPlayer player(options, openMixerAudio);
     ASSERT_FALSE(player.open()) << c.what;
     for (int i = 0; i < 10; ++i) {
       player.frame();
@@ -260,6 +264,64 @@ TEST_F(WindowPlayerTest, TheFrameIntervalIsRealUnlessOneIsGiven) {
       EXPECT_NE(time.delta(), 1.0f / 60) << c.what;
     }
   }
+}
+
+// What the sound backend was asked, and when it came.
+struct SoundRecord {
+  std::vector<std::string> calls;
+  long startedAfterFrames = -1;
+};
+
+class RecordingSound final : public AudioBackend {
+ public:
+  explicit RecordingSound(SoundRecord& record) : record_(record) {}
+  void play(const PlayRequest& r) override {
+    record_.calls.push_back("play " + std::filesystem::path(r.clipPath).filename().string() + (r.loop ? " loop" : ""));
+  }
+  void stop(const void*) override { record_.calls.push_back("stop"); }
+  void oneShot(const std::string&, Vec3, float) override { record_.calls.push_back("one-shot"); }
+
+ private:
+  SoundRecord& record_;
+};
+
+TEST_F(WindowPlayerTest, SoundStartsOnceTheFirstFrameIsShownWithWhatPlaysMeanwhile) {
+  SoundRecord record;
+  app::WindowPlayer* self = nullptr;
+  app::WindowPlayer player(windowOptions("window_pixels", "Music"), [&](const app::SoundWarning&, std::string&) {
+    record.startedAfterFrames = self->presentedFrames();
+    return std::make_unique<RecordingSound>(record);
+  });
+  self = &player;
+  ASSERT_FALSE(player.open());
+  EXPECT_FALSE(player.soundStarted()) << "the scene has started, its music waits for the picture";
+  player.frame();
+  EXPECT_EQ(record.startedAfterFrames, 1);
+  EXPECT_EQ(record.calls, std::vector<std::string>{"play beep.wav loop"}) << "the music started on load plays";
+  for (int i = 0; i < 3; ++i) player.frame();
+  EXPECT_EQ(record.calls.size(), 1u) << "and the sound was started once";
+  EXPECT_EQ(player.finish(), 0);
+}
+
+TEST_F(WindowPlayerTest, SoundThatCannotStartLeavesTheGameSilentWithOneWarning) {
+  std::string trace = tempFile("silent-trace.jsonl");
+  app::Options options = windowOptions("window_pixels", "Music");
+  options.traceFile = trace;
+  {
+    app::WindowPlayer player(options, [](const app::SoundWarning&, std::string& problem) {
+      problem = "no sound, the game runs silent: cannot load the sound module";
+      return std::unique_ptr<AudioBackend>();
+    });
+    ASSERT_FALSE(player.open());
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(player.frame());
+    EXPECT_TRUE(player.soundStarted());
+    EXPECT_EQ(player.finish(), 0);
+  }
+  int warnings = 0;
+  for (auto& line : readTrace(trace))
+    if (line["event"] == "log" && line["text"] == "no sound, the game runs silent: cannot load the sound module")
+      ++warnings;
+  EXPECT_EQ(warnings, 1);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "app/window/screen.h"
 #include "app/window_player.h"
+#include "engine/audio/sdl_mixer_audio.h"
 #include "engine/components/animation_controller.h"
 #include "engine/components/sprite_renderer.h"
 #include "engine/runtime/engine.h"
@@ -36,7 +37,7 @@ class WindowRedrawTest : public WindowTest {
       if (root->name == name) return *root.get();
     throw std::runtime_error("no object " + name);
   }
-  app::WindowPlayer player{windowOptions("window_pixels", "Pulse")};
+  app::WindowPlayer player{windowOptions("window_pixels", "Pulse"), openMixerAudio};
   long presentedBefore = 0;
 };
 

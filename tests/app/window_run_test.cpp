@@ -24,14 +24,6 @@ ScreenPoint cameraPoint(float wx, float wy, int width, int height) {
           static_cast<int>(static_cast<float>(height) / 2 + wy * perUnit)};
 }
 
-std::vector<nlohmann::json> readTrace(const std::string& file) {
-  std::vector<nlohmann::json> lines;
-  std::ifstream in(file);
-  for (std::string line; std::getline(in, line);)
-    if (!line.empty()) lines.push_back(nlohmann::json::parse(line));
-  return lines;
-}
-
 struct Size {
   int width, height;
 };

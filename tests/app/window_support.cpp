@@ -115,6 +115,14 @@ app::Options windowOptions(const std::string& pack, const std::string& scene, in
   return o;
 }
 
+std::vector<nlohmann::json> readTrace(const std::string& file) {
+  std::vector<nlohmann::json> lines;
+  std::ifstream in(file);
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty()) lines.push_back(nlohmann::json::parse(line));
+  return lines;
+}
+
 std::string tempFile(const std::string& name) {
   // One folder for the process, removed at its end.
   struct Folder {

@@ -3,6 +3,8 @@
 // Xvfb can start), screenshots read back for pixel checks, and runs of the playtree program.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -55,6 +57,7 @@ ProgramRun runPlaytree(const std::vector<std::string>& args, const std::map<std:
 // Options for a window run of a fixture pack.
 app::Options windowOptions(const std::string& pack, const std::string& scene, int width = 1280, int height = 720);
 
-std::string tempFile(const std::string& name);  // a fresh path in the temporary folder
+std::string tempFile(const std::string& name);                   // a fresh path in the temporary folder
+std::vector<nlohmann::json> readTrace(const std::string& file);  // a trace file's events
 
 }  // namespace playtree::testing

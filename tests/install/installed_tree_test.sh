@@ -14,6 +14,9 @@ cmake --install "$build" --prefix "$prefix" > /dev/null
 
 [ -x "$prefix/bin/playtree" ] || fail "no bin/playtree"
 [ -x "$prefix/lib/playtree/playtree-media" ] || fail "no lib/playtree/playtree-media"
+[ -f "$prefix/lib/playtree/playtree-sound.so" ] || fail "no lib/playtree/playtree-sound.so"
+# The mixer's libraries load with the sound module, after the first frame, not with the program.
+readelf -d "$prefix/lib/playtree/playtree-media" | grep -q 'libSDL2_mixer' && fail "playtree-media links SDL_mixer"
 [ -f "$prefix/share/playtree/scenes/MainMenu.json" ] || fail "no pack under share/playtree"
 "$validate_desktop" "$prefix/share/applications/playtree.desktop" || fail "the desktop entry does not validate"
 grep -q '^Exec=playtree$' "$prefix/share/applications/playtree.desktop" || fail "the desktop entry does not start playtree"

@@ -1,0 +1,46 @@
+#include "app/window/video_start.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+namespace playtree::app {
+namespace {
+
+// An environment variable set for as long as this lives, then as it was.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    setenv(name, value, 1);
+  }
+  ~ScopedVariable() {
+    if (old_) setenv(name_, old_->c_str(), 1);
+    else unsetenv(name_);
+  }
+  ScopedVariable(const ScopedVariable&) = delete;
+  ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+}  // namespace
+
+int startVideo() {
+  // X11 video opens an input method in the user's locale for typed text; in a UTF-8 locale Xlib
+  // first parses a compose table of thousands of lines (about 10 ms). The game reads keys, never
+  // text, so the method is opened in the C locale. The program's own locale is not changed.
+  ScopedVariable locale("LC_ALL", "C");
+  // SDL asks the session bus for an input method and to hold off the screen saver. Without a
+  // session bus, libdbus would try to start one (a fork and an exec on every start) that has
+  // neither service: here that is said to be no bus at all. A bus that exists is used as before.
+  const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+  if (!bus || !*bus) setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+  return SDL_InitSubSystem(SDL_INIT_VIDEO);
+}
+
+}  // namespace playtree::app

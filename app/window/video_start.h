@@ -1,0 +1,9 @@
+#pragma once
+// Starts SDL's video for a game that takes no typed text and asks no desktop service for anything.
+
+namespace playtree::app {
+
+// SDL_InitSubSystem(SDL_INIT_VIDEO), without what the game does not use: 0 on success.
+int startVideo();
+
+}  // namespace playtree::app
