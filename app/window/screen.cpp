@@ -3,12 +3,39 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <functional>
+
 #include "app/window/video_start.h"
 
 namespace playtree::app {
 namespace {
 
-SDL_Renderer* makeRenderer(SDL_Window* window) {
+// Whether SDL's renderer may be OpenGL's: not when told to use another.
+bool wantsOpenGL() {
+  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  return !driver || !*driver || SDL_strcasecmp(driver, "opengl") == 0;
+}
+
+struct Made {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+};
+
+// A window made for OpenGL from the start (else SDL makes and shows one, then makes and shows it
+// again for its renderer), with an OpenGL renderer; none when OpenGL cannot be had.
+Made openGLWindow(const std::function<SDL_Window*(Uint32)>& create) {
+  Made made{create(SDL_WINDOW_OPENGL)};
+  if (made.window)
+    made.renderer = SDL_CreateRenderer(made.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!made.renderer && made.window) {
+    SDL_DestroyWindow(made.window);
+    made.window = nullptr;
+  }
+  return made;
+}
+
+// The renderer the hints name, else the accelerated one, else software.
+SDL_Renderer* anyRenderer(SDL_Window* window) {
   if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)) return r;
   return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
@@ -16,27 +43,41 @@ SDL_Renderer* makeRenderer(SDL_Window* window) {
 }  // namespace
 
 std::unique_ptr<Screen> Screen::open(const ScreenSettings& settings, std::string& error) {
-  if (startVideo() != 0) {
-    error = std::string("cannot open a window: ") + SDL_GetError();
-    return nullptr;
-  }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");  // pictures are scaled to every screen size
   // Windows sizes windows in points and draws in pixels only when told, as other systems do.
   SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
   SDL_SetHint(SDL_HINT_WINDOWS_DPI_SCALING, "1");
   if (settings.landscapeOnly) SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
-  Uint32 flags =
+  const Uint32 flags =
       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  SDL_Window* window = SDL_CreateWindow(
-      "Playtree", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width, settings.height, flags);
-  SDL_Renderer* renderer = window ? makeRenderer(window) : nullptr;
-  if (!renderer) {
-    error = std::string("cannot open a window: ") + SDL_GetError();
-    if (window) SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return nullptr;
+  auto create = [&](Uint32 extra) {
+    return SDL_CreateWindow(
+        "Playtree", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width, settings.height, flags | extra);
+  };
+  // On X11, OpenGL through EGL first: SDL's GLX start makes and drops a context of its own, and
+  // on software OpenGL the first frame came about 30 ms later through it. Then GLX, then a plain
+  // window for whatever renderer remains. Video starts afresh for each, as SDL keeps the OpenGL
+  // interface it chose until then. (The environment's SDL_VIDEO_X11_FORCE_EGL still decides.)
+  Made made;
+  if (wantsOpenGL()) {
+    for (const char* egl : {"1", "0"}) {
+      SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, egl);
+      if (startVideo() != 0) break;
+      made = openGLWindow(create);
+      if (made.renderer) break;
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
   }
-  return std::unique_ptr<Screen>(new Screen(window, renderer));
+  if (!made.renderer) {
+    if (startVideo() == 0 && (made.window = create(0))) made.renderer = anyRenderer(made.window);
+    if (!made.renderer) {
+      error = std::string("cannot open a window: ") + SDL_GetError();
+      if (made.window) SDL_DestroyWindow(made.window);
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+      return nullptr;
+    }
+  }
+  return std::unique_ptr<Screen>(new Screen(made.window, made.renderer));
 }
 
 Screen::Screen(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {
