@@ -22,12 +22,20 @@ SceneCatalog::SceneCatalog(const std::filesystem::path& contentRoot) : root_(con
   if (!fs::is_directory(root_, ec)) return;
   for (auto it = fs::recursive_directory_iterator(root_, ec); !ec && it != fs::recursive_directory_iterator();
        it.increment(ec)) {
-    if (!it->is_regular_file() || it->path().extension() != ".json") continue;
-    // The walk does not follow linked folders, so only a linked file can lead out of the root
-    // (resolving every file's path took 15,000 system calls for the bundled pack's 962 scenes).
-    if (it->is_symlink() && !leadsInside(root_, it->path())) continue;
+    if (it->path().extension() != ".json") continue;
     // Lexically: a link inside the root is a scene of its own name, not of the file it leads to.
     std::string path = it->path().lexically_relative(root_).replace_extension().generic_string();
+    // A file whose kind cannot be told (a link in a loop, a name too long to follow) is no scene.
+    std::error_code kind;
+    const bool regular = it->is_regular_file(kind);
+    if (kind) {
+      problems_.push_back({"scenes/" + path + ".json", "", "", "", "cannot be read: " + kind.message()});
+      continue;
+    }
+    if (!regular) continue;
+    // The walk does not follow linked folders, so only a linked file can lead out of the root
+    // (resolving every file's path took 15,000 system calls for the bundled pack's 962 scenes).
+    if (it->is_symlink(kind) && !leadsInside(root_, it->path())) continue;
     paths_.push_back(path);
   }
   std::sort(paths_.begin(), paths_.end());

@@ -2,6 +2,8 @@
 // the object and the field and leave the current scene in place.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/components/collider2d.h"
 #include "engine/components/sprite_renderer.h"
 #include "tests/engine/recorder.h"
@@ -60,6 +62,18 @@ TEST(SceneCatalog, BareNamesThatClashAreAContentErrorAndOpenNothing) {
   EXPECT_FALSE(catalog.resolve("Same"));
   EXPECT_EQ(catalog.resolve("x/Same"), std::optional<std::string>("x/Same"));
   EXPECT_EQ(catalog.resolve("Only"), std::optional<std::string>("Only"));
+}
+
+// A link whose kind cannot be told (here one that leads to itself; the fuzz regressions hold one
+// whose target is too long a name) is a problem naming its file, and the rest of the pack is there.
+TEST(SceneCatalog, AFileThatCannotBeFollowedIsAProblemAndTheRestOpen) {
+  TempContent content{{{"scenes/Only.json", kPlain}}};
+  std::filesystem::create_symlink("Loop.json", content.root() / "scenes" / "Loop.json");
+  SceneCatalog catalog(content.root());
+  EXPECT_EQ(catalog.paths(), std::vector<std::string>{"Only"});
+  ASSERT_EQ(catalog.problems().size(), 1u);
+  const std::string problem = describe(catalog.problems()[0]);
+  EXPECT_EQ(problem.rfind("\"scenes/Loop.json\": cannot be read: ", 0), 0u) << problem;
 }
 
 TEST(SceneLoader, LoadErrorsNameTheFileTheObjectAndTheField) {
