@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <future>
 
 #include "app/game_session.h"
 #include "app/text_support.h"
@@ -16,6 +17,17 @@
 #include "engine/render/texture_cache.h"
 
 namespace playtree::app {
+namespace {
+
+// How the session starts alongside the renderer: on a thread of its own, but for the page in a
+// browser, which has one thread; there it starts when the screen is open.
+#ifdef __EMSCRIPTEN__
+constexpr std::launch kAlongside = std::launch::deferred;
+#else
+constexpr std::launch kAlongside = std::launch::async;
+#endif
+
+}  // namespace
 
 int runWindow(const Options& options) {
   int status = 0;
@@ -40,23 +52,40 @@ WindowPlayer::WindowPlayer(const Options& options, SoundStart startSound)
 
 WindowPlayer::~WindowPlayer() = default;
 
+// The window's renderer takes tens of milliseconds to start, most of it loading the OpenGL
+// driver, and the session's start (the engine, the profile, the first scene) needs only the
+// window's size: it runs on a second thread meanwhile, and the two meet before the first frame.
 std::optional<int> WindowPlayer::open() {
   std::string error;
-  screen_ = Screen::open({options_.width, options_.height, options_.fullscreen, isPhone(options_.platform)}, error);
+  std::future<std::optional<int>> started;
+  screen_ = Screen::open({options_.width, options_.height, options_.fullscreen, isPhone(options_.platform)},
+                         error,
+                         [&](int width, int height) {
+                           started =
+                               std::async(kAlongside, [this, width, height] { return startSession(width, height); });
+                         });
   if (!screen_) {
     std::fprintf(stderr, "playtree: %s\n", error.c_str());
-    return 1;
+    return 1;  // a session starting meanwhile is waited for as `started` goes
   }
+  std::optional<int> failed =
+      started.valid() ? started.get() : startSession(screen_->pixelWidth(), screen_->pixelHeight());
+  if (failed) return failed;
+  followScreenSize();
+  renderer_ = std::make_unique<SceneRenderer>(screen_->renderer(), engine(), session_->textRasterizer());
+  clock_ = std::make_unique<FrameClock>(options_.dtGiven ? std::optional<float>(options_.dt) : std::nullopt);
+  return std::nullopt;
+}
+
+// Needs nothing of the screen but its size: it may run while the renderer starts.
+std::optional<int> WindowPlayer::startSession(int width, int height) {
   // The session's own screenshot is drawn in software; the window reads back its own instead.
   Options sessionOptions = options_;
   sessionOptions.screenshotFile.clear();
   session_ = std::make_unique<GameSession>(sessionOptions, *audio_, &preferenceFolder);
   session_->setTextRasterizer(makeTextRasterizer(engine()));
-  followScreenSize();
-  if (auto failed = session_->start()) return failed;
-  renderer_ = std::make_unique<SceneRenderer>(screen_->renderer(), engine(), session_->textRasterizer());
-  clock_ = std::make_unique<FrameClock>(options_.dtGiven ? std::optional<float>(options_.dt) : std::nullopt);
-  return std::nullopt;
+  if (width > 0 && height > 0) engine().setScreenSize(width, height);
+  return session_->start();
 }
 
 // The logic steps every frame; the window shows a frame only when it looks different from the

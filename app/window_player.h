@@ -64,6 +64,7 @@ class WindowPlayer {
   bool prepareFrame();  // true when the frame looks different from the one drawn last
   void saveScreenshot();
   void startSound();
+  std::optional<int> startSession(int width, int height);
 
   Options options_;
   SoundStart startSound_;

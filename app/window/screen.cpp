@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <functional>
+#include <utility>
 
 #include "app/window/video_start.h"
 
@@ -42,7 +43,7 @@ SDL_Renderer* anyRenderer(SDL_Window* window) {
 
 }  // namespace
 
-std::unique_ptr<Screen> Screen::open(const ScreenSettings& settings, std::string& error) {
+std::unique_ptr<Screen> Screen::open(const ScreenSettings& settings, std::string& error, const WindowMade& windowMade) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");  // pictures are scaled to every screen size
   // Windows sizes windows in points and draws in pixels only when told, as other systems do.
   SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
@@ -50,9 +51,17 @@ std::unique_ptr<Screen> Screen::open(const ScreenSettings& settings, std::string
   if (settings.landscapeOnly) SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
   const Uint32 flags =
       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  bool told = false;
   auto create = [&](Uint32 extra) {
-    return SDL_CreateWindow(
+    SDL_Window* window = SDL_CreateWindow(
         "Playtree", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width, settings.height, flags | extra);
+    if (window && windowMade && !std::exchange(told, true)) {
+      int w = 0, h = 0;
+      if (extra & SDL_WINDOW_OPENGL) SDL_GL_GetDrawableSize(window, &w, &h);  // what its renderer draws
+      else SDL_GetWindowSize(window, &w, &h);
+      windowMade(w, h);
+    }
+    return window;
   };
   // On X11, OpenGL through EGL first: SDL's GLX start makes and drops a context of its own, and
   // on software OpenGL the first frame came about 30 ms later through it. Then GLX, then a plain

@@ -1,6 +1,7 @@
 #pragma once
 // The window and its renderer: accelerated with vsync where the machine has it, in software
 // otherwise. Pixel sizes are the renderer's, so a high-DPI screen draws at its full resolution.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,8 +20,14 @@ struct ScreenSettings {
 
 class Screen {
  public:
+  // Hears, once, of the window's size in pixels as soon as the window exists, before its
+  // renderer is made (tens of milliseconds, most of it loading the OpenGL driver): what needs
+  // only the size can start meanwhile.
+  using WindowMade = std::function<void(int pixelWidth, int pixelHeight)>;
   // Nullptr and `error` set when no window or renderer can be made.
-  static std::unique_ptr<Screen> open(const ScreenSettings& settings, std::string& error);
+  static std::unique_ptr<Screen> open(const ScreenSettings& settings,
+                                      std::string& error,
+                                      const WindowMade& windowMade = {});
   ~Screen();
   Screen(const Screen&) = delete;
   Screen& operator=(const Screen&) = delete;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace playtree::app {
 namespace {
@@ -31,6 +32,10 @@ class ScopedVariable {
 }  // namespace
 
 int startVideo() {
+  // Only the first start changes the environment: when video starts again (to try another
+  // OpenGL interface), the session may be starting on a second thread, reading it.
+  static bool first = true;
+  if (!std::exchange(first, false)) return SDL_InitSubSystem(SDL_INIT_VIDEO);
   // X11 video opens an input method in the user's locale for typed text; in a UTF-8 locale Xlib
   // first parses a compose table of thousands of lines (about 10 ms). The game reads keys, never
   // text, so the method is opened in the C locale. The program's own locale is not changed.
