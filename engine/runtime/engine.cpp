@@ -43,7 +43,7 @@ Engine::~Engine() {
 // --- scenes -----------------------------------------------------------------------------------
 
 bool Engine::openStartScene(std::string_view request) {
-  for (const ContentProblem& problem : catalog_.problems()) log_.error(problem.text);
+  for (const ContentProblem& problem : catalog_.problems()) log_.error(describe(problem));  // names the file
   repeatGuard_.reset();
   return openScene(std::string(request));
 }

@@ -74,6 +74,12 @@ TEST(SceneCatalog, AFileThatCannotBeFollowedIsAProblemAndTheRestOpen) {
   ASSERT_EQ(catalog.problems().size(), 1u);
   const std::string problem = describe(catalog.problems()[0]);
   EXPECT_EQ(problem.rfind("\"scenes/Loop.json\": cannot be read: ", 0), 0u) << problem;
+  // The game's log names the file too.
+  EngineHarness h(content.root());
+  ASSERT_TRUE(h.open("Only"));
+  auto logs = h.events("log");
+  ASSERT_EQ(logs.size(), 1u);
+  EXPECT_EQ(logs[0]["text"], problem);
 }
 
 TEST(SceneLoader, LoadErrorsNameTheFileTheObjectAndTheField) {
