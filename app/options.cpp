@@ -125,7 +125,7 @@ const char* usage() {
          "  --profile DIR        keep progress and settings in DIR (default: the user's\n"
          "                       preference folder; headless: none, nothing is kept)\n"
          "  --adverts WHEN       local adverts ready at once, after two seconds or never:\n"
-         "                       ready, slow (default) or none\n"
+         "                       ready, slow or none (default)\n"
          "  --headless           run without a window or sound device\n"
          "  --frames N           stop after N frames (headless default: until the game quits,\n"
          "                       or the frame after the last input event)\n"

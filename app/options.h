@@ -22,7 +22,7 @@ struct Options {
   int width = 1280, height = 720;
   Platform platform = Platform::Linux;
   std::uint32_t seed = 1;
-  std::string adverts = "slow";  // when the local advert providers have an advert ready
+  std::string adverts = "none";  // when the local advert providers have an advert ready: by default never
   bool validate = false;         // the `validate` command
   bool help = false;
 };

@@ -1,6 +1,5 @@
 #include "services/background_audio.h"
 
-#include "engine/components/audio_player.h"
 #include "engine/runtime/world.h"
 
 namespace playtree::services {
@@ -12,20 +11,15 @@ struct RegisteredMusic {
   ObjectRef object;
 };
 
-// A copy's own player must not start the music a second time on its way out.
-void silence(Object& copy) {
-  for (auto& component : copy.components())
-    if (auto* player = dynamic_cast<AudioPlayer*>(component.get())) player->playOnCreate = false;
-}
-
 }  // namespace
 
-void BackgroundAudio::onCreate() {
+void BackgroundAudio::onLoaded() {
   // Decided before the object is marked: marking carries the whole root across loads, which a copy
   // placed under another object must not do to its root.
   ObjectRef& registered = world().shared<RegisteredMusic>().object;
   if (registered) {
-    silence(object());
+    // Marked before any creation step: its AudioPlayer, wherever it is listed, sees an object on
+    // its way out and does not start.
     world().destroy(self());
     return;
   }

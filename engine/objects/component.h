@@ -1,7 +1,9 @@
 #pragma once
-// The base of every component. The engine calls onCreate when the component is made (after all
-// fields of its scene are set), onStart once before its first frame, and onFrame every frame
-// while its object is active in the hierarchy.
+// The base of every component. The engine calls onLoaded once all fields of its scene are set,
+// before any of the scene's creation steps (where a component decides what its object's other
+// components must already see when they are created, whatever their order); then onCreate, in
+// creation order; onStart once before its first frame; and onFrame every frame while its object is
+// active in the hierarchy. A component attached at run time gets onLoaded and onCreate at once.
 #include "engine/objects/object_ref.h"
 
 namespace playtree {
@@ -14,6 +16,7 @@ struct TypeInfo;
 class Component {
  public:
   virtual ~Component() = default;
+  virtual void onLoaded() {}
   virtual void onCreate() {}
   virtual void onStart() {}
   virtual void onFrame() {}
@@ -31,6 +34,7 @@ class Component {
   ObjectRef owner_;
   const TypeInfo* type_ = nullptr;
   bool started_ = false;
+  bool loaded_ = false;
   bool created_ = false;
   bool buried_ = false;  // its object is being destroyed; it leaves the frame list
 };

@@ -40,6 +40,7 @@ struct Binding {
   Name operation;
   const TypeInfo* type = nullptr;
   const OperationInfo* resolved = nullptr;
+  bool inert = false;  // its scene named what its target cannot serve: it does nothing
 };
 
 // A reference to the component of type T on an object; scene files give the object's id.

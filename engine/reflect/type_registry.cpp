@@ -25,15 +25,17 @@ const TypeInfo& TypeRegistry::add(TypeInfo info) {
   return added;
 }
 
-std::string TypeRegistry::resolve(Binding& binding) const {
+TypeRegistry::Resolution TypeRegistry::resolve(Binding& binding) const {
   const std::string call = "the binding \"" + binding.component + "." + binding.operation.text() + "\"";
   const TypeInfo* type = find(binding.component);
-  if (!type) return call + " names no component type";
-  const OperationInfo* operation = type->operation(binding.operation);
-  if (!operation) return call + ": " + binding.component + " has no such operation";
-  if (const Object* target = binding.object.get(); target && !target->getByType(*type))
-    return call + ": \"" + target->name + "\" carries no " + binding.component;
+  if (!type) return {call + " names no component type", true};
   binding.type = type;
+  const OperationInfo* operation = type->operation(binding.operation);
+  binding.inert = true;
+  if (!operation) return {call + ": " + binding.component + " has no such operation"};
+  if (const Object* target = binding.object.get(); target && !target->getByType(*type))
+    return {call + ": \"" + target->name + "\" carries no " + binding.component};
+  binding.inert = false;
   binding.resolved = operation;
   return {};
 }

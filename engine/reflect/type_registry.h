@@ -23,8 +23,14 @@ class TypeRegistry {
   const TypeInfo& add(TypeInfo info);
   const TypeInfo* find(std::string_view name) const;
   // Resolves the binding's type and operation, the type being one its object carries; what is
-  // wrong, or an empty text (and then the binding is resolved).
-  std::string resolve(Binding& binding) const;
+  // wrong, or an empty text (and then the binding is resolved). A binding whose type exists but
+  // cannot serve it (no such operation, or its object does not carry the type) is marked inert:
+  // its scene still opens and the binding does nothing; one naming no type keeps it from loading.
+  struct Resolution {
+    std::string problem;
+    bool blocksLoad = false;
+  };
+  Resolution resolve(Binding& binding) const;
   // Whether any registered type has the operation: a message no type has can reach no one.
   bool anyTypeHas(Name operation) const { return operations_.count(operation.id()) != 0; }
   const std::deque<TypeInfo>& all() const { return types_; }

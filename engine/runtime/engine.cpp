@@ -1,8 +1,10 @@
 #include "engine/runtime/engine.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/components/camera.h"
+#include "engine/components/repeat_guard.h"
 #include "engine/objects/screen_fit.h"
 #include "engine/scene/scene_loader.h"
 
@@ -44,7 +46,7 @@ Engine::~Engine() {
 
 bool Engine::openStartScene(std::string_view request) {
   for (const ContentProblem& problem : catalog_.problems()) log_.error(describe(problem));  // names the file
-  repeatGuard_.reset();
+  repeatFilter_.reset();
   return openScene(std::string(request));
 }
 
@@ -56,11 +58,12 @@ bool Engine::openScene(const std::string& request) {
   }
   SceneLoader loader(*this);
   std::vector<ObjectRef> staged;
-  std::vector<ContentProblem> problems = loader.load(catalog_.fileOf(*path), *path, staged);
-  if (!problems.empty()) {
-    log_.error(loadErrorText(problems));
+  SceneLoad load = loader.load(catalog_.fileOf(*path), *path, staged);
+  if (!load.errors.empty()) {
+    log_.error(loadErrorText(load.errors));
     return false;
   }
+  for (const ContentProblem& warning : load.warnings) log_.warning("load warning in " + describe(warning));
   // The new scene replaces the current one, but for the objects that survive loads.
   std::vector<ObjectRef> old = roots_;
   roots_.clear();
@@ -80,17 +83,17 @@ bool Engine::openScene(const std::string& request) {
   return true;
 }
 
-std::vector<ContentProblem> Engine::inspectScene(const std::string& scenePath,
-                                                 const std::function<void(const std::vector<ObjectRef>&)>& visit) {
+SceneLoad Engine::inspectScene(const std::string& scenePath,
+                               const std::function<void(const std::vector<ObjectRef>&)>& visit) {
   SceneLoader loader(*this);
   std::vector<ObjectRef> staged;
-  std::vector<ContentProblem> problems = loader.load(catalog_.fileOf(scenePath), scenePath, staged);
-  if (!problems.empty()) return problems;
+  SceneLoad load = loader.load(catalog_.fileOf(scenePath), scenePath, staged);
+  if (!load.errors.empty()) return load;
   visit(staged);
   for (ObjectRef ref : staged)
     if (Object* o = ref.get(); o && !o->parent()) bury(*o);
   flushGraveyard();
-  return {};
+  return load;
 }
 
 void Engine::applyPendingLoad() {
@@ -101,7 +104,17 @@ void Engine::applyPendingLoad() {
   }
   std::string request = std::move(*pendingLoad_);
   pendingLoad_.reset();
-  if (openScene(request)) repeatGuard_.sceneChanged(time_.elapsed(), input_, sampled_);
+  if (!openScene(request)) return;
+  if (double window = repeatGuardSeconds(); window > 0)
+    repeatFilter_.sceneChanged(time_.elapsed(), window, input_, sampled_);
+  else repeatFilter_.reset();
+}
+
+double Engine::repeatGuardSeconds() const {
+  for (const Component* c : live_)
+    if (const auto* guard = dynamic_cast<const RepeatGuard*>(c); guard && guard->object().activeInHierarchy())
+      return std::isfinite(guard->seconds) ? std::max(0.0, double(guard->seconds)) : 0.0;
+  return 0;
 }
 
 // --- frame ------------------------------------------------------------------------------------
@@ -147,7 +160,7 @@ void Engine::sampleInput(const RawInput& raw) {
     in.pointerHeld = false;
   }
   in.pointerMoved = before.x != in.pointer.x || before.y != in.pointer.y;
-  input_ = repeatGuard_.filter(in, time_.elapsed());
+  input_ = repeatFilter_.filter(in, time_.elapsed());
 
   // An open overlay takes the pointer: the game sees no presses while it is up.
   for (Overlay* overlay : overlays_) {
@@ -215,7 +228,14 @@ void Engine::attach(Object& object, std::unique_ptr<Component> component, const 
   object.components_.push_back(std::move(component));
 }
 
+void Engine::load(Component& component) {
+  if (component.loaded_) return;
+  component.loaded_ = true;
+  component.onLoaded();
+}
+
 void Engine::create(Component& component) {
+  load(component);
   if (component.created_) return;
   component.created_ = true;
   component.onCreate();
@@ -352,6 +372,7 @@ void World::invoke(const Binding& binding, ObjectRef arg) {
   // Resolved when its scene was loaded; one made in code is resolved here, by name.
   const TypeInfo* type = binding.type ? binding.type : types_.find(binding.component);
   const OperationInfo* op = binding.resolved ? binding.resolved : type ? type->operation(binding.operation) : nullptr;
+  if (binding.inert) return;  // its scene was warned at load
   if (Component* c = op ? o->getByType(*type) : nullptr) {
     if (trace_.enabled()) trace_.emit("message", {{"target", o->name}, {"name", binding.operation.text()}});
     op->invoke(*c, arg);

@@ -19,12 +19,13 @@
 #include "engine/core/content_problem.h"
 #include "engine/core/random.h"
 #include "engine/core/trace.h"
-#include "engine/input/repeat_guard.h"
+#include "engine/input/repeat_filter.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/runtime/overlay.h"
 #include "engine/runtime/platform.h"
 #include "engine/runtime/world.h"
 #include "engine/scene/scene_catalog.h"
+#include "engine/scene/scene_loader.h"
 
 namespace playtree {
 
@@ -54,9 +55,8 @@ class Engine final : public World {
   void setSceneGate(SceneGate gate) { sceneGate_ = std::move(gate); }
   const SceneCatalog& catalog() const { return catalog_; }
   // Reads a scene file without opening it: the visitor sees its objects with every field set and
-  // no creation step run; then they are gone. What keeps it from loading, or nothing.
-  std::vector<ContentProblem> inspectScene(const std::string& scenePath,
-                                           const std::function<void(const std::vector<ObjectRef>&)>& visit);
+  // no creation step run (unless it has errors); then they are gone.
+  SceneLoad inspectScene(const std::string& scenePath, const std::function<void(const std::vector<ObjectRef>&)>& visit);
 
   // One frame, steps 1 to 5.
   void frame(float dt, const RawInput& raw);
@@ -74,21 +74,23 @@ class Engine final : public World {
   friend class detail::SceneObjectReader;
   ObjectRef adopt(std::unique_ptr<Object> object, ObjectRef parent);
   void attach(Object& object, std::unique_ptr<Component> component, const TypeInfo& type);
-  void create(Component& component);
+  void load(Component& component);
+  void create(Component& component);  // loaded first, if it was not
   void sampleInput(const RawInput& raw);
   void startPending();
   void runFrameSteps();
   void applyDestroys();
   void applyPendingLoad();
   bool openScene(const std::string& request);
-  void bury(Object& object);  // detaches it and its descendants and queues them for removal
+  double repeatGuardSeconds() const;  // the open scene's RepeatGuard window, or 0 without one
+  void bury(Object& object);          // detaches it and its descendants and queues them for removal
   void flushGraveyard();
 
   std::filesystem::path contentRoot_;
   Random random_;
   SceneCatalog catalog_;
   InputState sampled_;  // the devices' state; input_ is what the scene sees of it
-  RepeatGuard repeatGuard_;
+  RepeatFilter repeatFilter_;
   std::vector<Component*> framed_;     // those of live_ with a frame step, in the same order
   std::vector<Component*> unstarted_;  // created, not yet started, in creation order
   std::vector<std::unique_ptr<Component>> graveyard_;

@@ -36,6 +36,8 @@ using Problem = std::optional<ContentProblem>;
 
 ContentProblem fileError(const LoadState& s, std::string text) { return {s.file, "", "", "", std::move(text)}; }
 
+SceneLoad failed(ContentProblem problem) { return {{std::move(problem)}, {}}; }
+
 // A problem of an object's own key or of one of its components, before it knows its place.
 ContentProblem fieldProblem(std::string field, std::string text) {
   return {"", "", "", std::move(field), std::move(text)};
@@ -260,59 +262,61 @@ Problem setFields(const LoadState& s, const PendingComponent& pending) {
 
 // Every binding of the component, resolved once: each one naming no type, a type its object does
 // not carry, or an operation its type lacks is named, one a line, so a check of a pack sees all.
-void resolveBindings(const TypeRegistry& types,
-                     const LoadState& s,
-                     const PendingComponent& pending,
-                     std::vector<ContentProblem>& problems) {
+// Only a type that does not exist keeps the scene from loading; the others are warnings, and the
+// binding does nothing.
+void resolveBindings(const TypeRegistry& types, const LoadState& s, const PendingComponent& pending, SceneLoad& load) {
   const TypeInfo& type = pending.component->type();
   for (const FieldInfo& field : type.fields) {
     if (field.kind != FieldKind::Bindings) continue;
     for (Binding& binding : *static_cast<std::vector<Binding>*>(field.address(*pending.component))) {
-      std::string problem = types.resolve(binding);
-      if (!problem.empty()) problems.push_back({s.file, pending.owner->name, type.name, field.name, problem});
+      auto [problem, blocksLoad] = types.resolve(binding);
+      if (problem.empty()) continue;
+      (blocksLoad ? load.errors : load.warnings)
+          .push_back({s.file, pending.owner->name, type.name, field.name, std::move(problem)});
     }
   }
 }
 
-std::vector<ContentProblem> readScene(Engine& engine, const std::string& text, LoadState& state) {
+SceneLoad readScene(Engine& engine, const std::string& text, LoadState& state) {
   simdjson::dom::parser parser;
   element doc;
   if (auto error = parser.parse(text).get(doc)) {
     if (error == simdjson::DEPTH_ERROR)
-      return {fileError(state, "objects and lists nest deeper than " + std::to_string(parser.max_depth()) + " levels")};
-    return {fileError(state, "malformed JSON: " + SyntaxProbe(text).describe())};
+      return failed(
+          fileError(state, "objects and lists nest deeper than " + std::to_string(parser.max_depth()) + " levels"));
+    return failed(fileError(state, "malformed JSON: " + SyntaxProbe(text).describe()));
   }
   simdjson::dom::array objects;
   if (!doc.is_object() || doc["objects"].get_array().get(objects))
-    return {fileError(state, "expected {\"objects\": [...]}")};
+    return failed(fileError(state, "expected {\"objects\": [...]}"));
   detail::SceneObjectReader reader(engine, state);
   for (element entry : objects)
-    if (Problem problem = reader.read(entry, {})) return {*problem};
+    if (Problem problem = reader.read(entry, {})) return failed(*problem);
   for (const PendingComponent& pending : state.components)
-    if (Problem problem = setFields(state, pending)) return {*problem};
-  std::vector<ContentProblem> problems;
-  for (const PendingComponent& pending : state.components) resolveBindings(engine.types(), state, pending, problems);
-  return problems;
+    if (Problem problem = setFields(state, pending)) return failed(*problem);
+  SceneLoad load;
+  for (const PendingComponent& pending : state.components) resolveBindings(engine.types(), state, pending, load);
+  return load;
 }
 
 }  // namespace
 
-std::vector<ContentProblem> SceneLoader::load(const std::filesystem::path& file,
-                                              const std::string& scenePath,
-                                              std::vector<ObjectRef>& staged) {
+SceneLoad SceneLoader::load(const std::filesystem::path& file,
+                            const std::string& scenePath,
+                            std::vector<ObjectRef>& staged) {
   LoadState state{"scenes/" + scenePath + ".json", {}, {}, &staged};
   std::ifstream in(file, std::ios::binary);
-  if (!in) return {fileError(state, "the file cannot be read")};
+  if (!in) return failed(fileError(state, "the file cannot be read"));
   std::stringstream text;
   text << in.rdbuf();
-  std::vector<ContentProblem> problems = readScene(engine_, text.str(), state);
-  if (!problems.empty()) {
+  SceneLoad result = readScene(engine_, text.str(), state);
+  if (!result.errors.empty()) {
     for (ObjectRef ref : staged)
       if (Object* o = ref.get(); o && !o->parent()) engine_.bury(*o);
     engine_.flushGraveyard();
     staged.clear();
   }
-  return problems;
+  return result;
 }
 
 std::string loadErrorText(const std::vector<ContentProblem>& problems) {
@@ -322,6 +326,9 @@ std::string loadErrorText(const std::vector<ContentProblem>& problems) {
 }
 
 void SceneLoader::createComponents(const std::vector<ObjectRef>& staged) {
+  for (ObjectRef ref : staged)
+    if (Object* o = ref.get())
+      for (std::size_t i = 0; i < o->components().size(); ++i) engine_.load(*o->components()[i]);
   for (ObjectRef ref : staged) {
     Object* o = ref.get();
     if (!o) continue;

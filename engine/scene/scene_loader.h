@@ -12,15 +12,20 @@ namespace playtree {
 
 class Engine;
 
+// What reading a scene found: what keeps it from loading (then nothing is left behind), and what
+// it opens with all the same (a binding its target cannot serve), each problem naming the file,
+// the object, the component and the field as far as known.
+struct SceneLoad {
+  std::vector<ContentProblem> errors;
+  std::vector<ContentProblem> warnings;
+};
+
 class SceneLoader {
  public:
   explicit SceneLoader(Engine& engine) : engine_(engine) {}
-  // Fills `staged` with the new objects in file order, or returns what keeps the scene from
-  // loading, each problem naming the file, the object, the component and the field as far as
-  // known (and leaves nothing behind).
-  std::vector<ContentProblem> load(const std::filesystem::path& file,
-                                   const std::string& scenePath,
-                                   std::vector<ObjectRef>& staged);
+  // Fills `staged` with the new objects in file order, unless the load has errors.
+  SceneLoad load(const std::filesystem::path& file, const std::string& scenePath, std::vector<ObjectRef>& staged);
+  // Every component's onLoaded, then every onCreate, each in file order.
   void createComponents(const std::vector<ObjectRef>& staged);
 
  private:

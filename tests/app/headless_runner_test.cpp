@@ -60,6 +60,14 @@ TEST(Options, UnknownOrMalformedOptionsAreRefused) {
   EXPECT_EQ(o->platform, Platform::IOS);
   EXPECT_EQ(o->seed, 7u);
   EXPECT_EQ(o->scene, "Paint Book 2d/Scenes/Draw1");
+  // Adverts are asked for, but nothing is ever ready to show unless asked for: in the window as
+  // headless.
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--headless"}, std::vector<std::string>{}}) {
+    auto defaults = app::parseOptions(args, error);
+    ASSERT_TRUE(defaults) << error;
+    EXPECT_EQ(defaults->adverts, "none");
+  }
+  EXPECT_EQ(app::parseOptions({"--adverts", "slow"}, error)->adverts, "slow");
 }
 
 TEST(Runner, ExitStatusForTheStartSceneAndTheInputScript) {

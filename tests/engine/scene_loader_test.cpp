@@ -143,16 +143,6 @@ TEST(SceneLoader, LoadErrorsNameTheFileTheObjectAndTheField) {
        R"({"objects": [{"name": "A", "components": [{"type": "Control", "onClick": [{"component": "Nope", "operation": "play"}]}]}]})",
        "load error in \"scenes/Bad.json\": object \"A\", component \"Control\", field \"onClick\": the binding "
        "\"Nope.play\" names no component type"},
-      {"binding to a type the object lacks",
-       R"({"objects": [{"id": "t", "name": "T"}, {"name": "A", "components": [
-        {"type": "Control", "onClick": [{"object": "t", "component": "AudioPlayer", "operation": "play"}]}]}]})",
-       "load error in \"scenes/Bad.json\": object \"A\", component \"Control\", field \"onClick\": the binding "
-       "\"AudioPlayer.play\": \"T\" carries no AudioPlayer"},
-      {"binding to no operation",
-       R"({"objects": [{"name": "A", "components": [{"type": "AudioPlayer"},
-        {"type": "PointerEvents", "onEndDrag": [{"component": "AudioPlayer", "operation": "dance"}]}]}]})",
-       "load error in \"scenes/Bad.json\": object \"A\", component \"PointerEvents\", field \"onEndDrag\": the binding "
-       "\"AudioPlayer.dance\": AudioPlayer has no such operation"},
   };
   for (const Case& c : cases) {
     TempContent content{{{"scenes/Good.json", R"({"objects": [{"name": "Kept"}]})"}, {"scenes/Bad.json", c.scene}}};
@@ -202,11 +192,12 @@ TEST(SceneLoader, SetsEveryKindOfFieldAndNestsChildrenRelativeToTheirParent) {
   EXPECT_EQ(child->localPosition(), (Vec3{-0.5f, -1, -3}));
 }
 
-// Every wrong binding of a file is named, one a line, so a check of a pack reports them all.
+// Every wrong binding of a file is named, one a line, so a check of a pack reports them all: those
+// naming no type keep the scene from loading, those their target cannot serve are warnings.
 TEST(SceneLoader, EveryWrongBindingOfAFileIsNamed) {
   TempContent content{{{"scenes/Bad.json", R"({"objects": [{"name": "A", "components": [{"type": "AudioPlayer"},
     {"type": "Control", "onClick": [{"component": "AudioPlayer", "operation": "dance"}, {"component": "AudioPlayer", "operation": "play"},
-                                    {"component": "Ghost", "operation": "play"}]}]}]})"}}};
+                                    {"component": "Ghost", "operation": "play"}, {"component": "Spook", "operation": "play"}]}]}]})"}}};
   EngineHarness h(content.root());
   EXPECT_FALSE(h.open("Bad"));
   auto logs = h.events("log");
@@ -214,8 +205,57 @@ TEST(SceneLoader, EveryWrongBindingOfAFileIsNamed) {
   const std::string prefix =
       "load error in \"scenes/Bad.json\": object \"A\", component \"Control\", field \"onClick\": ";
   EXPECT_EQ(logs[0]["text"],
-            prefix + "the binding \"AudioPlayer.dance\": AudioPlayer has no such operation\n" + prefix +
-                "the binding \"Ghost.play\" names no component type");
+            prefix + "the binding \"Ghost.play\" names no component type\n" + prefix +
+                "the binding \"Spook.play\" names no component type");
+  SceneLoad load = h.engine().inspectScene("Bad", [](const std::vector<ObjectRef>&) {});
+  ASSERT_EQ(load.warnings.size(), 1u);
+  EXPECT_EQ(describe(load.warnings[0]),
+            "\"scenes/Bad.json\": object \"A\", component \"Control\", field \"onClick\": the binding "
+            "\"AudioPlayer.dance\": AudioPlayer has no such operation");
+}
+
+// A binding its target cannot serve leaves the scene to open with one warning naming it, and does
+// nothing when its control is tapped; the other bindings of the same control still act.
+TEST(SceneLoader, ABindingItsTargetCannotServeIsAWarningAndDoesNothing) {
+  struct Case {
+    const char* what;
+    const char* binding;
+    const char* warning;
+  };
+  const Case cases[] = {
+      {"an operation its type lacks",
+       R"({"component": "AudioPlayer", "operation": "dance"})",
+       "the binding \"AudioPlayer.dance\": AudioPlayer has no such operation"},
+      {"a type its object does not carry",
+       R"({"object": "bare", "component": "AudioPlayer", "operation": "play"})",
+       "the binding \"AudioPlayer.play\": \"Bare\" carries no AudioPlayer"},
+  };
+  for (const Case& c : cases) {
+    const std::string scene = std::string(R"({"objects": [
+      {"id": "cam", "name": "Main Camera", "position": [0, 0, -10], "components": [{"type": "Camera", "size": 5}]},
+      {"id": "bare", "name": "Bare"},
+      {"name": "Tile", "components": [{"type": "Collider2D", "size": [2, 2]}, {"type": "AudioPlayer"},
+        {"type": "Control", "onClick": [)") +
+                              c.binding + R"(, {"component": "AudioPlayer", "operation": "play"}]}]}]})";
+    TempContent content{{{"scenes/Tiles.json", scene}}};
+    EngineHarness h(content.root());
+    ASSERT_TRUE(h.open("Tiles")) << c.what;
+    auto logs = h.events("log");
+    ASSERT_EQ(logs.size(), 1u) << c.what;
+    EXPECT_EQ(logs[0]["level"], "warning") << c.what;
+    EXPECT_EQ(logs[0]["text"],
+              std::string("load warning in \"scenes/Tiles.json\": object \"Tile\", component \"Control\", field "
+                          "\"onClick\": ") +
+                  c.warning)
+        << c.what;
+    h.clearTrace();
+    h.mouseDown(640, 360);
+    h.mouseUp(640, 360);
+    EXPECT_TRUE(h.events("log").empty()) << c.what;
+    const auto messages = h.events("message");
+    ASSERT_EQ(messages.size(), 1u) << c.what;
+    EXPECT_EQ(messages[0]["name"], "play") << c.what;
+  }
 }
 
 }  // namespace

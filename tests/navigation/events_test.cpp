@@ -91,5 +91,24 @@ TEST(MainMenus, TheInertFrenchMenuClassDoesNothingOnAMenuObject) {
   EXPECT_EQ(out.errors, Texts{"message \"selectScene\" has no receiver on \"Puzzle1\""});
 }
 
+// A tile that carries the operation-less class with a control bound to it still opens (with one
+// warning naming the binding) and its tap does nothing.
+TEST(MainMenus, ATileBoundToTheInertFrenchMenuClassOpensAndItsTapDoesNothing) {
+  ProbePack pack;
+  const std::string probe = pack.addButton("FrNewLevelBehaviourScript", "selectScene", "Puzzle1");
+  auto& harness = pack.start();
+  ASSERT_TRUE(pack.open(probe));
+  const auto logs = harness.events("log");
+  ASSERT_EQ(logs.size(), 1u);
+  EXPECT_EQ(logs[0]["level"], "warning");
+  EXPECT_NE(
+      logs[0]["text"].get<std::string>().find(
+          "the binding \"FrNewLevelBehaviourScript.selectScene\": FrNewLevelBehaviourScript has no such operation"),
+      std::string::npos);
+  const Outcome out = pack.tapObject("Puzzle1");
+  EXPECT_EQ(out.scenes, Texts{});
+  EXPECT_EQ(out.errors, Texts{});
+}
+
 }  // namespace
 }  // namespace nav_test

@@ -37,16 +37,62 @@ const Language kLanguages[] = {
     {"Russian", "Ruski/RuGlavno/RuSelectLevel"},
 };
 
-// Taps, each half a second after the last (past the repeat guard's window): a tap presses in its
-// frame and releases in the next, and the load it asks for is applied at the end of the release frame.
-std::string tapScript(const Texts& objects) {
+// Taps, each `gap` frames after the last one's release (half a second by default): a tap presses in
+// its frame and releases in the next, and the load it asks for is applied at the end of the release
+// frame.
+std::string tapScript(const Texts& objects, int gap = 29) {
   std::string script;
   int frame = 1;
   for (const std::string& name : objects) {
     script += std::to_string(frame) + " tap " + name + "\n";
-    frame += 30;
+    frame += 1 + gap;
   }
   return script;
+}
+
+// Scene files without a repeat guard see every press: the same journeys give the same loads however
+// fast the taps come.
+TEST(PlainScenesScenario, JourneysMoveAtEveryTapHoweverFast) {
+  const struct {
+    const char* what;
+    std::string content;
+    const char* start;
+    Texts taps;
+    Texts scenes;
+  } kJourneys[] = {
+      {"entry and back",
+       kEntry,
+       "MainMenu",
+       {"Languages", "French", "Back", "Languages", "Again", "Close", "Home"},
+       {"MainMenu",
+        "Languages",
+        "Frenski/FrGlavno/FrSelectLevel",
+        "MainMenu",
+        "Languages",
+        "Languages",
+        "MainMenu",
+        "MainMenu"}},
+      {"French menu, category, level, next, back",
+       kFrench,
+       "Frenski/FrGlavno/FrSelectLevel",
+       {"HandPuzzle", "Puzzle07", "Next", "Back", "Puzzle11"},
+       {"Frenski/FrGlavno/FrSelectLevel",
+        "Frenski/Menu3/FrPuzzleScene3",
+        "Frenski/Menu3/Level/FrPuzzle07",
+        "Frenski/Menu3/Level/FrPuzzle08",
+        "Frenski/Menu3/FrPuzzleScene3",
+        "Frenski/Menu3/Level/FrPuzzle011"}},
+  };
+  for (const auto& journey : kJourneys)
+    for (int gap : {1, 4, 10})
+      for (const char* platform : {"android", "linux"}) {
+        const auto run = runHeadless({"--content", journey.content, "--scene", journey.start, "--platform", platform},
+                                     tapScript(journey.taps, gap));
+        ASSERT_EQ(run.status, 0) << journey.what;
+        EXPECT_EQ(texts(run.trace, "load", "scene"), journey.scenes)
+            << journey.what << ", taps " << gap << " frames apart on " << platform;
+        EXPECT_EQ(texts(run.trace, "log", "text"), Texts{}) << journey.what;
+      }
 }
 
 TEST(EntryScenario, EveryLanguageButtonOpensItsMainMenuAndBackLeadsToMainMenu) {

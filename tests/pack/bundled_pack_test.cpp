@@ -3,7 +3,10 @@
 // every one of the 910 levels can be played to its end through the input.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 
 #include "app/game_types.h"
 #include "navigation/catalogue.h"
@@ -19,6 +22,28 @@ const std::string kPack = PLAYTREE_PACK_DIR;
 TEST(BundledPack, ValidatesClean) {
   auto problems = tools::validatePack(app::gameTypes(), kPack);
   for (const auto& p : problems) ADD_FAILURE() << describe(p);
+}
+
+// The repeat guard is the scene's to ask for; the bundled pack asks for it on every camera.
+TEST(BundledPack, EverySceneAsksForTheRepeatGuard) {
+  int scenes = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(kPack + "/scenes")) {
+    if (entry.path().extension() != ".json") continue;
+    ++scenes;
+    std::ifstream in(entry.path());
+    const nlohmann::json scene = nlohmann::json::parse(in);
+    bool guarded = false;
+    for (const auto& object : scene["objects"]) {
+      bool camera = false, guard = false;
+      for (const auto& c : object.value("components", nlohmann::json::array())) {
+        camera = camera || c.value("type", "") == "Camera";
+        guard = guard || c.value("type", "") == "RepeatGuard";
+      }
+      guarded = guarded || (camera && guard);
+    }
+    EXPECT_TRUE(guarded) << entry.path();
+  }
+  EXPECT_EQ(scenes, 962);
 }
 
 TEST(BundledPack, TheWalkReachesEveryCatalogueSceneAndNoControlLeadsNowhere) {

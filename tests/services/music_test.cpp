@@ -57,6 +57,42 @@ TEST(BackgroundMusic, OneMusicObjectIsCarriedAcrossEveryLoadAndStartedOnce) {
   EXPECT_EQ(musicStarts(h), Names{"Music Garden"});
 }
 
+// Component order is the scene's own business: a copy's player never starts, whether it is listed
+// before or after BackgroundAudio, and whatever else the object carries; the surviving music is
+// not restarted.
+TEST(BackgroundMusic, OneStartOverManyLoadsWhateverTheComponentOrder) {
+  const struct {
+    const char* what;
+    const char* components;
+  } kOrders[] = {
+      {"player first",
+       R"({"type": "AudioPlayer", "clip": "music.wav", "loop": true, "playOnCreate": true}, {"type": "BackgroundAudio"})"},
+      {"music first",
+       R"({"type": "BackgroundAudio"}, {"type": "AudioPlayer", "clip": "music.wav", "loop": true, "playOnCreate": true})"},
+      {"player first among others",
+       R"({"type": "AnimationController"}, {"type": "AudioPlayer", "clip": "music.wav", "loop": true, "playOnCreate": true},
+          {"type": "Collider2D"}, {"type": "BackgroundAudio"})"},
+  };
+  for (const auto& order : kOrders) {
+    auto scene = [&](const std::string& name) {
+      return R"({"objects": [{"name": "Music )" + name + R"(", "components": [)" + order.components + "]}]}";
+    };
+    TempContent content{{{"scenes/Garden.json", scene("Garden")},
+                         {"scenes/Pond.json", scene("Pond")},
+                         {"scenes/Meadow.json", scene("Meadow")},
+                         {"assets/music.wav", ""}}};
+    Harness h(content.root());
+    ASSERT_TRUE(h.open("Garden")) << order.what;
+    h.frame();
+    for (const char* next : {"Pond", "Meadow", "Garden", "Pond", "Meadow", "Pond"}) {
+      load(h, next);
+      EXPECT_EQ(musicInDump(h.engine()), Names{"Music Garden"}) << order.what << ", " << next;
+    }
+    EXPECT_EQ(musicStarts(h), Names{"Music Garden"}) << order.what;
+    for (const auto& e : h.events("sound")) EXPECT_EQ(e["object"], "Music Garden") << order.what << ": " << e;
+  }
+}
+
 TEST(BackgroundMusic, ALaterCopyIsGoneBeforeTheFrameThatLoadedItEnds) {
   Harness h(kPack);
   ASSERT_TRUE(h.open("Garden"));

@@ -41,7 +41,7 @@ struct RunCase {
 
 const RunCase kRunCases[] = {
     {"ready: shown at once", "ready", "3 tap ShowAdvert\n", 4},
-    {"slow by default: not yet at frame 4", nullptr, "3 tap ShowAdvert\n", -1},
+    {"none by default: never, not even after two seconds", nullptr, "150 tap ShowAdvert\n", -1},
     {"slow: asked early, never made up", "slow", "3 tap ShowAdvert\n", -1},
     {"slow: shown after two seconds", "slow", "150 tap ShowAdvert\n", 151},
     {"none: never", "none", "150 tap ShowAdvert\n", -1},

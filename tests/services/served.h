@@ -21,8 +21,8 @@ struct Served {
   services::LocalProviders services;  // declared after the harness: gone before its engine
 };
 
-// A mouse press on the object's screen point, the release in the next frame, and a pause as long
-// as the repeat guard's, so the next tap counts whatever this one opened.
+// A mouse press on the object's screen point, the release in the next frame, and a pause of about a
+// third of a second, as a child's next tap comes.
 inline void tap(Harness& h, const std::string& name) {
   Object* o = h.find(name);
   ASSERT_NE(o, nullptr) << name;
@@ -30,7 +30,7 @@ inline void tap(Harness& h, const std::string& name) {
   ASSERT_TRUE(at) << name;
   h.mouseDown(at->x, at->y);
   h.mouseUp(at->x, at->y);
-  h.frames(static_cast<int>(RepeatGuard::kWindowSeconds * 60) + 1);
+  h.frames(19);
 }
 
 // Frames until that much game time has passed since the engine started.

@@ -79,7 +79,8 @@ async function checkMenus(browser, origin) {
   let transferred = 0;
   network.on("Network.loadingFinished", (event) => { transferred += event.encodedDataLength; });
 
-  await page.goto(`${origin}/?trace=console&adverts=none`);
+  // No adverts option: the page's default, under which no advert is ever ready to show.
+  await page.goto(`${origin}/?trace=console`);
   if (await until("the main menu opens", () => loadedScene(seen, "MainMenu"))) {
     await frames(page, 10);
     check(transferred <= FIRST_SCREEN_BUDGET, `the first screen after ${(transferred / 1e6).toFixed(2)} MB transferred (at most 6 MB)`);
@@ -110,6 +111,7 @@ async function checkMenus(browser, origin) {
     await frames(page, 6);
     const back = await canvasSize(page);
     check(back[0] === LANDSCAPE.width * RATIO && back[1] === LANDSCAPE.height * RATIO, `landscape again (${back.join("x")})`);
+    check(!seen.trace.some((l) => l.event === "advert" && l.action === "show"), "by default no advert is shown");
   }
   const problems = problemsIn(seen);
   check(problems.length === 0, `the menus: no errors in the console${problems.length ? ": " + problems[0] : ""}`);

@@ -19,13 +19,15 @@ bool hasComponent(const Json& object, const std::string& type) {
   return false;
 }
 
-// The source's camera, moved to the front and given the audio player every scene's camera has.
+// The source's camera, moved to the front and given the audio player and the repeat guard every
+// scene's camera has.
 Json takeCamera(Json& objects, const BuildContext& ctx) {
   for (auto it = objects.begin(); it != objects.end(); ++it)
     if (hasComponent(*it, "Camera")) {
       Json camera = *it;
       objects.erase(it);
-      if (!hasComponent(camera, "AudioPlayer")) camera["components"].push_back(Json{{"type", "AudioPlayer"}});
+      for (const char* type : {"AudioPlayer", "RepeatGuard"})
+        if (!hasComponent(camera, type)) camera["components"].push_back(Json{{"type", type}});
       return camera;
     }
   return ctx.templates.make("camera", {{"background", Json::array({0.56, 0.82, 0.96, 1})}});

@@ -34,12 +34,14 @@ class PackChecker {
  private:
   void checkScene(const std::string& path) {
     file_ = "scenes/" + path + ".json";
-    std::vector<Problem> load = engine_.inspectScene(path, [&](const std::vector<ObjectRef>& objects) {
+    SceneLoad load = engine_.inspectScene(path, [&](const std::vector<ObjectRef>& objects) {
       for (const ObjectRef& ref : objects)
         if (const Object* o = ref.get()) checkObject(*o);
     });
-    if (load.empty()) loadable_.push_back(path);
-    problems_.insert(problems_.end(), load.begin(), load.end());
+    if (load.errors.empty()) loadable_.push_back(path);
+    // A binding its target cannot serve opens in the game with a warning; for the pack it is a problem.
+    problems_.insert(problems_.end(), load.errors.begin(), load.errors.end());
+    problems_.insert(problems_.end(), load.warnings.begin(), load.warnings.end());
   }
 
   // Each scene that loads, opened on a screen of that shape and given its first frame, so
@@ -122,6 +124,7 @@ class PackChecker {
     const Object* target = b.object.get();
     if (!target) return report(o, "the binding " + call + " has no object");
     // Its type, operation and the target carrying the type were checked when the scene loaded.
+    if (b.inert) return;
     checkTarget(o, sceneOpenedBy(b.component, b.operation.text(), target->name), "the binding " + call);
   }
 

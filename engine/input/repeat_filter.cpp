@@ -1,18 +1,19 @@
-#include "engine/input/repeat_guard.h"
+#include "engine/input/repeat_filter.h"
 
 namespace playtree {
 
-void RepeatGuard::sceneChanged(double now, const InputState& seen, const InputState& sampled) {
-  if (seen.pointerDown || seen.pointerUp || seen.escapeDown) until_ = now + kWindowSeconds;
-  if (sampled.pointerHeld) hiding_ = true;
+void RepeatFilter::sceneChanged(double now, double windowSeconds, const InputState& seen, const InputState& sampled) {
+  window_ = windowSeconds;
+  until_ = seen.pointerDown || seen.pointerUp || seen.escapeDown ? now + window_ : -1;
+  hiding_ = sampled.pointerHeld;
 }
 
-InputState RepeatGuard::filter(const InputState& sampled, double now) {
+InputState RepeatFilter::filter(const InputState& sampled, double now) {
   InputState out = sampled;
   const bool inWindow = now < until_;
   if (inWindow && (sampled.pointerDown || sampled.escapeDown)) {
     // A repeat keeps the window open: a triple tap a quarter second apart is still one tap.
-    until_ = now + kWindowSeconds;
+    until_ = now + window_;
     out.escapeDown = false;
     if (sampled.pointerDown) hiding_ = true;
   }
