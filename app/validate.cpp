@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "app/game_types.h"
-#include "tools/validator/validator.h"
+#include "validation/validator.h"
 
 namespace playtree::app {
 

@@ -1,12 +1,16 @@
 // Level tiles of the Arabic category scenes (class ArSceneLevelSelect): tile name to level scene.
 #include "navigation/tables/parts.h"
-
-#include <iterator>
+#include "navigation/tables/shared_level_rows.h"
 
 namespace playtree::navigation {
 
-constexpr KeyedRow kArSceneLevelSelectRows[] = {
-    // Menu1 levels
+// One row a line, as the tables are read and checked.
+// clang-format off
+
+namespace {
+
+// Menu1 levels
+constexpr KeyedRow kMenu1Tiles[] = {
     {"Button01", "Ar/Menu1/Level/ArLevel01"},
     {"Button02", "Ar/Menu1/Level/ArLevel02"},
     {"Button03", "Ar/Menu1/Level/ArLevel03"},
@@ -37,7 +41,10 @@ constexpr KeyedRow kArSceneLevelSelectRows[] = {
     {"Button28", "Ar/Menu1/Level/ArLevel28"},
     {"Button29", "Ar/Menu1/Level/ArLevel29"},
     {"Button30", "Ar/Menu1/Level/ArLevel30"},
-    // Menu2 levels, button tiles
+};
+
+// Menu2 levels, button tiles
+constexpr KeyedRow kMenu2ButtonTiles[] = {
     {"Button011", "Ar/Menu2/Level/ArStickers01"},
     {"Button022", "Ar/Menu2/Level/ArStickers02"},
     {"Button033", "Ar/Menu2/Level/ArStickers03"},
@@ -58,7 +65,10 @@ constexpr KeyedRow kArSceneLevelSelectRows[] = {
     {"Button188", "Ar/Menu2/Level/ArStickers18"},
     {"Button199", "Ar/Menu2/Level/ArStickers19"},
     {"Button200", "Ar/Menu2/Level/ArStickers20"},
-    // Menu2 levels, image tiles
+};
+
+// Menu2 levels, image tiles
+constexpr KeyedRow kMenu2ImageTiles[] = {
     {"Image011", "Ar/Menu2/Level/ArStickers01"},
     {"Image022", "Ar/Menu2/Level/ArStickers02"},
     {"Image033", "Ar/Menu2/Level/ArStickers03"},
@@ -79,7 +89,10 @@ constexpr KeyedRow kArSceneLevelSelectRows[] = {
     {"Image188", "Ar/Menu2/Level/ArStickers18"},
     {"Image199", "Ar/Menu2/Level/ArStickers19"},
     {"Image200", "Ar/Menu2/Level/ArStickers20"},
-    // Menu3 levels
+};
+
+// Menu3 levels
+constexpr KeyedRow kMenu3Tiles[] = {
     {"Puzzle01", "Ar/Menu3/Level/ArPuzzle01"},
     {"Puzzle02", "Ar/Menu3/Level/ArPuzzle02"},
     {"Puzzle03", "Ar/Menu3/Level/ArPuzzle03"},
@@ -100,49 +113,10 @@ constexpr KeyedRow kArSceneLevelSelectRows[] = {
     {"Puzzle18", "Ar/Menu3/Level/ArPuzzle018"},
     {"Puzzle19", "Ar/Menu3/Level/ArPuzzle019"},
     {"Puzzle20", "Ar/Menu3/Level/ArPuzzle020"},
-    // German Menu3 levels
-    {"DePuzzle01", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle01"},
-    {"DePuzzle02", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle02"},
-    {"DePuzzle03", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle03"},
-    {"DePuzzle04", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle04"},
-    {"DePuzzle05", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle05"},
-    {"DePuzzle06", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle06"},
-    {"DePuzzle07", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle07"},
-    {"DePuzzle08", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle08"},
-    {"DePuzzle09", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle09"},
-    {"DePuzzle10", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle10"},
-    {"DePuzzle11", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle011"},
-    {"DePuzzle12", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle012"},
-    {"DePuzzle13", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle013"},
-    {"DePuzzle14", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle014"},
-    {"DePuzzle15", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle015"},
-    {"DePuzzle16", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle016"},
-    {"DePuzzle17", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle017"},
-    {"DePuzzle18", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle018"},
-    {"DePuzzle19", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle019"},
-    {"DePuzzle20", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle020"},
-    // English Menu4 levels
-    {"Draw01", "Paint Book 2d/Scenes/Draw1"},
-    {"Draw02", "Paint Book 2d/Scenes/Draw2"},
-    {"Draw03", "Paint Book 2d/Scenes/Draw3"},
-    {"Draw04", "Paint Book 2d/Scenes/Draw4"},
-    {"Draw05", "Paint Book 2d/Scenes/Draw5"},
-    {"Draw06", "Paint Book 2d/Scenes/Draw6"},
-    {"Draw07", "Paint Book 2d/Scenes/Draw7"},
-    {"Draw08", "Paint Book 2d/Scenes/Draw8"},
-    {"Draw09", "Paint Book 2d/Scenes/Draw9"},
-    {"Draw10", "Paint Book 2d/Scenes/Draw10"},
-    {"Draw11", "Paint Book 2d/Scenes/Draw11"},
-    {"Draw12", "Paint Book 2d/Scenes/Draw12"},
-    {"Draw13", "Paint Book 2d/Scenes/Draw13"},
-    {"Draw14", "Paint Book 2d/Scenes/Draw14"},
-    {"Draw15", "Paint Book 2d/Scenes/Draw15"},
-    {"Draw16", "Paint Book 2d/Scenes/Draw16"},
-    {"Draw17", "Paint Book 2d/Scenes/Draw17"},
-    {"Draw18", "Paint Book 2d/Scenes/Draw18"},
-    {"Draw19", "Paint Book 2d/Scenes/Draw19"},
-    {"Draw20", "Paint Book 2d/Scenes/Draw20"},
-    // Menu4 levels
+};
+
+// Menu4 levels
+constexpr KeyedRow kMenu4Tiles[] = {
     {"DeDraw01", "Ar/Menu4/Level/ArDraw1"},
     {"DeDraw02", "Ar/Menu4/Level/ArDraw2"},
     {"DeDraw03", "Ar/Menu4/Level/ArDraw3"},
@@ -164,7 +138,14 @@ constexpr KeyedRow kArSceneLevelSelectRows[] = {
     {"DeDraw19", "Ar/Menu4/Level/ArDraw19"},
     {"DeDraw20", "Ar/Menu4/Level/ArDraw20"},
 };
-static_assert(std::size(kArSceneLevelSelectRows) == 150);
-static_assert(everyRowFilled(kArSceneLevelSelectRows));  // the bound comes from parts.h: a missing row would be empty
+
+}  // namespace
+
+// The rows in the order the tiles are looked up; a wrong count does not compile.
+constexpr std::array<KeyedRow, 150> kArSceneLevelSelectRows =
+    join(kMenu1Tiles, kMenu2ButtonTiles, kMenu2ImageTiles, kMenu3Tiles, kGermanPuzzleTiles, kEnglishDrawTiles, kMenu4Tiles);
+static_assert(everyRowFilled(kArSceneLevelSelectRows));
+
+// clang-format on
 
 }  // namespace playtree::navigation

@@ -1,12 +1,16 @@
 // Level tiles of the English category scenes (class SceneLevelSelect): tile name to level scene.
 #include "navigation/tables/parts.h"
-
-#include <iterator>
+#include "navigation/tables/shared_level_rows.h"
 
 namespace playtree::navigation {
 
-constexpr KeyedRow kSceneLevelSelectRows[] = {
-    // Menu1 levels
+// One row a line, as the tables are read and checked.
+// clang-format off
+
+namespace {
+
+// Menu1 levels
+constexpr KeyedRow kMenu1Tiles[] = {
     {"Button01", "Scenes/Levels/Level01"},
     {"Button02", "Scenes/Levels/Level02"},
     {"Button03", "Scenes/Levels/Level03"},
@@ -37,7 +41,10 @@ constexpr KeyedRow kSceneLevelSelectRows[] = {
     {"Button28", "Scenes/Levels/Level28"},
     {"Button29", "Scenes/Levels/Level29"},
     {"Button30", "Scenes/Levels/Level30"},
-    // Menu2 levels, button tiles
+};
+
+// Menu2 levels, button tiles
+constexpr KeyedRow kMenu2ButtonTiles[] = {
     {"Button011", "Stickers 2d/Scenes/Stickers01"},
     {"Button022", "Stickers 2d/Scenes/Stickers02"},
     {"Button033", "Stickers 2d/Scenes/Stickers03"},
@@ -58,18 +65,10 @@ constexpr KeyedRow kSceneLevelSelectRows[] = {
     {"Button188", "Stickers 2d/Scenes/Stickers18"},
     {"Button199", "Stickers 2d/Scenes/Stickers19"},
     {"Button200", "Stickers 2d/Scenes/Stickers20"},
-    // English Menu2 levels 21 to 30
-    {"Button211", "Stickers 2d/Scenes/Stickers21"},
-    {"Button222", "Stickers 2d/Scenes/Stickers22"},
-    {"Button233", "Stickers 2d/Scenes/Stickers23"},
-    {"Button244", "Stickers 2d/Scenes/Stickers24"},
-    {"Button255", "Stickers 2d/Scenes/Stickers25"},
-    {"Button266", "Stickers 2d/Scenes/Stickers26"},
-    {"Button277", "Stickers 2d/Scenes/Stickers27"},
-    {"Button288", "Stickers 2d/Scenes/Stickers28"},
-    {"Button299", "Stickers 2d/Scenes/Stickers29"},
-    {"Button300", "Stickers 2d/Scenes/Stickers30"},
-    // Menu2 levels, image tiles
+};
+
+// Menu2 levels, image tiles
+constexpr KeyedRow kMenu2ImageTiles[] = {
     {"Image011", "Stickers 2d/Scenes/Stickers01"},
     {"Image022", "Stickers 2d/Scenes/Stickers02"},
     {"Image033", "Stickers 2d/Scenes/Stickers03"},
@@ -90,70 +89,10 @@ constexpr KeyedRow kSceneLevelSelectRows[] = {
     {"Image188", "Stickers 2d/Scenes/Stickers18"},
     {"Image199", "Stickers 2d/Scenes/Stickers19"},
     {"Image200", "Stickers 2d/Scenes/Stickers20"},
-    // Menu3 levels
-    {"Puzzle01", "Stickers 2d/Scenes/Menu3/Puzzle01"},
-    {"Puzzle02", "Stickers 2d/Scenes/Menu3/Puzzle02"},
-    {"Puzzle03", "Stickers 2d/Scenes/Menu3/Puzzle03"},
-    {"Puzzle04", "Stickers 2d/Scenes/Menu3/Puzzle04"},
-    {"Puzzle05", "Stickers 2d/Scenes/Menu3/Puzzle05"},
-    {"Puzzle06", "Stickers 2d/Scenes/Menu3/Puzzle06"},
-    {"Puzzle07", "Stickers 2d/Scenes/Menu3/Puzzle07"},
-    {"Puzzle08", "Stickers 2d/Scenes/Menu3/Puzzle08"},
-    {"Puzzle09", "Stickers 2d/Scenes/Menu3/Puzzle09"},
-    {"Puzzle10", "Stickers 2d/Scenes/Menu3/Puzzle10"},
-    {"Puzzle11", "Stickers 2d/Scenes/Menu3/Puzzle011"},
-    {"Puzzle12", "Stickers 2d/Scenes/Menu3/Puzzle012"},
-    {"Puzzle13", "Stickers 2d/Scenes/Menu3/Puzzle013"},
-    {"Puzzle14", "Stickers 2d/Scenes/Menu3/Puzzle014"},
-    {"Puzzle15", "Stickers 2d/Scenes/Menu3/Puzzle015"},
-    {"Puzzle16", "Stickers 2d/Scenes/Menu3/Puzzle016"},
-    {"Puzzle17", "Stickers 2d/Scenes/Menu3/Puzzle017"},
-    {"Puzzle18", "Stickers 2d/Scenes/Menu3/Puzzle018"},
-    {"Puzzle19", "Stickers 2d/Scenes/Menu3/Puzzle019"},
-    {"Puzzle20", "Stickers 2d/Scenes/Menu3/Puzzle020"},
-    // German Menu3 levels
-    {"DePuzzle01", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle01"},
-    {"DePuzzle02", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle02"},
-    {"DePuzzle03", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle03"},
-    {"DePuzzle04", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle04"},
-    {"DePuzzle05", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle05"},
-    {"DePuzzle06", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle06"},
-    {"DePuzzle07", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle07"},
-    {"DePuzzle08", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle08"},
-    {"DePuzzle09", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle09"},
-    {"DePuzzle10", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle10"},
-    {"DePuzzle11", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle011"},
-    {"DePuzzle12", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle012"},
-    {"DePuzzle13", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle013"},
-    {"DePuzzle14", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle014"},
-    {"DePuzzle15", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle015"},
-    {"DePuzzle16", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle016"},
-    {"DePuzzle17", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle017"},
-    {"DePuzzle18", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle018"},
-    {"DePuzzle19", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle019"},
-    {"DePuzzle20", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle020"},
-    // English Menu4 levels
-    {"Draw01", "Paint Book 2d/Scenes/Draw1"},
-    {"Draw02", "Paint Book 2d/Scenes/Draw2"},
-    {"Draw03", "Paint Book 2d/Scenes/Draw3"},
-    {"Draw04", "Paint Book 2d/Scenes/Draw4"},
-    {"Draw05", "Paint Book 2d/Scenes/Draw5"},
-    {"Draw06", "Paint Book 2d/Scenes/Draw6"},
-    {"Draw07", "Paint Book 2d/Scenes/Draw7"},
-    {"Draw08", "Paint Book 2d/Scenes/Draw8"},
-    {"Draw09", "Paint Book 2d/Scenes/Draw9"},
-    {"Draw10", "Paint Book 2d/Scenes/Draw10"},
-    {"Draw11", "Paint Book 2d/Scenes/Draw11"},
-    {"Draw12", "Paint Book 2d/Scenes/Draw12"},
-    {"Draw13", "Paint Book 2d/Scenes/Draw13"},
-    {"Draw14", "Paint Book 2d/Scenes/Draw14"},
-    {"Draw15", "Paint Book 2d/Scenes/Draw15"},
-    {"Draw16", "Paint Book 2d/Scenes/Draw16"},
-    {"Draw17", "Paint Book 2d/Scenes/Draw17"},
-    {"Draw18", "Paint Book 2d/Scenes/Draw18"},
-    {"Draw19", "Paint Book 2d/Scenes/Draw19"},
-    {"Draw20", "Paint Book 2d/Scenes/Draw20"},
-    // German Menu4 levels
+};
+
+// German Menu4 levels
+constexpr KeyedRow kGermanDrawTiles[] = {
     {"DeDraw01", "Paint Book 2d/Scenes/DeDraw/DeDraw1"},
     {"DeDraw02", "Paint Book 2d/Scenes/DeDraw/DeDraw2"},
     {"DeDraw03", "Paint Book 2d/Scenes/DeDraw/DeDraw3"},
@@ -175,7 +114,14 @@ constexpr KeyedRow kSceneLevelSelectRows[] = {
     {"DeDraw19", "Paint Book 2d/Scenes/DeDraw/DeDraw19"},
     {"DeDraw20", "Paint Book 2d/Scenes/DeDraw/DeDraw20"},
 };
-static_assert(std::size(kSceneLevelSelectRows) == 160);
-static_assert(everyRowFilled(kSceneLevelSelectRows));  // the bound comes from parts.h: a missing row would be empty
+
+}  // namespace
+
+// The rows in the order the tiles are looked up; a wrong count does not compile.
+constexpr std::array<KeyedRow, 160> kSceneLevelSelectRows =
+    join(kMenu1Tiles, kMenu2ButtonTiles, kEnglishStickerTiles21To30, kMenu2ImageTiles, kEnglishPuzzleTiles, kGermanPuzzleTiles, kEnglishDrawTiles, kGermanDrawTiles);
+static_assert(everyRowFilled(kSceneLevelSelectRows));
+
+// clang-format on
 
 }  // namespace playtree::navigation

@@ -1,12 +1,16 @@
 // Level tiles of the French category scenes (class FrSceneLevelSelect): tile name to level scene.
 #include "navigation/tables/parts.h"
-
-#include <iterator>
+#include "navigation/tables/shared_level_rows.h"
 
 namespace playtree::navigation {
 
-constexpr KeyedRow kFrSceneLevelSelectRows[] = {
-    // Menu1 levels
+// One row a line, as the tables are read and checked.
+// clang-format off
+
+namespace {
+
+// Menu1 levels
+constexpr KeyedRow kMenu1Tiles[] = {
     {"Button01", "Frenski/Menu1/Level/FrLevel01"},
     {"Button02", "Frenski/Menu1/Level/FrLevel02"},
     {"Button03", "Frenski/Menu1/Level/FrLevel03"},
@@ -37,7 +41,10 @@ constexpr KeyedRow kFrSceneLevelSelectRows[] = {
     {"Button28", "Frenski/Menu1/Level/FrLevel28"},
     {"Button29", "Frenski/Menu1/Level/FrLevel29"},
     {"Button30", "Frenski/Menu1/Level/FrLevel30"},
-    // Menu2 levels, button tiles
+};
+
+// Menu2 levels, button tiles
+constexpr KeyedRow kMenu2ButtonTiles[] = {
     {"Button011", "Frenski/Menu2/Level/FrStickers01"},
     {"Button022", "Frenski/Menu2/Level/FrStickers02"},
     {"Button033", "Frenski/Menu2/Level/FrStickers03"},
@@ -58,18 +65,10 @@ constexpr KeyedRow kFrSceneLevelSelectRows[] = {
     {"Button188", "Frenski/Menu2/Level/FrStickers18"},
     {"Button199", "Frenski/Menu2/Level/FrStickers19"},
     {"Button200", "Frenski/Menu2/Level/FrStickers20"},
-    // English Menu2 levels 21 to 30
-    {"Button211", "Stickers 2d/Scenes/Stickers21"},
-    {"Button222", "Stickers 2d/Scenes/Stickers22"},
-    {"Button233", "Stickers 2d/Scenes/Stickers23"},
-    {"Button244", "Stickers 2d/Scenes/Stickers24"},
-    {"Button255", "Stickers 2d/Scenes/Stickers25"},
-    {"Button266", "Stickers 2d/Scenes/Stickers26"},
-    {"Button277", "Stickers 2d/Scenes/Stickers27"},
-    {"Button288", "Stickers 2d/Scenes/Stickers28"},
-    {"Button299", "Stickers 2d/Scenes/Stickers29"},
-    {"Button300", "Stickers 2d/Scenes/Stickers30"},
-    // Menu2 levels, image tiles
+};
+
+// Menu2 levels, image tiles
+constexpr KeyedRow kMenu2ImageTiles[] = {
     {"Image011", "Frenski/Menu2/Level/FrStickers01"},
     {"Image022", "Frenski/Menu2/Level/FrStickers02"},
     {"Image033", "Frenski/Menu2/Level/FrStickers03"},
@@ -90,7 +89,10 @@ constexpr KeyedRow kFrSceneLevelSelectRows[] = {
     {"Image188", "Frenski/Menu2/Level/FrStickers18"},
     {"Image199", "Frenski/Menu2/Level/FrStickers19"},
     {"Image200", "Frenski/Menu2/Level/FrStickers20"},
-    // Menu3 levels
+};
+
+// Menu3 levels
+constexpr KeyedRow kMenu3Tiles[] = {
     {"Puzzle01", "Frenski/Menu3/Level/FrPuzzle01"},
     {"Puzzle02", "Frenski/Menu3/Level/FrPuzzle02"},
     {"Puzzle03", "Frenski/Menu3/Level/FrPuzzle03"},
@@ -111,49 +113,10 @@ constexpr KeyedRow kFrSceneLevelSelectRows[] = {
     {"Puzzle18", "Frenski/Menu3/Level/FrPuzzle018"},
     {"Puzzle19", "Frenski/Menu3/Level/FrPuzzle019"},
     {"Puzzle20", "Frenski/Menu3/Level/FrPuzzle020"},
-    // German Menu3 levels
-    {"DePuzzle01", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle01"},
-    {"DePuzzle02", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle02"},
-    {"DePuzzle03", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle03"},
-    {"DePuzzle04", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle04"},
-    {"DePuzzle05", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle05"},
-    {"DePuzzle06", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle06"},
-    {"DePuzzle07", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle07"},
-    {"DePuzzle08", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle08"},
-    {"DePuzzle09", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle09"},
-    {"DePuzzle10", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle10"},
-    {"DePuzzle11", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle011"},
-    {"DePuzzle12", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle012"},
-    {"DePuzzle13", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle013"},
-    {"DePuzzle14", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle014"},
-    {"DePuzzle15", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle015"},
-    {"DePuzzle16", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle016"},
-    {"DePuzzle17", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle017"},
-    {"DePuzzle18", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle018"},
-    {"DePuzzle19", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle019"},
-    {"DePuzzle20", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle020"},
-    // English Menu4 levels
-    {"Draw01", "Paint Book 2d/Scenes/Draw1"},
-    {"Draw02", "Paint Book 2d/Scenes/Draw2"},
-    {"Draw03", "Paint Book 2d/Scenes/Draw3"},
-    {"Draw04", "Paint Book 2d/Scenes/Draw4"},
-    {"Draw05", "Paint Book 2d/Scenes/Draw5"},
-    {"Draw06", "Paint Book 2d/Scenes/Draw6"},
-    {"Draw07", "Paint Book 2d/Scenes/Draw7"},
-    {"Draw08", "Paint Book 2d/Scenes/Draw8"},
-    {"Draw09", "Paint Book 2d/Scenes/Draw9"},
-    {"Draw10", "Paint Book 2d/Scenes/Draw10"},
-    {"Draw11", "Paint Book 2d/Scenes/Draw11"},
-    {"Draw12", "Paint Book 2d/Scenes/Draw12"},
-    {"Draw13", "Paint Book 2d/Scenes/Draw13"},
-    {"Draw14", "Paint Book 2d/Scenes/Draw14"},
-    {"Draw15", "Paint Book 2d/Scenes/Draw15"},
-    {"Draw16", "Paint Book 2d/Scenes/Draw16"},
-    {"Draw17", "Paint Book 2d/Scenes/Draw17"},
-    {"Draw18", "Paint Book 2d/Scenes/Draw18"},
-    {"Draw19", "Paint Book 2d/Scenes/Draw19"},
-    {"Draw20", "Paint Book 2d/Scenes/Draw20"},
-    // Menu4 levels
+};
+
+// Menu4 levels
+constexpr KeyedRow kMenu4Tiles[] = {
     {"DeDraw01", "Frenski/Menu4/Level/FrDraw1"},
     {"DeDraw02", "Frenski/Menu4/Level/FrDraw2"},
     {"DeDraw03", "Frenski/Menu4/Level/FrDraw3"},
@@ -175,7 +138,14 @@ constexpr KeyedRow kFrSceneLevelSelectRows[] = {
     {"DeDraw19", "Frenski/Menu4/Level/FrDraw19"},
     {"DeDraw20", "Frenski/Menu4/Level/FrDraw20"},
 };
-static_assert(std::size(kFrSceneLevelSelectRows) == 160);
-static_assert(everyRowFilled(kFrSceneLevelSelectRows));  // the bound comes from parts.h: a missing row would be empty
+
+}  // namespace
+
+// The rows in the order the tiles are looked up; a wrong count does not compile.
+constexpr std::array<KeyedRow, 160> kFrSceneLevelSelectRows =
+    join(kMenu1Tiles, kMenu2ButtonTiles, kEnglishStickerTiles21To30, kMenu2ImageTiles, kMenu3Tiles, kGermanPuzzleTiles, kEnglishDrawTiles, kMenu4Tiles);
+static_assert(everyRowFilled(kFrSceneLevelSelectRows));
+
+// clang-format on
 
 }  // namespace playtree::navigation

@@ -1,12 +1,16 @@
 // Level tiles of the German category scenes (class DeSceneLevelSelect): tile name to level scene.
 #include "navigation/tables/parts.h"
-
-#include <iterator>
+#include "navigation/tables/shared_level_rows.h"
 
 namespace playtree::navigation {
 
-constexpr KeyedRow kDeSceneLevelSelectRows[] = {
-    // Menu1 levels
+// One row a line, as the tables are read and checked.
+// clang-format off
+
+namespace {
+
+// Menu1 levels
+constexpr KeyedRow kMenu1Tiles[] = {
     {"DeButton01", "Scenes/Levels/DeLevels/DeLevel01"},
     {"DeButton02", "Scenes/Levels/DeLevels/DeLevel02"},
     {"DeButton03", "Scenes/Levels/DeLevels/DeLevel03"},
@@ -37,7 +41,10 @@ constexpr KeyedRow kDeSceneLevelSelectRows[] = {
     {"DeButton28", "Scenes/Levels/DeLevels/DeLevel28"},
     {"DeButton29", "Scenes/Levels/DeLevels/DeLevel29"},
     {"DeButton30", "Scenes/Levels/DeLevels/DeLevel30"},
-    // Menu2 levels, button tiles
+};
+
+// Menu2 levels, button tiles
+constexpr KeyedRow kMenu2ButtonTiles[] = {
     {"DeButton011", "Stickers 2d/Scenes/DeStikerc/DeStickers01"},
     {"DeButton022", "Stickers 2d/Scenes/DeStikerc/DeStickers02"},
     {"DeButton033", "Stickers 2d/Scenes/DeStikerc/DeStickers03"},
@@ -58,7 +65,10 @@ constexpr KeyedRow kDeSceneLevelSelectRows[] = {
     {"DeButton188", "Stickers 2d/Scenes/DeStikerc/DeStickers18"},
     {"DeButton199", "Stickers 2d/Scenes/DeStikerc/DeStickers19"},
     {"DeButton200", "Stickers 2d/Scenes/DeStikerc/DeStickers20"},
-    // Menu2 levels, image tiles
+};
+
+// Menu2 levels, image tiles
+constexpr KeyedRow kMenu2ImageTiles[] = {
     {"DeImage011", "Stickers 2d/Scenes/DeStikerc/DeStickers01"},
     {"DeImage022", "Stickers 2d/Scenes/DeStikerc/DeStickers02"},
     {"DeImage033", "Stickers 2d/Scenes/DeStikerc/DeStickers03"},
@@ -79,61 +89,15 @@ constexpr KeyedRow kDeSceneLevelSelectRows[] = {
     {"DeImage188", "Stickers 2d/Scenes/DeStikerc/DeStickers18"},
     {"DeImage199", "Stickers 2d/Scenes/DeStikerc/DeStickers19"},
     {"DeImage200", "Stickers 2d/Scenes/DeStikerc/DeStickers20"},
-    // English Menu2 levels 21 to 30
-    {"Button211", "Stickers 2d/Scenes/Stickers21"},
-    {"Button222", "Stickers 2d/Scenes/Stickers22"},
-    {"Button233", "Stickers 2d/Scenes/Stickers23"},
-    {"Button244", "Stickers 2d/Scenes/Stickers24"},
-    {"Button255", "Stickers 2d/Scenes/Stickers25"},
-    {"Button266", "Stickers 2d/Scenes/Stickers26"},
-    {"Button277", "Stickers 2d/Scenes/Stickers27"},
-    {"Button288", "Stickers 2d/Scenes/Stickers28"},
-    {"Button299", "Stickers 2d/Scenes/Stickers29"},
-    {"Button300", "Stickers 2d/Scenes/Stickers30"},
-    // English Menu3 levels
-    {"Puzzle01", "Stickers 2d/Scenes/Menu3/Puzzle01"},
-    {"Puzzle02", "Stickers 2d/Scenes/Menu3/Puzzle02"},
-    {"Puzzle03", "Stickers 2d/Scenes/Menu3/Puzzle03"},
-    {"Puzzle04", "Stickers 2d/Scenes/Menu3/Puzzle04"},
-    {"Puzzle05", "Stickers 2d/Scenes/Menu3/Puzzle05"},
-    {"Puzzle06", "Stickers 2d/Scenes/Menu3/Puzzle06"},
-    {"Puzzle07", "Stickers 2d/Scenes/Menu3/Puzzle07"},
-    {"Puzzle08", "Stickers 2d/Scenes/Menu3/Puzzle08"},
-    {"Puzzle09", "Stickers 2d/Scenes/Menu3/Puzzle09"},
-    {"Puzzle10", "Stickers 2d/Scenes/Menu3/Puzzle10"},
-    {"Puzzle11", "Stickers 2d/Scenes/Menu3/Puzzle011"},
-    {"Puzzle12", "Stickers 2d/Scenes/Menu3/Puzzle012"},
-    {"Puzzle13", "Stickers 2d/Scenes/Menu3/Puzzle013"},
-    {"Puzzle14", "Stickers 2d/Scenes/Menu3/Puzzle014"},
-    {"Puzzle15", "Stickers 2d/Scenes/Menu3/Puzzle015"},
-    {"Puzzle16", "Stickers 2d/Scenes/Menu3/Puzzle016"},
-    {"Puzzle17", "Stickers 2d/Scenes/Menu3/Puzzle017"},
-    {"Puzzle18", "Stickers 2d/Scenes/Menu3/Puzzle018"},
-    {"Puzzle19", "Stickers 2d/Scenes/Menu3/Puzzle019"},
-    {"Puzzle20", "Stickers 2d/Scenes/Menu3/Puzzle020"},
-    // English Menu4 levels
-    {"Draw01", "Paint Book 2d/Scenes/Draw1"},
-    {"Draw02", "Paint Book 2d/Scenes/Draw2"},
-    {"Draw03", "Paint Book 2d/Scenes/Draw3"},
-    {"Draw04", "Paint Book 2d/Scenes/Draw4"},
-    {"Draw05", "Paint Book 2d/Scenes/Draw5"},
-    {"Draw06", "Paint Book 2d/Scenes/Draw6"},
-    {"Draw07", "Paint Book 2d/Scenes/Draw7"},
-    {"Draw08", "Paint Book 2d/Scenes/Draw8"},
-    {"Draw09", "Paint Book 2d/Scenes/Draw9"},
-    {"Draw10", "Paint Book 2d/Scenes/Draw10"},
-    {"Draw11", "Paint Book 2d/Scenes/Draw11"},
-    {"Draw12", "Paint Book 2d/Scenes/Draw12"},
-    {"Draw13", "Paint Book 2d/Scenes/Draw13"},
-    {"Draw14", "Paint Book 2d/Scenes/Draw14"},
-    {"Draw15", "Paint Book 2d/Scenes/Draw15"},
-    {"Draw16", "Paint Book 2d/Scenes/Draw16"},
-    {"Draw17", "Paint Book 2d/Scenes/Draw17"},
-    {"Draw18", "Paint Book 2d/Scenes/Draw18"},
-    {"Draw19", "Paint Book 2d/Scenes/Draw19"},
-    {"Draw20", "Paint Book 2d/Scenes/Draw20"},
 };
-static_assert(std::size(kDeSceneLevelSelectRows) == 120);
-static_assert(everyRowFilled(kDeSceneLevelSelectRows));  // the bound comes from parts.h: a missing row would be empty
+
+}  // namespace
+
+// The rows in the order the tiles are looked up; a wrong count does not compile.
+constexpr std::array<KeyedRow, 120> kDeSceneLevelSelectRows =
+    join(kMenu1Tiles, kMenu2ButtonTiles, kMenu2ImageTiles, kEnglishStickerTiles21To30, kEnglishPuzzleTiles, kEnglishDrawTiles);
+static_assert(everyRowFilled(kDeSceneLevelSelectRows));
+
+// clang-format on
 
 }  // namespace playtree::navigation

@@ -1,12 +1,16 @@
 // Level tiles of the Italian category scenes (class ItSceneLevelSelect): tile name to level scene.
 #include "navigation/tables/parts.h"
-
-#include <iterator>
+#include "navigation/tables/shared_level_rows.h"
 
 namespace playtree::navigation {
 
-constexpr KeyedRow kItSceneLevelSelectRows[] = {
-    // Menu1 levels
+// One row a line, as the tables are read and checked.
+// clang-format off
+
+namespace {
+
+// Menu1 levels
+constexpr KeyedRow kMenu1Tiles[] = {
     {"Button01", "It/Menu1/Level/ItLevel01"},
     {"Button02", "It/Menu1/Level/ItLevel02"},
     {"Button03", "It/Menu1/Level/ItLevel03"},
@@ -37,7 +41,10 @@ constexpr KeyedRow kItSceneLevelSelectRows[] = {
     {"Button28", "It/Menu1/Level/ItLevel28"},
     {"Button29", "It/Menu1/Level/ItLevel29"},
     {"Button30", "It/Menu1/Level/ItLevel30"},
-    // Menu2 levels, button tiles
+};
+
+// Menu2 levels, button tiles
+constexpr KeyedRow kMenu2ButtonTiles[] = {
     {"Button011", "It/Menu2/Level/ItStickers01"},
     {"Button022", "It/Menu2/Level/ItStickers02"},
     {"Button033", "It/Menu2/Level/ItStickers03"},
@@ -58,18 +65,10 @@ constexpr KeyedRow kItSceneLevelSelectRows[] = {
     {"Button188", "It/Menu2/Level/ItStickers18"},
     {"Button199", "It/Menu2/Level/ItStickers19"},
     {"Button200", "It/Menu2/Level/ItStickers20"},
-    // English Menu2 levels 21 to 30
-    {"Button211", "Stickers 2d/Scenes/Stickers21"},
-    {"Button222", "Stickers 2d/Scenes/Stickers22"},
-    {"Button233", "Stickers 2d/Scenes/Stickers23"},
-    {"Button244", "Stickers 2d/Scenes/Stickers24"},
-    {"Button255", "Stickers 2d/Scenes/Stickers25"},
-    {"Button266", "Stickers 2d/Scenes/Stickers26"},
-    {"Button277", "Stickers 2d/Scenes/Stickers27"},
-    {"Button288", "Stickers 2d/Scenes/Stickers28"},
-    {"Button299", "Stickers 2d/Scenes/Stickers29"},
-    {"Button300", "Stickers 2d/Scenes/Stickers30"},
-    // Menu2 levels, image tiles
+};
+
+// Menu2 levels, image tiles
+constexpr KeyedRow kMenu2ImageTiles[] = {
     {"Image011", "It/Menu2/Level/ItStickers01"},
     {"Image022", "It/Menu2/Level/ItStickers02"},
     {"Image033", "It/Menu2/Level/ItStickers03"},
@@ -90,7 +89,10 @@ constexpr KeyedRow kItSceneLevelSelectRows[] = {
     {"Image188", "It/Menu2/Level/ItStickers18"},
     {"Image199", "It/Menu2/Level/ItStickers19"},
     {"Image200", "It/Menu2/Level/ItStickers20"},
-    // Menu3 levels
+};
+
+// Menu3 levels
+constexpr KeyedRow kMenu3Tiles[] = {
     {"Puzzle01", "It/Menu3/Level/ItPuzzle01"},
     {"Puzzle02", "It/Menu3/Level/ItPuzzle02"},
     {"Puzzle03", "It/Menu3/Level/ItPuzzle03"},
@@ -111,49 +113,10 @@ constexpr KeyedRow kItSceneLevelSelectRows[] = {
     {"Puzzle18", "It/Menu3/Level/ItPuzzle018"},
     {"Puzzle19", "It/Menu3/Level/ItPuzzle019"},
     {"Puzzle20", "It/Menu3/Level/ItPuzzle020"},
-    // German Menu3 levels
-    {"DePuzzle01", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle01"},
-    {"DePuzzle02", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle02"},
-    {"DePuzzle03", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle03"},
-    {"DePuzzle04", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle04"},
-    {"DePuzzle05", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle05"},
-    {"DePuzzle06", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle06"},
-    {"DePuzzle07", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle07"},
-    {"DePuzzle08", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle08"},
-    {"DePuzzle09", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle09"},
-    {"DePuzzle10", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle10"},
-    {"DePuzzle11", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle011"},
-    {"DePuzzle12", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle012"},
-    {"DePuzzle13", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle013"},
-    {"DePuzzle14", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle014"},
-    {"DePuzzle15", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle015"},
-    {"DePuzzle16", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle016"},
-    {"DePuzzle17", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle017"},
-    {"DePuzzle18", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle018"},
-    {"DePuzzle19", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle019"},
-    {"DePuzzle20", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle020"},
-    // English Menu4 levels
-    {"Draw01", "Paint Book 2d/Scenes/Draw1"},
-    {"Draw02", "Paint Book 2d/Scenes/Draw2"},
-    {"Draw03", "Paint Book 2d/Scenes/Draw3"},
-    {"Draw04", "Paint Book 2d/Scenes/Draw4"},
-    {"Draw05", "Paint Book 2d/Scenes/Draw5"},
-    {"Draw06", "Paint Book 2d/Scenes/Draw6"},
-    {"Draw07", "Paint Book 2d/Scenes/Draw7"},
-    {"Draw08", "Paint Book 2d/Scenes/Draw8"},
-    {"Draw09", "Paint Book 2d/Scenes/Draw9"},
-    {"Draw10", "Paint Book 2d/Scenes/Draw10"},
-    {"Draw11", "Paint Book 2d/Scenes/Draw11"},
-    {"Draw12", "Paint Book 2d/Scenes/Draw12"},
-    {"Draw13", "Paint Book 2d/Scenes/Draw13"},
-    {"Draw14", "Paint Book 2d/Scenes/Draw14"},
-    {"Draw15", "Paint Book 2d/Scenes/Draw15"},
-    {"Draw16", "Paint Book 2d/Scenes/Draw16"},
-    {"Draw17", "Paint Book 2d/Scenes/Draw17"},
-    {"Draw18", "Paint Book 2d/Scenes/Draw18"},
-    {"Draw19", "Paint Book 2d/Scenes/Draw19"},
-    {"Draw20", "Paint Book 2d/Scenes/Draw20"},
-    // Menu4 levels
+};
+
+// Menu4 levels
+constexpr KeyedRow kMenu4Tiles[] = {
     {"DeDraw01", "It/Menu4/Level/ItDraw1"},
     {"DeDraw02", "It/Menu4/Level/ItDraw2"},
     {"DeDraw03", "It/Menu4/Level/ItDraw3"},
@@ -175,7 +138,14 @@ constexpr KeyedRow kItSceneLevelSelectRows[] = {
     {"DeDraw19", "It/Menu4/Level/ItDraw19"},
     {"DeDraw20", "It/Menu4/Level/ItDraw20"},
 };
-static_assert(std::size(kItSceneLevelSelectRows) == 160);
-static_assert(everyRowFilled(kItSceneLevelSelectRows));  // the bound comes from parts.h: a missing row would be empty
+
+}  // namespace
+
+// The rows in the order the tiles are looked up; a wrong count does not compile.
+constexpr std::array<KeyedRow, 160> kItSceneLevelSelectRows =
+    join(kMenu1Tiles, kMenu2ButtonTiles, kEnglishStickerTiles21To30, kMenu2ImageTiles, kMenu3Tiles, kGermanPuzzleTiles, kEnglishDrawTiles, kMenu4Tiles);
+static_assert(everyRowFilled(kItSceneLevelSelectRows));
+
+// clang-format on
 
 }  // namespace playtree::navigation

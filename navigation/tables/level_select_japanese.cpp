@@ -1,12 +1,16 @@
 // Level tiles of the Japanese category scenes (class QpSceneLevelSelect): tile name to level scene.
 #include "navigation/tables/parts.h"
-
-#include <iterator>
+#include "navigation/tables/shared_level_rows.h"
 
 namespace playtree::navigation {
 
-constexpr KeyedRow kQpSceneLevelSelectRows[] = {
-    // Menu1 levels
+// One row a line, as the tables are read and checked.
+// clang-format off
+
+namespace {
+
+// Menu1 levels
+constexpr KeyedRow kMenu1Tiles[] = {
     {"Button01", "Qponski/Menu1/Level/QpLevel01"},
     {"Button02", "Qponski/Menu1/Level/QpLevel02"},
     {"Button03", "Qponski/Menu1/Level/QpLevel03"},
@@ -37,7 +41,10 @@ constexpr KeyedRow kQpSceneLevelSelectRows[] = {
     {"Button28", "Qponski/Menu1/Level/QpLevel28"},
     {"Button29", "Qponski/Menu1/Level/QpLevel29"},
     {"Button30", "Qponski/Menu1/Level/QpLevel30"},
-    // Menu2 levels, button tiles
+};
+
+// Menu2 levels, button tiles
+constexpr KeyedRow kMenu2ButtonTiles[] = {
     {"Button011", "Qponski/Menu2/Level/QpStickers01"},
     {"Button022", "Qponski/Menu2/Level/QpStickers02"},
     {"Button033", "Qponski/Menu2/Level/QpStickers03"},
@@ -58,18 +65,10 @@ constexpr KeyedRow kQpSceneLevelSelectRows[] = {
     {"Button188", "Qponski/Menu2/Level/QpStickers18"},
     {"Button199", "Qponski/Menu2/Level/QpStickers19"},
     {"Button200", "Qponski/Menu2/Level/QpStickers20"},
-    // English Menu2 levels 21 to 30
-    {"Button211", "Stickers 2d/Scenes/Stickers21"},
-    {"Button222", "Stickers 2d/Scenes/Stickers22"},
-    {"Button233", "Stickers 2d/Scenes/Stickers23"},
-    {"Button244", "Stickers 2d/Scenes/Stickers24"},
-    {"Button255", "Stickers 2d/Scenes/Stickers25"},
-    {"Button266", "Stickers 2d/Scenes/Stickers26"},
-    {"Button277", "Stickers 2d/Scenes/Stickers27"},
-    {"Button288", "Stickers 2d/Scenes/Stickers28"},
-    {"Button299", "Stickers 2d/Scenes/Stickers29"},
-    {"Button300", "Stickers 2d/Scenes/Stickers30"},
-    // Menu2 levels, image tiles
+};
+
+// Menu2 levels, image tiles
+constexpr KeyedRow kMenu2ImageTiles[] = {
     {"Image011", "Qponski/Menu2/Level/QpStickers01"},
     {"Image022", "Qponski/Menu2/Level/QpStickers02"},
     {"Image033", "Qponski/Menu2/Level/QpStickers03"},
@@ -90,7 +89,10 @@ constexpr KeyedRow kQpSceneLevelSelectRows[] = {
     {"Image188", "Qponski/Menu2/Level/QpStickers18"},
     {"Image199", "Qponski/Menu2/Level/QpStickers19"},
     {"Image200", "Qponski/Menu2/Level/QpStickers20"},
-    // Menu3 levels
+};
+
+// Menu3 levels
+constexpr KeyedRow kMenu3Tiles[] = {
     {"Puzzle01", "Qponski/Menu3/Level/QpPuzzle01"},
     {"Puzzle02", "Qponski/Menu3/Level/QpPuzzle02"},
     {"Puzzle03", "Qponski/Menu3/Level/QpPuzzle03"},
@@ -111,49 +113,10 @@ constexpr KeyedRow kQpSceneLevelSelectRows[] = {
     {"Puzzle18", "Qponski/Menu3/Level/QpPuzzle018"},
     {"Puzzle19", "Qponski/Menu3/Level/QpPuzzle019"},
     {"Puzzle20", "Qponski/Menu3/Level/QpPuzzle020"},
-    // German Menu3 levels
-    {"DePuzzle01", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle01"},
-    {"DePuzzle02", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle02"},
-    {"DePuzzle03", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle03"},
-    {"DePuzzle04", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle04"},
-    {"DePuzzle05", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle05"},
-    {"DePuzzle06", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle06"},
-    {"DePuzzle07", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle07"},
-    {"DePuzzle08", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle08"},
-    {"DePuzzle09", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle09"},
-    {"DePuzzle10", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle10"},
-    {"DePuzzle11", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle011"},
-    {"DePuzzle12", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle012"},
-    {"DePuzzle13", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle013"},
-    {"DePuzzle14", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle014"},
-    {"DePuzzle15", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle015"},
-    {"DePuzzle16", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle016"},
-    {"DePuzzle17", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle017"},
-    {"DePuzzle18", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle018"},
-    {"DePuzzle19", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle019"},
-    {"DePuzzle20", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle020"},
-    // English Menu4 levels
-    {"Draw01", "Paint Book 2d/Scenes/Draw1"},
-    {"Draw02", "Paint Book 2d/Scenes/Draw2"},
-    {"Draw03", "Paint Book 2d/Scenes/Draw3"},
-    {"Draw04", "Paint Book 2d/Scenes/Draw4"},
-    {"Draw05", "Paint Book 2d/Scenes/Draw5"},
-    {"Draw06", "Paint Book 2d/Scenes/Draw6"},
-    {"Draw07", "Paint Book 2d/Scenes/Draw7"},
-    {"Draw08", "Paint Book 2d/Scenes/Draw8"},
-    {"Draw09", "Paint Book 2d/Scenes/Draw9"},
-    {"Draw10", "Paint Book 2d/Scenes/Draw10"},
-    {"Draw11", "Paint Book 2d/Scenes/Draw11"},
-    {"Draw12", "Paint Book 2d/Scenes/Draw12"},
-    {"Draw13", "Paint Book 2d/Scenes/Draw13"},
-    {"Draw14", "Paint Book 2d/Scenes/Draw14"},
-    {"Draw15", "Paint Book 2d/Scenes/Draw15"},
-    {"Draw16", "Paint Book 2d/Scenes/Draw16"},
-    {"Draw17", "Paint Book 2d/Scenes/Draw17"},
-    {"Draw18", "Paint Book 2d/Scenes/Draw18"},
-    {"Draw19", "Paint Book 2d/Scenes/Draw19"},
-    {"Draw20", "Paint Book 2d/Scenes/Draw20"},
-    // Menu4 levels
+};
+
+// Menu4 levels
+constexpr KeyedRow kMenu4Tiles[] = {
     {"DeDraw01", "Qponski/Menu4/Level/QpDraw1"},
     {"DeDraw02", "Qponski/Menu4/Level/QpDraw2"},
     {"DeDraw03", "Qponski/Menu4/Level/QpDraw3"},
@@ -175,7 +138,14 @@ constexpr KeyedRow kQpSceneLevelSelectRows[] = {
     {"DeDraw19", "Qponski/Menu4/Level/QpDraw19"},
     {"DeDraw20", "Qponski/Menu4/Level/QpDraw20"},
 };
-static_assert(std::size(kQpSceneLevelSelectRows) == 160);
-static_assert(everyRowFilled(kQpSceneLevelSelectRows));  // the bound comes from parts.h: a missing row would be empty
+
+}  // namespace
+
+// The rows in the order the tiles are looked up; a wrong count does not compile.
+constexpr std::array<KeyedRow, 160> kQpSceneLevelSelectRows =
+    join(kMenu1Tiles, kMenu2ButtonTiles, kEnglishStickerTiles21To30, kMenu2ImageTiles, kMenu3Tiles, kGermanPuzzleTiles, kEnglishDrawTiles, kMenu4Tiles);
+static_assert(everyRowFilled(kQpSceneLevelSelectRows));
+
+// clang-format on
 
 }  // namespace playtree::navigation

@@ -1,12 +1,16 @@
 // Level tiles of the Portuguese category scenes (class PrSceneLevelSelect): tile name to level scene.
 #include "navigation/tables/parts.h"
-
-#include <iterator>
+#include "navigation/tables/shared_level_rows.h"
 
 namespace playtree::navigation {
 
-constexpr KeyedRow kPrSceneLevelSelectRows[] = {
-    // Menu1 levels
+// One row a line, as the tables are read and checked.
+// clang-format off
+
+namespace {
+
+// Menu1 levels
+constexpr KeyedRow kMenu1Tiles[] = {
     {"Button01", "Pr/Menu1/Level/PrLevel01"},
     {"Button02", "Pr/Menu1/Level/PrLevel02"},
     {"Button03", "Pr/Menu1/Level/PrLevel03"},
@@ -37,7 +41,10 @@ constexpr KeyedRow kPrSceneLevelSelectRows[] = {
     {"Button28", "Pr/Menu1/Level/PrLevel28"},
     {"Button29", "Pr/Menu1/Level/PrLevel29"},
     {"Button30", "Pr/Menu1/Level/PrLevel30"},
-    // Menu2 levels, button tiles
+};
+
+// Menu2 levels, button tiles
+constexpr KeyedRow kMenu2ButtonTiles[] = {
     {"Button011", "Pr/Menu2/Level/PrStickers01"},
     {"Button022", "Pr/Menu2/Level/PrStickers02"},
     {"Button033", "Pr/Menu2/Level/PrStickers03"},
@@ -58,7 +65,10 @@ constexpr KeyedRow kPrSceneLevelSelectRows[] = {
     {"Button188", "Pr/Menu2/Level/PrStickers18"},
     {"Button199", "Pr/Menu2/Level/PrStickers19"},
     {"Button200", "Pr/Menu2/Level/PrStickers20"},
-    // Menu2 levels, image tiles
+};
+
+// Menu2 levels, image tiles
+constexpr KeyedRow kMenu2ImageTiles[] = {
     {"Image011", "Pr/Menu2/Level/PrStickers01"},
     {"Image022", "Pr/Menu2/Level/PrStickers02"},
     {"Image033", "Pr/Menu2/Level/PrStickers03"},
@@ -79,7 +89,10 @@ constexpr KeyedRow kPrSceneLevelSelectRows[] = {
     {"Image188", "Pr/Menu2/Level/PrStickers18"},
     {"Image199", "Pr/Menu2/Level/PrStickers19"},
     {"Image200", "Pr/Menu2/Level/PrStickers20"},
-    // Menu3 levels
+};
+
+// Menu3 levels
+constexpr KeyedRow kMenu3Tiles[] = {
     {"Puzzle01", "Pr/Menu3/Level/PrPuzzle01"},
     {"Puzzle02", "Pr/Menu3/Level/PrPuzzle02"},
     {"Puzzle03", "Pr/Menu3/Level/PrPuzzle03"},
@@ -100,49 +113,10 @@ constexpr KeyedRow kPrSceneLevelSelectRows[] = {
     {"Puzzle18", "Pr/Menu3/Level/PrPuzzle018"},
     {"Puzzle19", "Pr/Menu3/Level/PrPuzzle019"},
     {"Puzzle20", "Pr/Menu3/Level/PrPuzzle020"},
-    // German Menu3 levels
-    {"DePuzzle01", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle01"},
-    {"DePuzzle02", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle02"},
-    {"DePuzzle03", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle03"},
-    {"DePuzzle04", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle04"},
-    {"DePuzzle05", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle05"},
-    {"DePuzzle06", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle06"},
-    {"DePuzzle07", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle07"},
-    {"DePuzzle08", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle08"},
-    {"DePuzzle09", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle09"},
-    {"DePuzzle10", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle10"},
-    {"DePuzzle11", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle011"},
-    {"DePuzzle12", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle012"},
-    {"DePuzzle13", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle013"},
-    {"DePuzzle14", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle014"},
-    {"DePuzzle15", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle015"},
-    {"DePuzzle16", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle016"},
-    {"DePuzzle17", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle017"},
-    {"DePuzzle18", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle018"},
-    {"DePuzzle19", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle019"},
-    {"DePuzzle20", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle020"},
-    // English Menu4 levels
-    {"Draw01", "Paint Book 2d/Scenes/Draw1"},
-    {"Draw02", "Paint Book 2d/Scenes/Draw2"},
-    {"Draw03", "Paint Book 2d/Scenes/Draw3"},
-    {"Draw04", "Paint Book 2d/Scenes/Draw4"},
-    {"Draw05", "Paint Book 2d/Scenes/Draw5"},
-    {"Draw06", "Paint Book 2d/Scenes/Draw6"},
-    {"Draw07", "Paint Book 2d/Scenes/Draw7"},
-    {"Draw08", "Paint Book 2d/Scenes/Draw8"},
-    {"Draw09", "Paint Book 2d/Scenes/Draw9"},
-    {"Draw10", "Paint Book 2d/Scenes/Draw10"},
-    {"Draw11", "Paint Book 2d/Scenes/Draw11"},
-    {"Draw12", "Paint Book 2d/Scenes/Draw12"},
-    {"Draw13", "Paint Book 2d/Scenes/Draw13"},
-    {"Draw14", "Paint Book 2d/Scenes/Draw14"},
-    {"Draw15", "Paint Book 2d/Scenes/Draw15"},
-    {"Draw16", "Paint Book 2d/Scenes/Draw16"},
-    {"Draw17", "Paint Book 2d/Scenes/Draw17"},
-    {"Draw18", "Paint Book 2d/Scenes/Draw18"},
-    {"Draw19", "Paint Book 2d/Scenes/Draw19"},
-    {"Draw20", "Paint Book 2d/Scenes/Draw20"},
-    // Menu4 levels
+};
+
+// Menu4 levels
+constexpr KeyedRow kMenu4Tiles[] = {
     {"DeDraw01", "Pr/Menu4/Level/PrDraw1"},
     {"DeDraw02", "Pr/Menu4/Level/PrDraw2"},
     {"DeDraw03", "Pr/Menu4/Level/PrDraw3"},
@@ -164,7 +138,14 @@ constexpr KeyedRow kPrSceneLevelSelectRows[] = {
     {"DeDraw19", "Pr/Menu4/Level/PrDraw19"},
     {"DeDraw20", "Pr/Menu4/Level/PrDraw20"},
 };
-static_assert(std::size(kPrSceneLevelSelectRows) == 150);
-static_assert(everyRowFilled(kPrSceneLevelSelectRows));  // the bound comes from parts.h: a missing row would be empty
+
+}  // namespace
+
+// The rows in the order the tiles are looked up; a wrong count does not compile.
+constexpr std::array<KeyedRow, 150> kPrSceneLevelSelectRows =
+    join(kMenu1Tiles, kMenu2ButtonTiles, kMenu2ImageTiles, kMenu3Tiles, kGermanPuzzleTiles, kEnglishDrawTiles, kMenu4Tiles);
+static_assert(everyRowFilled(kPrSceneLevelSelectRows));
+
+// clang-format on
 
 }  // namespace playtree::navigation

@@ -1,5 +1,6 @@
 // Next-level buttons of the English levels: each operation opens the level it is named after.
 #include "navigation/tables/parts.h"
+#include "navigation/tables/shared_next_routes.h"
 
 #include <iterator>
 
@@ -62,7 +63,7 @@ constexpr Route kNextButtonDrawTo18[] = {{"backToNextButtonToDraw18", "Paint Boo
 constexpr Route kNextButtonDrawTo19[] = {{"backToNextButtonToDraw19", "Paint Book 2d/Scenes/Draw19"}};
 constexpr Route kNextButtonDrawTo20[] = {{"backToNextButtonToDraw20", "Paint Book 2d/Scenes/Draw20"}};
 
-constexpr Route kNextButtonStickers02[] = {
+constexpr Route kStickerAndPuzzleRoutes[] = {
     // Menu2 levels
     {"GoToNextButtonStickers02", "Stickers 2d/Scenes/Stickers02"},
     {"GoToNextButtonStickers03", "Stickers 2d/Scenes/Stickers03"},
@@ -103,27 +104,10 @@ constexpr Route kNextButtonStickers02[] = {
     {"GoToNextButtonPuzzle18", "Stickers 2d/Scenes/Menu3/Puzzle018"},
     {"GoToNextButtonPuzzle19", "Stickers 2d/Scenes/Menu3/Puzzle019"},
     {"GoToNextButtonPuzzle20", "Stickers 2d/Scenes/Menu3/Puzzle020"},
-    // German Menu3 levels
-    {"GoToNextButtonDePuzzle02", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle02"},
-    {"GoToNextButtonDePuzzle03", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle03"},
-    {"GoToNextButtonDePuzzle04", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle04"},
-    {"GoToNextButtonDePuzzle05", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle05"},
-    {"GoToNextButtonDePuzzle06", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle06"},
-    {"GoToNextButtonDePuzzle07", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle07"},
-    {"GoToNextButtonDePuzzle08", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle08"},
-    {"GoToNextButtonDePuzzle09", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle09"},
-    {"GoToNextButtonDePuzzle10", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle10"},
-    {"GoToNextButtonDePuzzle11", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle011"},
-    {"GoToNextButtonDePuzzle12", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle012"},
-    {"GoToNextButtonDePuzzle13", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle013", true},
-    {"GoToNextButtonDePuzzle14", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle014"},
-    {"GoToNextButtonDePuzzle15", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle015"},
-    {"GoToNextButtonDePuzzle16", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle016"},
-    {"GoToNextButtonDePuzzle17", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle017"},
-    {"GoToNextButtonDePuzzle18", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle018"},
-    {"GoToNextButtonDePuzzle19", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle019"},
-    {"GoToNextButtonDePuzzle20", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle020"},
 };
+
+// Then the routes into the German puzzles, as every edition with puzzles has them.
+constexpr auto kNextButtonStickers02 = join(kStickerAndPuzzleRoutes, withAdvertFirst(kGermanPuzzleNextRoutes, "GoToNextButtonDePuzzle13"));
 
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Next-level buttons of the French levels: each operation opens the level it is named after.
 #include "navigation/tables/parts.h"
+#include "navigation/tables/shared_next_routes.h"
 
 #include <iterator>
 
@@ -64,7 +65,7 @@ constexpr Route kNextButtonDraw[] = {
     {"backToNextSceneDraw20", "Frenski/Menu4/Level/FrDraw20"},
 };
 
-constexpr Route kNextButtonStickers02[] = {
+constexpr Route kStickerAndPuzzleRoutes[] = {
     // Menu2 levels
     {"GoToNextButtonStickers02", "Frenski/Menu2/Level/FrStickers02"},
     {"GoToNextButtonStickers03", "Frenski/Menu2/Level/FrStickers03"},
@@ -105,27 +106,10 @@ constexpr Route kNextButtonStickers02[] = {
     {"GoToNextButtonPuzzle18", "Frenski/Menu3/Level/FrPuzzle018"},
     {"GoToNextButtonPuzzle19", "Frenski/Menu3/Level/FrPuzzle019"},
     {"GoToNextButtonPuzzle20", "Frenski/Menu3/Level/FrPuzzle020"},
-    // German Menu3 levels
-    {"GoToNextButtonDePuzzle02", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle02"},
-    {"GoToNextButtonDePuzzle03", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle03"},
-    {"GoToNextButtonDePuzzle04", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle04"},
-    {"GoToNextButtonDePuzzle05", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle05"},
-    {"GoToNextButtonDePuzzle06", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle06"},
-    {"GoToNextButtonDePuzzle07", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle07"},
-    {"GoToNextButtonDePuzzle08", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle08"},
-    {"GoToNextButtonDePuzzle09", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle09"},
-    {"GoToNextButtonDePuzzle10", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle10"},
-    {"GoToNextButtonDePuzzle11", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle011"},
-    {"GoToNextButtonDePuzzle12", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle012"},
-    {"GoToNextButtonDePuzzle13", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle013"},
-    {"GoToNextButtonDePuzzle14", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle014"},
-    {"GoToNextButtonDePuzzle15", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle015"},
-    {"GoToNextButtonDePuzzle16", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle016"},
-    {"GoToNextButtonDePuzzle17", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle017"},
-    {"GoToNextButtonDePuzzle18", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle018"},
-    {"GoToNextButtonDePuzzle19", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle019"},
-    {"GoToNextButtonDePuzzle20", "Stickers 2d/Scenes/Menu3/DePuzzleScene/DePuzzles/DePuzzle020"},
 };
+
+// Then the routes into the German puzzles, as every edition with puzzles has them.
+constexpr auto kNextButtonStickers02 = join(kStickerAndPuzzleRoutes, kGermanPuzzleNextRoutes);
 
 
 }  // namespace

@@ -4,21 +4,26 @@
 
 #include "navigation/route_tables.h"
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
+#include <iterator>
+#include <type_traits>
 
 namespace playtree::navigation {
 
-// Level-select rows, one file per edition.
-extern const KeyedRow kSceneLevelSelectRows[160];
-extern const KeyedRow kArSceneLevelSelectRows[150];
-extern const KeyedRow kChSceneLevelSelectRows[160];
-extern const KeyedRow kDeSceneLevelSelectRows[120];
-extern const KeyedRow kFrSceneLevelSelectRows[160];
-extern const KeyedRow kIsSceneLevelSelectRows[160];
-extern const KeyedRow kItSceneLevelSelectRows[160];
-extern const KeyedRow kPrSceneLevelSelectRows[150];
-extern const KeyedRow kQpSceneLevelSelectRows[160];
-extern const KeyedRow kRuSceneLevelSelectRows[160];
+// Level-select rows, one file per edition, each joined from its blocks (the shared ones in
+// shared_level_rows.h); the bounds are the row counts of the editions' tables.
+extern const std::array<KeyedRow, 160> kSceneLevelSelectRows;
+extern const std::array<KeyedRow, 150> kArSceneLevelSelectRows;
+extern const std::array<KeyedRow, 160> kChSceneLevelSelectRows;
+extern const std::array<KeyedRow, 120> kDeSceneLevelSelectRows;
+extern const std::array<KeyedRow, 160> kFrSceneLevelSelectRows;
+extern const std::array<KeyedRow, 160> kIsSceneLevelSelectRows;
+extern const std::array<KeyedRow, 160> kItSceneLevelSelectRows;
+extern const std::array<KeyedRow, 150> kPrSceneLevelSelectRows;
+extern const std::array<KeyedRow, 160> kQpSceneLevelSelectRows;
+extern const std::array<KeyedRow, 160> kRuSceneLevelSelectRows;
 
 // Next-button classes, one file per edition, with the operations each edition's classes offer:
 // Menu1 29, Menu4 19 (as one class or a chain of one-operation classes), Menu2 and Menu3 57,
@@ -34,10 +39,10 @@ extern const RouteClass kJapaneseNextButtons[3];
 extern const RouteClass kPortugueseNextButtons[3];
 extern const RouteClass kRussianNextButtons[3];
 
-inline constexpr std::size_t kEnglishNextRoutes = 29 + 1 + 18 + 57;
-inline constexpr std::size_t kGermanNextRoutes = 29 + 1 + 18 + 19;
-inline constexpr std::size_t kArabicNextRoutes = 29 + 19 + 38;
-inline constexpr std::size_t kRegularNextRoutes = 29 + 19 + 57;  // each of the other seven editions
+inline constexpr std::size_t kEnglishNextRoutes = 105;
+inline constexpr std::size_t kGermanNextRoutes = 67;    // no Menu2 and Menu3 puzzle operations but its own 19
+inline constexpr std::size_t kArabicNextRoutes = 86;    // Menu2 and Menu3: 38, without the German puzzles
+inline constexpr std::size_t kRegularNextRoutes = 105;  // each of the other seven editions
 inline constexpr std::size_t kChineseNextRoutes = kRegularNextRoutes;
 inline constexpr std::size_t kFrenchNextRoutes = kRegularNextRoutes;
 inline constexpr std::size_t kSpanishNextRoutes = kRegularNextRoutes;
@@ -46,8 +51,25 @@ inline constexpr std::size_t kJapaneseNextRoutes = kRegularNextRoutes;
 inline constexpr std::size_t kPortugueseNextRoutes = kRegularNextRoutes;
 inline constexpr std::size_t kRussianNextRoutes = kRegularNextRoutes;
 
-// The files define these arrays without a bound of their own, so the compiler pads a short one
-// with empty entries; these checks reject that.
+// The next-button files define their arrays without a bound of their own, so the compiler would
+// pad a short one with empty entries; these checks reject that.
+template <class Block>
+constexpr std::size_t rowCount() {
+  if constexpr (std::is_array_v<Block>) return std::extent_v<Block>;
+  else return std::tuple_size_v<Block>;
+}
+
+// The rows of several blocks (arrays of one row type) one after another, in a table as long as
+// they are together.
+template <class... Blocks>
+constexpr auto join(const Blocks&... blocks) {
+  using Row = std::remove_cvref_t<decltype(*std::begin((blocks, ...)))>;
+  std::array<Row, (rowCount<Blocks>() + ...)> all{};
+  auto out = all.begin();
+  ((out = std::copy(std::begin(blocks), std::end(blocks), out)), ...);
+  return all;
+}
+
 constexpr bool everyRowFilled(std::span<const KeyedRow> rows) {
   for (const KeyedRow& r : rows) {
     if (r.key.empty() || r.scene.empty()) return false;

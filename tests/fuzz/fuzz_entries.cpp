@@ -8,7 +8,7 @@
 #include "app/game_session.h"
 #include "app/game_types.h"
 #include "tests/fuzz/pack_archive.h"
-#include "tools/validator/validator.h"
+#include "validation/validator.h"
 
 #ifndef PLAYTREE_FIXTURES
 #error "PLAYTREE_FIXTURES names the test fixture packs"

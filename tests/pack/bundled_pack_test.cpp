@@ -12,7 +12,7 @@
 #include "navigation/catalogue.h"
 #include "tools/playtest/solver.h"
 #include "tools/playtest/walk.h"
-#include "tools/validator/validator.h"
+#include "validation/validator.h"
 
 namespace playtree::testing {
 namespace {

@@ -9,7 +9,7 @@
 #include "tests/pack/finished_view.h"
 #include "tools/playtest/pointer_driver.h"
 #include "tools/playtest/solver.h"
-#include "tools/validator/screen_reach.h"
+#include "validation/screen_reach.h"
 
 namespace playtree::testing {
 namespace {

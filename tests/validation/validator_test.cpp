@@ -6,7 +6,7 @@
 #include "app/game_types.h"
 #include "app/validate.h"
 #include "tests/support/harness.h"
-#include "tools/validator/validator.h"
+#include "validation/validator.h"
 
 namespace playtree::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "tools/validator/screen_reach.h"
+#include "validation/screen_reach.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "tools/validator/validator.h"
+#include "validation/validator.h"
 
 #include <algorithm>
 #include <map>
@@ -7,8 +7,8 @@
 #include "engine/reflect/field_codec.h"
 #include "engine/runtime/engine.h"
 #include "navigation/catalogue.h"
-#include "tools/validator/scene_targets.h"
-#include "tools/validator/screen_reach.h"
+#include "validation/scene_targets.h"
+#include "validation/screen_reach.h"
 
 namespace playtree::tools {
 namespace {

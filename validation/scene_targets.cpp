@@ -1,4 +1,4 @@
-#include "tools/validator/scene_targets.h"
+#include "validation/scene_targets.h"
 
 #include <array>
 #include <utility>
