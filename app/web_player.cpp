@@ -19,6 +19,7 @@ namespace playtree::app {
 namespace {
 
 constexpr const char* kMainMenu = "MainMenu";
+WindowPlayer* thePlayer = nullptr;  // the page's one game, for the page's calls below
 
 void frame(void* argument) {
   auto& player = *static_cast<WindowPlayer*>(argument);
@@ -39,6 +40,7 @@ int runInBrowser(const Options& options) {
   // Lives as long as the page: the browser calls the loop after this function has returned.
   auto* player = new WindowPlayer(options, openMixerAudio);
   if (auto failed = player->open()) return *failed;
+  thePlayer = player;
   player->engine().setSceneGate(
       [](const std::string& scenePath) { return playtree_scene_files_ready(scenePath.c_str()) != 0; });
   emscripten_set_main_loop_arg(frame, player, 0, false);
@@ -46,6 +48,17 @@ int runInBrowser(const Options& options) {
 }
 
 }  // namespace playtree::app
+
+// The scene asked for waits for a package that could not be fetched, and the child went back: the
+// load is given up and the scene on screen goes on.
+extern "C" EMSCRIPTEN_KEEPALIVE void playtree_drop_pending_load() {
+  if (playtree::app::thePlayer) playtree::app::thePlayer->engine().dropPendingLoad();
+}
+
+// The browser's safe-area insets in the canvas's pixels: corner controls keep clear of a notch.
+extern "C" EMSCRIPTEN_KEEPALIVE void playtree_safe_area(float left, float top, float right, float bottom) {
+  if (playtree::app::thePlayer) playtree::app::thePlayer->engine().setSafeArea({left, top, right, bottom});
+}
 
 // The browser's back button, sent in as the Android back key so the game takes it as Escape.
 extern "C" EMSCRIPTEN_KEEPALIVE void playtree_back() {

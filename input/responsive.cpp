@@ -40,7 +40,10 @@ Vec3 Responsive::convert(float x, float y) const {
 void Responsive::PercentagePositioning() {
   if (!cam.component()) return;
   float w = static_cast<float>(world().screenWidth()), h = static_cast<float>(world().screenHeight());
-  Vec3 p = convert(xposfrac * w, yposfrac * h);
+  World::SafeArea safe = keepToSafeArea ? world().safeArea() : World::SafeArea{};
+  // Screen positions count from the lower left.
+  Vec3 p = convert(safe.left + xposfrac * (w - safe.left - safe.right),
+                   safe.bottom + yposfrac * (h - safe.top - safe.bottom));
   object().setWorldPosition({p.x, p.y, object().worldPosition().z});
 }
 
@@ -70,6 +73,7 @@ TypeInfo Responsive::describe() {
       .field("doScale", &Responsive::doScale)
       .field("doTranslate", &Responsive::doTranslate)
       .field("isEnabled", &Responsive::isEnabled)
+      .field("keepToSafeArea", &Responsive::keepToSafeArea)
       .field("cam", &Responsive::cam, "Camera")
       .operation("SetPositionAndScale", &Responsive::SetPositionAndScale)
       .operation("PercentagePositioning", &Responsive::PercentagePositioning)

@@ -25,6 +25,7 @@ class Responsive : public Component {
   bool doScale = true;
   bool doTranslate = true;
   bool isEnabled = true;
+  bool keepToSafeArea = false;  // the fractions are of the screen within its safe area
   ComponentRef<Camera> cam;
 
   void onCreate() override;

@@ -406,6 +406,14 @@ void Engine::setScreenSize(int width, int height) {
   physics_.screenResized();
 }
 
+void Engine::setSafeArea(SafeArea area) {
+  auto inset = [](float v, int side) { return std::isfinite(v) ? std::clamp(v, 0.0f, side / 2.0f) : 0.0f; };
+  safeArea_ = {inset(area.left, screenWidth_),
+               inset(area.top, screenHeight_),
+               inset(area.right, screenWidth_),
+               inset(area.bottom, screenHeight_)};
+}
+
 Random& World::random() { return runtime().random_; }
 
 bool World::tracing() const { return trace_.enabled(); }

@@ -65,6 +65,9 @@ class Engine final : public World {
   bool quitRequested() const { return quit_; }
   void cancelQuit();  // for a player that goes on after a quit (a web page has nothing to close)
   void setScreenSize(int width, int height);
+  void setSafeArea(SafeArea area);  // each inset within [0, half the screen's side]
+  // A scene load that waits for its files (setSceneGate) is given up: the current scene goes on.
+  void dropPendingLoad() { pendingLoad_.reset(); }
   const TypeRegistry& types() const { return types_; }
   const std::vector<Overlay*>& overlays() const { return overlays_; }
 

@@ -103,6 +103,12 @@ class World {
   // The screen, the platform and the content.
   int screenWidth() const { return screenWidth_; }
   int screenHeight() const { return screenHeight_; }
+  // What a notch or rounded corners cover at each edge, in pixels (the page passes the browser's
+  // safe-area insets); layout that asks keeps clear of it.
+  struct SafeArea {
+    float left = 0, top = 0, right = 0, bottom = 0;
+  };
+  const SafeArea& safeArea() const { return safeArea_; }
   Platform platform() const { return platform_; }
   // The file of an asset; empty, with a warning, for a path that leads outside the content root.
   std::string assetFile(std::string_view assetPath) const;
@@ -144,6 +150,7 @@ class World {
   mutable Log log_;  // const lookups may still name what they refuse
   Platform platform_;
   int screenWidth_, screenHeight_;
+  SafeArea safeArea_;
   ObjectTable table_;
   Physics physics_;
   FrameTime time_;

@@ -3,6 +3,8 @@
 // x = 8.8889 and on 1024x768 (aspect 4/3) at x = 6.6667; the top edge is at y = 5 on both.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "tests/input/trace_digest.h"
 #include "tests/support/harness.h"
 
@@ -92,6 +94,34 @@ TEST(LayoutModes, EveryFrameFollowsTheScreenAndOnceDoesNot) {
   EXPECT_NEAR(every.localScale().x, 0.6666667f, 1e-4);
   EXPECT_NEAR(once.localPosition().x, -4.444444f, 1e-4);
   EXPECT_NEAR(once.localScale().x, 0.8888889f, 1e-4);
+}
+
+// A corner control that keeps to the safe area stays clear of a notch: its fractions are of the
+// screen within the insets; one that does not ask keeps to the whole screen.
+TEST(LayoutModes, KeepingToTheSafeAreaLeavesTheInsetsClear) {
+  TempContent content{{{"scenes/S.json", R"({"objects": [
+    {"id": "cam", "name": "Main Camera", "position": [0, 0, -10], "components": [{"type": "Camera", "size": 5}]},
+    {"name": "Safe", "components": [{"type": "Responsive", "responsiveMode": "UPDATE", "doScale": false,
+      "keepToSafeArea": true, "xposfrac": 0, "yposfrac": 1}]},
+    {"name": "Whole", "components": [{"type": "Responsive", "responsiveMode": "UPDATE", "doScale": false,
+      "xposfrac": 0, "yposfrac": 1}]}]})"}}};
+  Harness h(content.root(), Platform::Android, 1280, 720);
+  ASSERT_TRUE(h.open("S"));
+  h.frame();
+  EXPECT_NEAR(h.find("Safe")->localPosition().x, -8.888889f, 1e-4);  // no insets: the corner itself
+  // 72 pixels a side on the left, 36 at the top: a tenth and a twentieth of the 720-pixel height
+  // (10 units high), so 1 unit right and 0.5 down.
+  h.engine().setSafeArea({72, 36, 0, 0});
+  h.frame();
+  EXPECT_NEAR(h.find("Safe")->localPosition().x, -7.888889f, 1e-4);
+  EXPECT_NEAR(h.find("Safe")->localPosition().y, 4.5f, 1e-4);
+  EXPECT_NEAR(h.find("Whole")->localPosition().x, -8.888889f, 1e-4);
+  EXPECT_NEAR(h.find("Whole")->localPosition().y, 5, 1e-4);
+  // Insets beyond half the screen, or not numbers, are clamped.
+  h.engine().setSafeArea({5000, std::nanf(""), -3, 0});
+  h.frame();
+  EXPECT_NEAR(h.find("Safe")->localPosition().x, 0, 1e-4);
+  EXPECT_NEAR(h.find("Safe")->localPosition().y, 5, 1e-4);
 }
 
 TEST(LayoutModes, WithoutACameraTheObjectStaysAndTheSceneSaysWhy) {

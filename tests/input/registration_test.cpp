@@ -62,6 +62,7 @@ const Registered kTypes[] = {
     {"doScale", true},
     {"doTranslate", true},
     {"isEnabled", true},
+    {"keepToSafeArea", false},
     {"cam", nullptr},
   }},
 };

@@ -9,6 +9,7 @@
   const fill = document.getElementById("fill");
   const problem = document.getElementById("problem");
   const canvas = document.getElementById("canvas");
+  const safeArea = document.getElementById("safe-area");
   const query = new URLSearchParams(location.search);
 
   // The player's profile folder, kept in the browser's storage.
@@ -102,26 +103,56 @@
     return slash < 0 ? [] : site.needs[scenePath.substring(0, slash)] || [];
   }
 
+  // A package that cannot be fetched shows a notice that a tap retries at once; otherwise the
+  // fetch is tried again after a pause that doubles with each failure, up to a minute. Back closes
+  // the notice and gives the load up, so the scene before stays on screen and playable.
+  const retry = { failures: 0, notBefore: 0 };
+  let noticeUp = false;
+
+  function closeNotice() {
+    noticeUp = false;
+    loading.classList.remove("failed");
+    loading.classList.add("hidden");
+    problem.textContent = "";
+  }
+
+  function showNotice(error) {
+    retry.failures += 1;
+    retry.notBefore = performance.now() + Math.min(60000, 500 * 2 ** (retry.failures - 1));
+    noticeUp = true;
+    loading.classList.add("failed");
+    showProblem(`${error.message}. Check the connection and tap to try again.`);
+  }
+
+  problem.addEventListener("click", () => { retry.notBefore = 0; });
+
+  function giveUpLoad() {
+    closeNotice();
+    if (Module._playtree_drop_pending_load) Module._playtree_drop_pending_load();
+  }
+
   // Asked by the game before it opens a scene: true when its files are there; otherwise the
   // packages are fetched, behind the progress bar, and the game asks again next frame.
   function sceneFilesReady(scenePath) {
     const missing = packagesFor(scenePath).filter((name) => !loaded.has(name));
-    if (missing.length === 0) return true;
-    if (!missing.some((name) => fetching.has(name))) {
-      progress.expected = progress.received = 0;
-      showProgress();
-      loading.classList.add("over");
-      loading.classList.remove("hidden");
-      Promise.all(missing.map(fetchPackage)).then((results) => {
-        for (const { pkg, data } of results) writeFiles(pkg, data);
-        for (const name of missing) fetching.delete(name);
-        loading.classList.add("hidden");
-      }).catch((error) => {
-        for (const name of missing) fetching.delete(name);
-        showProblem(`${error.message}. Check the connection and tap to try again.`);
-        canvas.addEventListener("pointerdown", () => loading.classList.add("hidden"), { once: true });
-      });
+    if (missing.length === 0) {
+      if (noticeUp) closeNotice();  // another scene was asked for, one already here
+      return true;
     }
+    if (missing.some((name) => fetching.has(name)) || performance.now() < retry.notBefore) return false;
+    progress.expected = progress.received = 0;
+    showProgress();
+    loading.classList.add("over");
+    loading.classList.remove("hidden");
+    Promise.all(missing.map(fetchPackage)).then((results) => {
+      for (const { pkg, data } of results) writeFiles(pkg, data);
+      for (const name of missing) fetching.delete(name);
+      retry.failures = 0;
+      closeNotice();
+    }).catch((error) => {
+      for (const name of missing) fetching.delete(name);
+      showNotice(error);
+    });
     return false;
   }
 
@@ -164,21 +195,41 @@
 
   // The page keeps an entry of its own on top of the history, so that the back button stays on
   // the page and reaches the game as Escape, however often it is pressed. The entry is put back
-  // at once after each use; some browsers pass over entries added without a touch or key, so it
-  // is added once more at the next touch or key.
+  // at once after each use; browsers pass over entries added without a user activation, so it is
+  // added once more at the next one. Phones grant that activation (and the sound's) at the end of
+  // a touch, a click or a key, not at its start: the sound is resumed there too.
   let guarded = false;
   const keepEntry = () => history.pushState({ playtree: "game" }, "");
-  function guardBack() {
+  function onActivation() {
+    const context = window.Module && Module.SDL2 && Module.SDL2.audioContext;
+    if (context && context.state === "suspended") context.resume();
     if (guarded) return;
     keepEntry();
     guarded = true;
   }
-  for (const type of ["pointerdown", "keydown"]) window.addEventListener(type, guardBack, true);
+  for (const type of ["touchend", "pointerup", "click", "keydown"]) window.addEventListener(type, onActivation, true);
   window.addEventListener("popstate", () => {
     keepEntry();
     guarded = false;
-    if (Module._playtree_back) Module._playtree_back();
+    if (noticeUp) giveUpLoad();
+    else if (Module._playtree_back) Module._playtree_back();
   });
+  // Escape while the notice is up is Back for the notice, not for the scene under it.
+  window.addEventListener("keydown", (event) => {
+    if (!noticeUp || event.key !== "Escape") return;
+    event.stopImmediatePropagation();
+    event.preventDefault();
+    giveUpLoad();
+  }, true);
+
+  // What a notch or rounded corners cover, from the CSS safe-area insets, in canvas pixels.
+  function passSafeArea() {
+    if (!window.Module || !Module._playtree_safe_area) return;
+    const ratio = window.devicePixelRatio || 1;
+    const inset = getComputedStyle(safeArea);
+    const px = (side) => (parseFloat(inset[side]) || 0) * ratio;
+    Module._playtree_safe_area(px("paddingLeft"), px("paddingTop"), px("paddingRight"), px("paddingBottom"));
+  }
 
   // The game follows the canvas's size in pixels at the device's pixel ratio.
   function followWindow() {
@@ -188,6 +239,7 @@
       canvas.width = width;
       canvas.height = height;
     }
+    passSafeArea();
   }
   window.addEventListener("resize", followWindow);
   window.addEventListener("orientationchange", followWindow);
