@@ -47,13 +47,14 @@ function startServer(site) {
 }
 
 // Runs `test({ browser, origin, scratch })` against the site served and a fresh Chromium; both end
-// with it.
-export async function withBrowser(site, test) {
+// with it. The autoplay policy is the desktop's unless another is given (phones ask for a user
+// activation: "document-user-activation-required").
+export async function withBrowser(site, test, autoplayPolicy = "user-gesture-required") {
   const { server, origin } = await startServer(site);
   const scratch = mkdtempSync(path.join(tmpdir(), "playtree-chromium-"));
   const args = ["--headless", "--disable-gpu", "--enable-unsafe-swiftshader", "--disable-quic", "--no-first-run",
     "--disable-background-networking", "--disable-component-update", "--disable-sync",
-    "--autoplay-policy=user-gesture-required", `--user-data-dir=${scratch}`];
+    `--autoplay-policy=${autoplayPolicy}`, `--user-data-dir=${scratch}`];
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
   const browser = await puppeteer.launch({ executablePath: "/usr/bin/chromium", headless: true, args });
   try {
