@@ -38,6 +38,16 @@ async function checkFirstTap(browser, origin) {
   await context.close();
 }
 
+// Offline for the page and for its service worker, whose fetches the page's own setting passes by.
+async function goOffline(browser, page) {
+  await page.setOfflineMode(true);
+  for (const target of browser.targets().filter((t) => t.type() === "service_worker")) {
+    const session = await target.createCDPSession();
+    await session.send("Network.enable");
+    await session.send("Network.emulateNetworkConditions", { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+  }
+}
+
 const noticeUp = (page) => page.evaluate(() => document.getElementById("loading").classList.contains("failed"));
 
 async function checkOfflineNotice(browser, origin) {
@@ -47,7 +57,7 @@ async function checkOfflineNotice(browser, origin) {
   page.on("request", (request) => {
     if (/\.pkg/.test(request.url())) tries.push({ url: request.url(), at: Date.now() });
   });
-  await page.setOfflineMode(true);
+  await goOffline(browser, page);
   for (const leave of ["the browser's back", "Escape"]) {
     await settle(page);
     tries.length = 0;
@@ -80,9 +90,10 @@ async function checkOfflineNotice(browser, origin) {
 async function checkSafeArea(browser, origin) {
   const { context, page, opened } = await openMainMenu(browser, origin, "safe area");
   if (opened) {
+    // A spot of the button's red left of its white cross.
     const quit = pointOf(levelMovesProgram, pack, "MainMenu", LANDSCAPE, "ButtonQuit").point;
-    const redNear = async (dx) => (await pixels(page, { at: [quit[0] + dx, quit[1]], half: 12, colour: QUIT_RED })).inBox;
-    check((await redNear(0)) > 200, "without a notch the quit button is in its corner");
+    const redNear = async (dx) => (await pixels(page, { at: [quit[0] - 30 + dx, quit[1]], half: 8, colour: QUIT_RED })).inBox;
+    check((await redNear(0)) > 200, `without a notch the quit button is in its corner (${await redNear(0)})`);
     const session = await page.createCDPSession();
     const inset = 60;  // points: a notch on the left of a phone held in landscape
     await session.send("Emulation.setSafeAreaInsetsOverride", { insets: { left: inset, top: 0, right: 0, bottom: 0 } });
@@ -90,7 +101,8 @@ async function checkSafeArea(browser, origin) {
     await frames(page, 10);
     const seenInset = await page.evaluate(() => getComputedStyle(document.getElementById("safe-area")).paddingLeft);
     check(seenInset === `${inset}px`, `the page reads the notch's inset (${seenInset})`);
-    check((await redNear(0)) < 20 && (await redNear(inset * RATIO)) > 200, "with a notch the quit button moves clear of it");
+    const [left, moved] = [await redNear(0), await redNear(inset * RATIO)];
+    check(left < 20 && moved > 200, `with a notch the quit button moves clear of it (${left}, ${moved})`);
     await session.detach();
   }
   await context.close();

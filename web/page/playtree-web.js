@@ -106,7 +106,7 @@
   // A package that cannot be fetched shows a notice that a tap retries at once; otherwise the
   // fetch is tried again after a pause that doubles with each failure, up to a minute. Back closes
   // the notice and gives the load up, so the scene before stays on screen and playable.
-  const retry = { failures: 0, notBefore: 0 };
+  const retry = { failures: 0, notBefore: 0, round: 0 };  // a round ends when the child goes back
   let noticeUp = false;
 
   function closeNotice() {
@@ -126,8 +126,12 @@
 
   problem.addEventListener("click", () => { retry.notBefore = 0; });
 
+  // The child went back: a later scene asked for is tried at once, its back-off afresh.
   function giveUpLoad() {
     closeNotice();
+    retry.round += 1;
+    retry.failures = 0;
+    retry.notBefore = 0;
     if (Module._playtree_drop_pending_load) Module._playtree_drop_pending_load();
   }
 
@@ -144,14 +148,16 @@
     showProgress();
     loading.classList.add("over");
     loading.classList.remove("hidden");
+    const round = retry.round;
     Promise.all(missing.map(fetchPackage)).then((results) => {
       for (const { pkg, data } of results) writeFiles(pkg, data);
       for (const name of missing) fetching.delete(name);
+      if (round !== retry.round) return;  // given up meanwhile: what arrived is kept, nothing shown
       retry.failures = 0;
       closeNotice();
     }).catch((error) => {
       for (const name of missing) fetching.delete(name);
-      showNotice(error);
+      if (round === retry.round) showNotice(error);
     });
     return false;
   }
