@@ -20,6 +20,7 @@ void Celebration::celebrate() {
   if (auto* wins = e.service<LevelWins>()) wins->levelWon(e.scenePath());
   if (!winSound.empty()) playOneShot(e, winSound, {0, 0, 0}, 1.0f, object());
   if (AnimationController* animator = prize.component()) animator->setBool(kWinParameter, true);
+  for (const Binding& binding : onWin) e.invoke(binding);
   if (!fadeTag.empty()) {
     fading_ = e.findWithTag(fadeTag);
     fadeLeft_ = kFadeSeconds;
@@ -55,6 +56,7 @@ TypeInfo Celebration::describe() {
       .field("winSound", &Celebration::winSound)
       .field("prize", &Celebration::prize, "AnimationController")
       .field("fadeTag", &Celebration::fadeTag)
+      .field("onWin", &Celebration::onWin)
       .field("celebrated", &Celebration::celebrated)
       .operation("celebrate", &Celebration::celebrate)
       .build();

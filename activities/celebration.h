@@ -5,6 +5,11 @@
 // whole, the trace event "win" with the scene and the activity, and the win reported to the
 // game's LevelWins. An activity whose scene names a Celebration calls celebrate() when its task
 // is done; later calls do nothing.
+//
+// onWin is the hook for everything else a win sets going: its bindings are called in order,
+// after the sound and the prize, each once (the bundled pack's burst of confetti, the glow behind
+// the picture, the back control's pulse on a category's last level). Another reward joins by
+// adding its own binding to the list; none is needed for the rest to work.
 #include <string>
 
 #include "engine/components/animation_controller.h"
@@ -21,6 +26,7 @@ class Celebration : public Component {
   AssetPath winSound;
   ComponentRef<AnimationController> prize;  // its "isRunning" is set
   Name fadeTag;                             // empty: nothing fades
+  std::vector<Binding> onWin;
   bool celebrated = false;
 
   void onFrame() override;

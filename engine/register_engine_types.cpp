@@ -2,6 +2,7 @@
 
 #include "engine/components/animation_controller.h"
 #include "engine/components/audio_player.h"
+#include "engine/components/burst.h"
 #include "engine/components/camera.h"
 #include "engine/components/collider2d.h"
 #include "engine/components/control.h"
@@ -23,6 +24,7 @@ void registerEngineTypes(TypeRegistry& registry) {
   registry.add(PointerEvents::describe());
   registry.add(EscapeKey::describe());
   registry.add(RepeatGuard::describe());
+  registry.add(Burst::describe());
 }
 
 }  // namespace playtree

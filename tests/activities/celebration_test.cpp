@@ -3,15 +3,20 @@
 // finished picture, and the win reported to LevelWins. Also the matching board's and the duck's
 // lifted drag, the duck's pick sound and the board's "try again" sound. Fixture boards as in matching_test,
 // colouring_test and duck_test.
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "activities/celebration.h"
+#include "engine/audio/sound_levels.h"
 #include "engine/components/animation_controller.h"
+#include "engine/components/burst.h"
 #include "engine/components/sprite_renderer.h"
 #include "engine/components/text.h"
 #include "engine/runtime/level_wins.h"
@@ -90,6 +95,67 @@ TEST_F(CelebratedBoard, WhatHidesThePictureFadesOutAtTheWin) {
   h.frames(60);
   EXPECT_EQ(h.find("Badge1"), nullptr);  // gone once faded
   EXPECT_NE(h.find("Piece1"), nullptr);  // the picture stays
+}
+
+// The win's show, bound in onWin: a burst of particles from its object, flung out, falling,
+// fading and gone after their time; rays that fly in from below and grow, passing their size a
+// little before they settle. Once: a second celebrate() starts nothing again.
+TEST_F(CelebratedBoard, TheWinSetsItsShowGoingOnce) {
+  Burst& burst = *h.find("Burst")->get<Burst>();
+  Object& rays = *h.find("Rays");
+  const Vec3 origin = h.find("Burst")->worldPosition();
+  EXPECT_EQ(rays.localScale().x, 0.0f);  // hidden until the win
+  EXPECT_EQ(burst.live(), 0u);
+  finish();
+  ASSERT_EQ(burst.live(), 12u);
+  ASSERT_EQ(h.find("Burst")->children().size(), 12u);
+  std::set<std::uint32_t> tints;
+  float farthest = 0, largestRays = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    if (frame == 10) EXPECT_LT(rays.localPosition().y, -0.5f) << "the rays fly in from below";
+    h.frame();
+    largestRays = std::max(largestRays, rays.localScale().x);
+  }
+  for (const ObjectRef& p : h.find("Burst")->children()) {
+    const Vec3 at = p.get()->worldPosition();
+    farthest = std::max(farthest, std::hypot(at.x - origin.x, at.y - origin.y));
+    const Color c = p.get()->get<SpriteRenderer>()->color;
+    tints.insert(std::uint32_t(c.r * 255) << 16 | std::uint32_t(c.g * 255) << 8 | std::uint32_t(c.b * 255));
+    EXPECT_EQ(p.get()->get<SpriteRenderer>()->order, 30);
+  }
+  EXPECT_GT(farthest, 2.0f);
+  EXPECT_GT(tints.size(), 3u);
+  EXPECT_GT(largestRays, 2.05f);  // past its size on the way
+  EXPECT_FLOAT_EQ(rays.localScale().x, 2.0f);
+  EXPECT_FLOAT_EQ(rays.localPosition().y, 0.0f);
+  h.frames(70);  // two seconds from the win: faded and gone
+  EXPECT_EQ(burst.live(), 0u);
+  EXPECT_TRUE(h.find("Burst")->children().empty());
+  h.find("Celebration")->get<activities::Celebration>()->celebrate();
+  h.frame();
+  EXPECT_EQ(burst.live(), 0u);
+}
+
+// With the grown-ups' sounds off the win is silent, and the show goes on.
+TEST(CelebratedQuietly, WithSoundsOffTheWinMakesNoSoundAndStillShows) {
+  struct SoundsOff : SoundLevels {
+    SoundLevel levelFor(const Object&) const override { return {false, 1}; }
+  } off;
+  Harness h{fixture("activities_matching"), Platform::Linux, 1000, 1000};
+  h.engine().provide<SoundLevels>(off);
+  ASSERT_TRUE(h.open("Celebrated"));
+  h.frame();
+  auto drag = [&](Vec2 from, Vec2 to) {
+    h.mouseDown(from.x, from.y);
+    h.mouseMove(to.x, to.y);
+    h.mouseUp(to.x, to.y);
+  };
+  drag({200, 700}, {800, 700});
+  drag({200, 300}, {800, 300});
+  h.frames(3);
+  EXPECT_EQ(wins(h), std::vector<std::string>{"Celebrated puzzle"});
+  EXPECT_EQ(sounds(h), std::vector<std::string>{});
+  EXPECT_EQ(h.find("Burst")->get<Burst>()->live(), 12u);
 }
 
 TEST_F(CelebratedBoard, ADraggedPieceIsLiftedAboveTheOthersAndSettlesBackWhenDropped) {

@@ -118,7 +118,13 @@ const std::vector<TypeCase> kTypes = {
       {"celebration", kNone},
       {"pickAudioClip", kNone}}},
     {"Manager", kManagerFields},
-    {"Celebration", {{"activity", ""}, {"winSound", kNone}, {"prize", kNone}, {"fadeTag", ""}, {"celebrated", false}}},
+    {"Celebration",
+     {{"activity", ""},
+      {"winSound", kNone},
+      {"prize", kNone},
+      {"fadeTag", ""},
+      {"onWin", nlohmann::json::array()},
+      {"celebrated", false}}},
 };
 
 class Registered : public ::testing::TestWithParam<TypeCase> {

@@ -73,7 +73,7 @@ void expectPlayableMatching(const SceneView& scene, const Matching& m) {
   ASSERT_EQ(controllers.size() + variants.size(), 1u);
   const Json& controller = controllers.empty() ? *component(*variants[0], "DragDropMatchingItem1")
                                                : *component(*controllers[0], "DragDropMatchingItem");
-  EXPECT_EQ(controller.value("youWin", ""), "sounds/win.wav");
+  EXPECT_EQ(controller.value("youWin", ""), "sounds/win1.wav");
   EXPECT_NE(component(*scene.byId(controller.value("audioSource", "")), "AudioPlayer"), nullptr);
   const Json* prize = scene.byId(controller.value("youWinAnimator", ""));
   ASSERT_NE(prize, nullptr);

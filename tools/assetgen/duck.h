@@ -1,4 +1,5 @@
-// duck/: the six parts of the duck level, their black silhouettes and how they fit together.
+// duck/: the six parts of the duck level, drawn in SVG and rasterised by librsvg, their soft
+// silhouettes (shadows drawn inside each outline) and how they fit together.
 #pragma once
 
 #include <nlohmann/json.hpp>

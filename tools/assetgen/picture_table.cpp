@@ -181,6 +181,7 @@ constexpr PictureRow kPictures[] = {
     {"gift", "toys", U"\U0001F381"},
     {"party_popper", "toys", U"\U0001F389"},
     {"crown", "toys", U"\U0001F451"},
+    {"trophy", "toys", U"\U0001F3C6"},  // the prize of a category's last level
     {"drum", "music", U"\U0001F941"},
     {"guitar", "music", U"\U0001F3B8"},
     {"trumpet", "music", U"\U0001F3BA"},

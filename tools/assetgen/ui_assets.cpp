@@ -142,6 +142,30 @@ Drawing brushTip() {
   return {{grown(tip, 3), kInk}, {tip, kWhite}};
 }
 
+// A win's confetti and stars (white, tinted by each particle) and the rays that glow behind the
+// finished picture.
+Drawing star() {
+  constexpr double kPi = 3.14159265358979;
+  std::vector<Point> points;
+  for (int i = 0; i < 10; ++i) {
+    const double a = kPi * i / 5, r = i % 2 == 0 ? 112 : 48;
+    points.push_back({128 + r * std::sin(a), 132 - r * std::cos(a)});
+  }
+  return {{RoundedPolygon{points, 10}, kWhite}};
+}
+Drawing confetti() { return {{roundedRect(84, 40, 88, 176, 18), kWhite}}; }
+Drawing rays() {
+  constexpr double kPi = 3.14159265358979;
+  constexpr int kRays = 14;
+  Drawing d;
+  for (int i = 0; i < kRays; ++i) {
+    const double a = 2 * kPi * i / kRays, half = kPi / kRays / 2;
+    auto at = [](double angle) { return Point{128 + 124 * std::sin(angle), 128 - 124 * std::cos(angle)}; };
+    d.push_back({RoundedPolygon{{{128, 128}, at(a - half), at(a + half)}, 1}, kWhite});
+  }
+  return d;
+}
+
 struct UiRow {
   std::string_view name;
   Drawing (*draw)();
@@ -174,6 +198,9 @@ const UiRow kUi[] = {
     {"lock", lock, 256, 256, {256, 128}, 0},
     {"brush", brush, 256, 256, {320}, 0},
     {"brush_tip", brushTip, 256, 256, {320}, 0},
+    {"star", star, 256, 256, {64}, 0},
+    {"confetti", confetti, 256, 256, {64}, 0},
+    {"rays", rays, 256, 256, {512}, 0},
 };
 
 }  // namespace

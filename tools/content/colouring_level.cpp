@@ -4,6 +4,7 @@
 
 #include "tools/content/decorations.h"
 #include "tools/content/puzzle_level.h"
+#include "tools/content/reward.h"
 
 namespace playtree::content {
 
@@ -80,7 +81,13 @@ void addColouring(SceneDoc& scene, const BuildContext& ctx, const EditionRecipe&
                                   {"colour", colour(colours[i], 1)}}));
   }
   scene.add(ctx.templates.make("brush", {{"colour", colour(colours.front(), 1)}}));
-  addCelebration(scene, ctx, "colouring", {edition.along(kPrizeAt.x), kPrizeAt.y}, kPrizeSize);
+  const Point centre{edition.along(kPictureCentre.x), kPictureCentre.y};
+  addCelebration(scene,
+                 ctx,
+                 "colouring",
+                 {edition.along(kPrizeAt.x), kPrizeAt.y},
+                 kPrizeSize,
+                 inflated({centre.x, centre.y, centre.x, centre.y}, kPictureSize / 2));
   scene.add(ctx.templates.make("filling_handler", {}));
 }
 

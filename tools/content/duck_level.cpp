@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "tools/content/puzzle_level.h"
+#include "tools/content/reward.h"
 
 namespace playtree::content {
 
@@ -28,6 +29,8 @@ constexpr StartSpot kStartSpots[] = {
 constexpr int kPartOrderAbove = 10;  // parts are drawn over every silhouette
 constexpr Point kPrizeAt{6.2, 0.3};  // world units: where the head and beak waited, clear of the duck
 constexpr double kPrizeSize = 3;
+// The assembled duck in world units, for the rays and the burst: 72 reference pixels to a unit.
+constexpr Area kDuckInWorld{-3.2, -2.4, 3.2, 2.0};
 
 std::string capitalised(std::string text) {
   text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
@@ -69,7 +72,7 @@ void addDuck(SceneDoc& scene, const BuildContext& ctx, const EditionRecipe& edit
                                            {"drop", "Drop" + capitalised(p.name)}}));
   }
   scene.add(std::move(layer));
-  addCelebration(scene, ctx, "duck", {edition.along(kPrizeAt.x), kPrizeAt.y}, kPrizeSize);
+  addCelebration(scene, ctx, "duck", {edition.along(kPrizeAt.x), kPrizeAt.y}, kPrizeSize, kDuckInWorld);
   scene.add(ctx.templates.make("duck_manager", {}));
 }
 

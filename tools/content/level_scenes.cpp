@@ -51,9 +51,14 @@ SceneDoc levelScene(const BuildContext& ctx, const CatalogueScene& level) {
   const CategoryRecipe& category = ctx.recipes.category(level.category);
   const EditionRecipe& edition = ctx.recipes.edition(level.edition);
   SceneDoc doc{std::string(level.path)};
+  const std::optional<ControlRoute> next = ctx.routes.nextFor(level);
+  // The finale ends the category: no level comes after this one (a level whose next control no
+  // table leads on from keeps its ordinary cheer).
+  const auto levels = ctx.routes.levels(level.edition, level.category);
+  doc.reward = {level.level, !levels.empty() && levels.back()->level == level.level};
   addCameraAndMusic(doc, ctx, category.background);
   addBackControl(doc, ctx, edition, ctx.routes.backFor(level));
-  if (auto next = ctx.routes.nextFor(level)) addCornerControl(doc, ctx, edition, "next", "next", *next, Corner::TopEnd);
+  if (next) addCornerControl(doc, ctx, edition, "next", "next", *next, Corner::TopEnd);
   addLabel(doc, ctx, "LevelNumber", edition.number(level.level), {0, 4.05}, {72, colour(category.accent, 1), ""});
 
   // Menu1 puts its board on the right and Menu3 on the left, so the two kinds of puzzle differ.

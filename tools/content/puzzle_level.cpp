@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "tools/content/decorations.h"
+#include "tools/content/reward.h"
 
 namespace playtree::content {
 
@@ -58,15 +59,6 @@ Json pieceSprite(const std::string& file, const Cell& c) {
 }
 
 }  // namespace
-
-void addCelebration(SceneDoc& scene, const BuildContext& ctx, const std::string& activity, Point at, double size) {
-  const PictureAsset& prize = ctx.assets.picture(ctx.recipes.prize, size, size);
-  scene.add(ctx.templates.make("prize",
-                               {{"position", xyz(at.x, at.y, -2)},
-                                {"scale", uniformScale(size * kPixelsPerUnit / prize.width)},
-                                {"picture", prize.file}}));
-  scene.add(ctx.templates.make("celebration", {{"activity", activity}}));
-}
 
 std::pair<Area, Area> playHalves(BoardSide side, const EditionRecipe& edition) {
   if (edition.rightToLeft) side = side == BoardSide::Right ? BoardSide::Left : BoardSide::Right;
@@ -182,7 +174,7 @@ void addPuzzle(SceneDoc& scene,
   addPlaces(scene, ctx, edition, picture.file, cells, board, scale);
   addPieces(scene, ctx, edition, picture.file, cells, tray, scale, backingColour);
   // Over the tray, empty once every piece is on the board.
-  addCelebration(scene, ctx, "puzzle", tray.centre(), std::min({tray.width(), tray.height(), boardH}) * 0.62);
+  addCelebration(scene, ctx, "puzzle", tray.centre(), std::min({tray.width(), tray.height(), boardH}) * 0.62, board);
   scene.add(ctx.templates.make("matching_controller", {{"controller", "DragDropMatchingItem"}}));
 }
 

@@ -30,12 +30,6 @@ struct PuzzleCell {
 // each row numbered from its left end, or `fromRight` from its right end.
 std::vector<PuzzleCell> cutPuzzle(const AlphaImage& image, int columns, int rows, bool fromRight = false);
 
-// The reward of a finished level, the same in every activity: the prize (popped in and pulsing at
-// `at`, where nothing of the finished picture lies) and the Celebration that plays it, with the
-// win sound, and fades the objects tagged "FadesAtWin". `activity` names the level's kind in the
-// trace: "puzzle", "sticker", "colouring" or "duck".
-void addCelebration(SceneDoc& scene, const BuildContext& ctx, const std::string& activity, Point at, double size);
-
 // Where the playing field lies: below the corner controls, across the whole width.
 inline constexpr Area kPlayArea{-8.6, -4.78, 8.6, 3.3};
 

@@ -18,6 +18,12 @@ void SceneDoc::add(Json object) {
   objects_.push_back(std::move(object));
 }
 
+Json* SceneDoc::find(const std::string& id) {
+  for (Json& object : objects_)
+    if (object.value("id", "") == id) return &object;
+  return nullptr;
+}
+
 double rounded(double v) {
   const double r = std::round(v * 1000) / 1000;
   return r == 0 ? 0 : r;  // no "-0" in the files

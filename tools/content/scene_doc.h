@@ -18,6 +18,16 @@ class SceneDoc {
   // Adds a root object (with its children); a repeated id is a ContentError.
   void add(Json object);
   Json toJson() const { return Json{{"objects", objects_}}; }
+  // The root object with the id; none when no root has it.
+  Json* find(const std::string& id);
+
+  // How a level's win is rewarded: its cheer follows its number, and the last level of a category
+  // ends with the finale.
+  struct Reward {
+    int level = 1;
+    bool finale = false;
+  };
+  Reward reward;
 
  private:
   void claimIds(const Json& object);

@@ -4,6 +4,7 @@
 
 #include "tools/content/decorations.h"
 #include "tools/content/puzzle_level.h"
+#include "tools/content/reward.h"
 
 namespace playtree::content {
 
@@ -70,7 +71,7 @@ void addStickers(SceneDoc& scene, const BuildContext& ctx, const EditionRecipe& 
                                   {"home", "home" + n}}));
   }
   // Over the tray, empty once every sticker is on the board.
-  addCelebration(scene, ctx, "sticker", tray.centre(), std::min(tray.width(), tray.height()) * 0.6);
+  addCelebration(scene, ctx, "sticker", tray.centre(), std::min(tray.width(), tray.height()) * 0.6, board);
   scene.add(ctx.templates.make("matching_controller", {{"controller", recipe.controller}}));
 }
 

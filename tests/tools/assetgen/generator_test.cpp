@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -103,10 +104,21 @@ TEST_F(Generated, CategoriesHoldWhatTheGameNeeds) {
                            "brush",
                            "brush_tip"})
     EXPECT_TRUE(ui.count(name)) << name;
-  EXPECT_EQ(
-      sounds,
-      (std::set<std::string>{
-          "pick", "drop", "miss", "fill", "click", "win", "correct1", "correct2", "correct3", "swatch", "retry"}));
+  EXPECT_EQ(sounds,
+            (std::set<std::string>{"pick",
+                                   "drop",
+                                   "miss",
+                                   "fill",
+                                   "click",
+                                   "win1",
+                                   "win2",
+                                   "win3",
+                                   "finale",
+                                   "correct1",
+                                   "correct2",
+                                   "correct3",
+                                   "swatch",
+                                   "retry"}));
   ASSERT_EQ(manifest_["music"].size(), 1u);
   EXPECT_EQ(manifest_["music"][0]["file"], "music/loop.wav");
 }
@@ -154,22 +166,38 @@ TEST_F(Generated, ColouringLayoutsMatchTheirImages) {
   }
 }
 
-TEST_F(Generated, DuckSilhouettesMatchTheirParts) {
+// Each duck part is drawn with soft edges and shading; its silhouette is a soft shadow of one
+// colour, never solid, lying only where the part is fully opaque (inside the part's soft edge, so
+// a placed part hides it whole: no rim), and covering most of the part.
+TEST_F(Generated, DuckSilhouettesAreSoftShadowsInsideTheirParts) {
   const auto layout = nlohmann::json::parse(readFile(assets() / "duck/layout.json"));
   ASSERT_EQ(layout["parts"].size(), 6u);
   for (const auto& part : layout["parts"]) {
     SCOPED_TRACE(part["name"].get<std::string>());
     const Image colour = test::readPng(assets() / "duck" / part["file"].get<std::string>());
-    const Image black = test::readPng(assets() / "duck" / part["silhouette"].get<std::string>());
+    const Image shadow = test::readPng(assets() / "duck" / part["silhouette"].get<std::string>());
     ASSERT_EQ(colour.width, part["size"][0].get<int>());
-    ASSERT_EQ(black.width, colour.width);
-    ASSERT_EQ(black.height, colour.height);
+    ASSERT_EQ(shadow.width, colour.width);
+    ASSERT_EQ(shadow.height, colour.height);
+    std::size_t opaque = 0, softEdge = 0, shaded = 0;
+    std::set<std::uint32_t> shades;
+    std::optional<Rgba> shadowColour;
     for (std::size_t i = 0; i < colour.pixels.size(); ++i) {
-      ASSERT_EQ(black.pixels[i].a, colour.pixels[i].a);
-      if (black.pixels[i].a > 0) {
-        ASSERT_EQ(black.pixels[i], (Rgba{0, 0, 0, black.pixels[i].a}));
-      }
+      const Rgba c = colour.pixels[i], s = shadow.pixels[i];
+      opaque += c.a == 255 ? 1 : 0;
+      softEdge += c.a > 0 && c.a < 255 ? 1 : 0;
+      if (c.a == 255) shades.insert(std::uint32_t(c.r) << 16 | std::uint32_t(c.g) << 8 | c.b);
+      if (s.a == 0) continue;
+      ++shaded;
+      ASSERT_EQ(c.a, 255) << "the shadow reaches past the part's solid inside at pixel " << i;
+      ASSERT_LE(s.a, 128) << "the shadow is not soft";
+      const Rgba rgb{s.r, s.g, s.b, 0};
+      if (!shadowColour) shadowColour = rgb;
+      ASSERT_EQ(rgb, *shadowColour);
     }
+    EXPECT_GT(softEdge, 0u);
+    EXPECT_GT(shades.size(), 50u) << "a flat part";
+    EXPECT_GT(shaded, opaque / 2);
     // Each part lies within the assembled duck.
     EXPECT_LE(std::abs(part["offset"][0].get<double>()), layout["size"][0].get<double>() / 2);
     EXPECT_LE(std::abs(part["offset"][1].get<double>()), layout["size"][1].get<double>() / 2);

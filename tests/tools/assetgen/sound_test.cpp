@@ -65,8 +65,20 @@ TEST(Synth, NormalisesToThePeakAndWrapsTails) {
 }
 
 TEST(Sounds, EveryActivitySoundIsShortAndAudible) {
-  const std::string expected[] = {
-      "pick", "drop", "miss", "fill", "click", "win", "correct1", "correct2", "correct3", "swatch", "retry"};
+  const std::string expected[] = {"pick",
+                                  "drop",
+                                  "miss",
+                                  "fill",
+                                  "click",
+                                  "win1",
+                                  "win2",
+                                  "win3",
+                                  "finale",
+                                  "correct1",
+                                  "correct2",
+                                  "correct3",
+                                  "swatch",
+                                  "retry"};
   const auto names = soundNames();
   ASSERT_EQ(names.size(), std::size(expected));
   for (std::size_t i = 0; i < names.size(); ++i) {
