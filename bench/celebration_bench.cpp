@@ -49,9 +49,7 @@ void BM_CelebrationFrame(benchmark::State& state) { celebrationFrame(state, "Sce
 void BM_CelebrationFramePrepared(benchmark::State& state) {
   celebrationFrame(state, "Scenes/Levels/Level02", Work::Prepare);
 }
-void BM_CelebrationFrameDrawn(benchmark::State& state) {
-  celebrationFrame(state, "Scenes/Levels/Level02", Work::Draw);
-}
+void BM_CelebrationFrameDrawn(benchmark::State& state) { celebrationFrame(state, "Scenes/Levels/Level02", Work::Draw); }
 void BM_FinaleFrame(benchmark::State& state) { celebrationFrame(state, "Scenes/Levels/Level30", Work::Logic); }
 BENCHMARK(BM_CelebrationFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CelebrationFramePrepared)->Unit(benchmark::kMicrosecond);

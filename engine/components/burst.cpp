@@ -12,7 +12,8 @@ namespace playtree {
 namespace {
 
 constexpr float kTurn = 6.2831853f;
-constexpr float kFadeShare = 0.2f;  // of a particle's life, at its end
+constexpr float kFadeShare = 0.2f;             // of a particle's life, at its end
+constexpr std::int32_t kMostParticles = 1000;  // a bigger count is bad content, not a bigger show
 
 // A bright, light colour of the given hue (0 to 1 round the wheel): the confetti's paper.
 Color brightHue(float hue) {
@@ -29,8 +30,11 @@ float Burst::chance() { return static_cast<float>(world().random().range(0, 1000
 
 void Burst::play() {
   if (sprites.empty() || count <= 0) return;
+  if (count > kMostParticles)
+    world().log().warningOnce("Burst on \"" + object().name + "\": count " + std::to_string(count) + " is more than " +
+                              std::to_string(kMostParticles) + "; " + std::to_string(kMostParticles) + " are played");
   const float firstHue = chance();
-  for (std::int32_t i = 0; i < count; ++i) {
+  for (std::int32_t i = 0; i < std::min(count, kMostParticles); ++i) {
     const ObjectRef ref = world().createObject("Particle", self());
     auto* sprite = world().addComponent<SpriteRenderer>(ref, "SpriteRenderer");
     if (!sprite) return;
@@ -38,8 +42,12 @@ void Burst::play() {
     sprite->sprite = Sprite{picture.path, std::nullopt};
     sprite->order = order;
     const float angle = chance() * kTurn, pace = speed * (0.5f + 0.5f * chance());
-    Particle p{ref, {std::cos(angle) * pace, std::sin(angle) * pace + rise}, 0, size * (0.7f + 0.6f * chance()),
-               chance() * kTurn, Color{1, 1, 1, 1}};
+    Particle p{ref,
+               {std::cos(angle) * pace, std::sin(angle) * pace + rise},
+               0,
+               size * (0.7f + 0.6f * chance()),
+               chance() * kTurn,
+               Color{1, 1, 1, 1}};
     if (hueSpread > 0) p.tint = brightHue(firstHue + hueSpread * chance());
     sprite->color = p.tint;
     particles_.push_back(p);

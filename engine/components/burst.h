@@ -15,15 +15,15 @@ namespace playtree {
 class Burst : public Component {
  public:
   std::vector<AssetPath> sprites;  // the particles' pictures, taken in turn
-  std::int32_t count = 0;
-  float speed = 8;          // units a second at launch, each particle between half and all of it
-  float rise = 0;           // units a second added upwards at launch, so more of it flies up first
-  float gravity = 9;        // units a second squared, downwards
-  float seconds = 2.5f;     // a particle's life
-  float size = 1;           // a particle's scale, each between 0.7 and 1.3 times it
-  float flutter = 2;        // width swings a second; 0: none
-  float hueSpread = 1;      // tints over that share of the colour wheel, from a random hue; 0: white
-  std::int32_t order = 0;   // the particles' sprite order
+  std::int32_t count = 0;          // at most 1,000 are played
+  float speed = 8;                 // units a second at launch, each particle between half and all of it
+  float rise = 0;                  // units a second added upwards at launch, so more of it flies up first
+  float gravity = 9;               // units a second squared, downwards
+  float seconds = 2.5f;            // a particle's life
+  float size = 1;                  // a particle's scale, each between 0.7 and 1.3 times it
+  float flutter = 2;               // width swings a second; 0: none
+  float hueSpread = 1;             // tints over that share of the colour wheel, from a random hue; 0: white
+  std::int32_t order = 0;          // the particles' sprite order
 
   void play();
   void onFrame() override;

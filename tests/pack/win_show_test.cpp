@@ -108,15 +108,16 @@ std::vector<std::string> coveringControls(Engine& engine) {
       const auto* sprite = o.get<SpriteRenderer>();
       if (&o == control || !sprite || !o.activeInHierarchy() || sprite->order < order) return;
       const auto drawn = drawnArea(engine, o);
-      if (area && drawn && drawn->overlaps(*area) && drawn->right > drawn->left) covering.push_back(o.name + " over " + name);
+      if (area && drawn && drawn->overlaps(*area) && drawn->right > drawn->left)
+        covering.push_back(o.name + " over " + name);
     });
   }
   return covering;
 }
 
 struct Motion {
-  double overall = 0;       // pixels changed in any frame since the win, of the screen
-  double leastStep = 1;     // the least changed between frames a quarter second apart
+  double overall = 0;    // pixels changed in any frame since the win, of the screen
+  double leastStep = 1;  // the least changed between frames a quarter second apart
   std::vector<std::string> covering;
 };
 

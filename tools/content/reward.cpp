@@ -33,23 +33,27 @@ void showTheWayBack(SceneDoc& scene, const BuildContext& ctx, Json& onWin) {
 
 }  // namespace
 
-void addCelebration(
-    SceneDoc& scene, const BuildContext& ctx, const std::string& activity, Point prizeAt, double prizeSize,
-    const Area& picture) {
+void addCelebration(SceneDoc& scene,
+                    const BuildContext& ctx,
+                    const std::string& activity,
+                    Point prizeAt,
+                    double prizeSize,
+                    const Area& picture) {
   const bool finale = scene.reward.finale;
   const PictureAsset& prize = ctx.assets.picture(finale ? kFinalePrize : ctx.recipes.prize, prizeSize, prizeSize);
   // From beyond the screen's edge on the prize's side, along the empty tray or strip it lands in.
   const double side = prizeAt.x < 0 ? -1 : 1;
-  scene.add(ctx.templates.make("prize",
-                               {{"position", xyz(prizeAt.x, prizeAt.y, -2)},
-                                {"scale", uniformScale(prizeSize * kPixelsPerUnit / std::max(prize.width, prize.height))},
-                                {"picture", prize.file},
-                                {"flyFrom", xy(side * kFlyFrom, 0)}}));
+  scene.add(
+      ctx.templates.make("prize",
+                         {{"position", xyz(prizeAt.x, prizeAt.y, -2)},
+                          {"scale", uniformScale(prizeSize * kPixelsPerUnit / std::max(prize.width, prize.height))},
+                          {"picture", prize.file},
+                          {"flyFrom", xy(side * kFlyFrom, 0)}}));
   const Point centre = picture.centre();
   const double reach = std::max(picture.width(), picture.height()) * kRaysReach * (finale ? 1.25 : 1);
-  scene.add(ctx.templates.make("win_rays",
-                               {{"position", xyz(centre.x, centre.y, 1)},
-                                {"scale", uniformScale(reach * kPixelsPerUnit / kRaysPixels)}}));
+  scene.add(ctx.templates.make(
+      "win_rays",
+      {{"position", xyz(centre.x, centre.y, 1)}, {"scale", uniformScale(reach * kPixelsPerUnit / kRaysPixels)}}));
   scene.add(ctx.templates.make("win_burst",
                                {{"position", xyz(centre.x, centre.y)},
                                 {"count", finale ? kFinaleBurstCount : kBurstCount},
@@ -58,8 +62,9 @@ void addCelebration(
       "celebration",
       {{"activity", activity},
        {"winSound",
-        ctx.assets.sound(finale ? kFinaleCheer
-                                : kCheers[static_cast<std::size_t>(std::max(scene.reward.level, 1) - 1) % kCheers.size()])}});
+        ctx.assets.sound(
+            finale ? kFinaleCheer
+                   : kCheers[static_cast<std::size_t>(std::max(scene.reward.level, 1) - 1) % kCheers.size()])}});
   Json& onWin = celebration["components"][0]["onWin"];
   if (finale) showTheWayBack(scene, ctx, onWin);
   scene.add(std::move(celebration));

@@ -15,8 +15,11 @@
 
 namespace playtree::content {
 
-void addCelebration(
-    SceneDoc& scene, const BuildContext& ctx, const std::string& activity, Point prizeAt, double prizeSize,
-    const Area& picture);
+void addCelebration(SceneDoc& scene,
+                    const BuildContext& ctx,
+                    const std::string& activity,
+                    Point prizeAt,
+                    double prizeSize,
+                    const Area& picture);
 
 }  // namespace playtree::content
