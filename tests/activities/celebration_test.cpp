@@ -112,7 +112,9 @@ TEST_F(CelebratedBoard, TheWinSetsItsShowGoingOnce) {
   std::set<std::uint32_t> tints;
   float farthest = 0, largestRays = 0;
   for (int frame = 0; frame < 60; ++frame) {
-    if (frame == 10) EXPECT_LT(rays.localPosition().y, -0.5f) << "the rays fly in from below";
+    if (frame == 10) {
+      EXPECT_LT(rays.localPosition().y, -0.5f) << "the rays fly in from below";
+    }
     h.frame();
     largestRays = std::max(largestRays, rays.localScale().x);
   }

@@ -198,7 +198,9 @@ TEST(WinShow, TheLastLevelOfEachCategoryEndsWithTheFinaleAndAWayBack) {
     driver.engine().forEachInSceneOrder([&](Object& o) {
       if (o.name == "Back" && !o.parent()) back = &o;
       EXPECT_NE(o.name, "Next") << "the last level has no next level";
-      if (o.name == "Prize") EXPECT_NE(o.get<SpriteRenderer>()->sprite.path.find("trophy"), std::string::npos);
+      if (o.name == "Prize") {
+        EXPECT_NE(o.get<SpriteRenderer>()->sprite.path.find("trophy"), std::string::npos);
+      }
     });
     ASSERT_NE(back, nullptr);
     // The way back pulses: a halo behind the back control grows and keeps changing size.
