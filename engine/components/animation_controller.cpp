@@ -51,7 +51,10 @@ void AnimationController::onFrame() {
     object().setLocalScale(restScale_);
     clock_ = 0;
   }
-  if (!on && running_) object().setLocalScale(restScale_);
+  if (!on && running_) {
+    object().setLocalScale(restScale_);
+    if (flyFrom.x != 0 || flyFrom.y != 0) object().setLocalPosition(restPosition_);  // a flight cut short lands
+  }
   running_ = on;
   if (!on) return;
   clock_ += world().time().delta();

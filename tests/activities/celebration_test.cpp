@@ -138,6 +138,18 @@ TEST_F(CelebratedBoard, TheWinSetsItsShowGoingOnce) {
   EXPECT_EQ(burst.live(), 0u);
 }
 
+// A flight cut short (its parameter turned off on the way) lands at once, at its full size.
+TEST_F(CelebratedBoard, RaysTurnedOffInFlightLandInTheirPlace) {
+  Object& rays = *h.find("Rays");
+  finish();
+  h.frames(5);
+  ASSERT_LT(rays.localPosition().y, -0.5f);
+  rays.get<AnimationController>()->setBool(Name("isRunning"), false);
+  h.frame();
+  EXPECT_FLOAT_EQ(rays.localPosition().y, 0.0f);
+  EXPECT_FLOAT_EQ(rays.localScale().x, 2.0f);
+}
+
 // With the grown-ups' sounds off the win is silent, and the show goes on.
 TEST(CelebratedQuietly, WithSoundsOffTheWinMakesNoSoundAndStillShows) {
   struct SoundsOff : SoundLevels {
