@@ -4,6 +4,8 @@
 #include <string_view>
 #include <utility>
 
+#include "tools/content/portrait_pass.h"
+
 namespace playtree::content {
 
 namespace {
@@ -13,6 +15,12 @@ struct CornerPlace {
   double xfrac, yfrac;
 };
 constexpr CornerPlace kTopLeft{0.06, 0.9}, kTopRight{0.94, 0.9};
+
+// The fraction of a portrait screen `portraitSpan` units across that lies as many units from the
+// same edge as `frac` of the landscape one: the corners keep their distance from the edges.
+double portraitFraction(double frac, double landscapeSpan, double portraitSpan) {
+  return frac < 0.5 ? frac * landscapeSpan / portraitSpan : 1 - (1 - frac) * landscapeSpan / portraitSpan;
+}
 
 Point worldAt(CornerPlace c) { return {(c.xfrac * 2 - 1) * kHalfWidth, (c.yfrac * 2 - 1) * kHalfHeight}; }
 
@@ -31,6 +39,10 @@ std::string iconFor(const std::string& icon, const EditionRecipe& edition) {
 
 }  // namespace
 
+double underTop(const BuildContext& ctx, double y) {
+  return ctx.portrait ? kPortraitHalfHeight - (kHalfHeight - y) : y;
+}
+
 void addCameraAndMusic(SceneDoc& scene, const BuildContext& ctx, const Json& background) {
   scene.add(ctx.templates.make("camera", {{"background", colour(background, 1)}}));
   scene.add(ctx.templates.make("music", {}));
@@ -47,15 +59,18 @@ void addCornerControl(SceneDoc& scene,
   name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
   const CornerPlace place = (corner == Corner::TopStart) != edition.rightToLeft ? kTopLeft : kTopRight;
   const Point at = worldAt(place);
-  scene.add(ctx.templates.make("corner_control",
-                               {{"id", id},
-                                {"name", name},
-                                {"position", xyz(at.x, at.y)},
-                                {"icon", iconFor(icon, edition)},
-                                {"class", route.className},
-                                {"operation", route.operation},
-                                {"xfrac", place.xfrac},
-                                {"yfrac", place.yfrac}}));
+  scene.add(ctx.templates.make(
+      "corner_control",
+      {{"id", id},
+       {"name", name},
+       {"position", xyz(at.x, at.y)},
+       {"icon", iconFor(icon, edition)},
+       {"class", route.className},
+       {"operation", route.operation},
+       {"xfrac", place.xfrac},
+       {"yfrac", place.yfrac},
+       {"portraitXfrac", rounded(portraitFraction(place.xfrac, 2 * kHalfWidth, 2 * kPortraitHalfWidth))},
+       {"portraitYfrac", rounded(portraitFraction(place.yfrac, 2 * kHalfHeight, 2 * kHalfWidth))}}));
 }
 
 void addBackControl(SceneDoc& scene, const BuildContext& ctx, const EditionRecipe& edition, const ControlRoute& route) {

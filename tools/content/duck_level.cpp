@@ -10,23 +10,28 @@ namespace playtree::content {
 namespace {
 
 constexpr Point kDuckCentre{640, 345};  // the assembled duck, on the reference screen
+// In portrait the layer is laid out on 720 x 1200 reference pixels (a 768x1024 tablet shows it at
+// 0.85 of its landscape size), the duck above and its parts waiting below it.
+constexpr Point kPortraitDuckCentre{370, 830};
+constexpr double kPortraitReference[] = {720, 1200};
 
 // Where each part waits, clear of the duck, the corner controls and each other; one row per part.
 struct StartSpot {
   std::string_view part;
-  Point at;
+  Point at, portrait;
 };
 constexpr StartSpot kStartSpots[] = {
-    {"glava", {1082, 515}},
-    {"chovka", {1090, 330}},
-    {"tqlo", {212, 298}},
-    {"opaska", {232, 580}},
-    {"krak", {1010, 160}},
-    {"krak2", {1150, 160}},
+    {"glava", {1082, 515}, {545, 520}},
+    {"chovka", {1090, 330}, {625, 335}},
+    {"tqlo", {212, 298}, {195, 445}},
+    {"opaska", {232, 580}, {465, 320}},
+    {"krak", {1010, 160}, {170, 165}},
+    {"krak2", {1150, 160}, {320, 165}},
 };
 
 constexpr int kPartOrderAbove = 10;  // parts are drawn over every silhouette
 constexpr Point kPrizeAt{6.2, 0.3};  // world units: where the head and beak waited, clear of the duck
+constexpr Point kPortraitPrizeAt{0, -4.2};
 constexpr double kPrizeSize = 3;
 
 std::string capitalised(std::string text) {
@@ -34,9 +39,9 @@ std::string capitalised(std::string text) {
   return text;
 }
 
-Point startOf(const std::string& part) {
+Point startOf(const std::string& part, bool portrait) {
   for (const StartSpot& s : kStartSpots)
-    if (s.part == part) return s.at;
+    if (s.part == part) return portrait ? s.portrait : s.at;
   throw ContentError("the duck part \"" + part + "\" has no start position");
 }
 
@@ -44,6 +49,8 @@ Point startOf(const std::string& part) {
 
 void addDuck(SceneDoc& scene, const BuildContext& ctx, const EditionRecipe& edition) {
   Json layer = ctx.templates.make("duck_layer", {});
+  const Point centre = ctx.portrait ? kPortraitDuckCentre : kDuckCentre;
+  if (ctx.portrait) layer["referenceSize"] = Json::array({kPortraitReference[0], kPortraitReference[1]});
   // The pictures have more pixels than the layer's reference pixels they cover.
   const Json scale = uniformScale(1 / ctx.assets.duckResolution());
   Json& children = layer["children"];
@@ -51,12 +58,13 @@ void addDuck(SceneDoc& scene, const BuildContext& ctx, const EditionRecipe& edit
     children.push_back(ctx.templates.make("duck_silhouette",
                                           {{"id", p.name + "black"},
                                            {"name", capitalised(p.name) + "Black"},
-                                           {"position", xyz(kDuckCentre.x + p.offsetX, kDuckCentre.y + p.offsetY)},
+                                           {"position", xyz(centre.x + p.offsetX, centre.y + p.offsetY)},
                                            {"scale", scale},
                                            {"sprite", p.silhouette},
                                            {"order", p.order}}));
   for (const DuckPartAsset& p : ctx.assets.duckParts()) {
-    const Point at{edition.along(startOf(p.name).x, kDuckCentre.x), startOf(p.name).y};
+    const Point start = startOf(p.name, ctx.portrait);
+    const Point at{edition.along(start.x, ctx.portrait ? kPortraitReference[0] / 2 : kDuckCentre.x), start.y};
     children.push_back(ctx.templates.make("duck_part",
                                           {{"id", p.name},
                                            {"name", capitalised(p.name)},
@@ -69,7 +77,8 @@ void addDuck(SceneDoc& scene, const BuildContext& ctx, const EditionRecipe& edit
                                            {"drop", "Drop" + capitalised(p.name)}}));
   }
   scene.add(std::move(layer));
-  addCelebration(scene, ctx, "duck", {edition.along(kPrizeAt.x), kPrizeAt.y}, kPrizeSize);
+  const Point prize = ctx.portrait ? kPortraitPrizeAt : kPrizeAt;
+  addCelebration(scene, ctx, "duck", {edition.along(prize.x), prize.y}, kPrizeSize);
   scene.add(ctx.templates.make("duck_manager", {}));
 }
 

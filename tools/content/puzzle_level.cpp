@@ -76,6 +76,21 @@ std::pair<Area, Area> playHalves(BoardSide side, const EditionRecipe& edition) {
   return side == BoardSide::Right ? std::pair{right, left} : std::pair{left, right};
 }
 
+std::pair<Area, Area> playHalves(const BuildContext& ctx,
+                                 BoardSide side,
+                                 const EditionRecipe& edition,
+                                 double boardHeight) {
+  if (!ctx.portrait) return playHalves(side, edition);
+  const Area& field = kPortraitPlayArea;
+  const double split = field.top - (boardHeight > 0 ? boardHeight : field.height() / 2 - kSideGap);
+  return {{field.left, split, field.right, field.top}, {field.left, field.bottom, field.right, split - kSideGap}};
+}
+
+void mirrorInTray(std::vector<Point>& at, const BuildContext& ctx, const EditionRecipe& edition, const Area& tray) {
+  if (!ctx.portrait || !edition.rightToLeft) return;
+  for (Point& p : at) p.x = 2 * tray.centre().x - p.x;
+}
+
 namespace {
 
 // The numbered places, laid out as the whole picture over `board` at `scale`.
@@ -121,7 +136,8 @@ void addPieces(SceneDoc& scene,
   }
   Shuffler shuffler(scene.path());
   const SlotGrid grid = slotGrid(static_cast<int>(cells.size()), pieceW, pieceH, tray, kTrayFill);
-  const std::vector<Point> homes = scattered(grid, pieceW, pieceH, shuffler, kTrayJitter);
+  std::vector<Point> homes = scattered(grid, pieceW, pieceH, shuffler, kTrayJitter);
+  mirrorInTray(homes, ctx, edition, tray);
   const PictureAsset& backing = ctx.assets.uiShape("tile");
   // The backing's corners are drawn at this share of their pixels on a 1920x1080 screen, on the board.
   constexpr double kBackingCorner = 0.75;
@@ -174,7 +190,7 @@ void addPuzzle(SceneDoc& scene,
 
   const double scale = kBoardSize * kPixelsPerUnit / std::max(picture.width, picture.height);
   const double boardW = picture.width * scale / kPixelsPerUnit, boardH = picture.height * scale / kPixelsPerUnit;
-  const auto [boardHalf, tray] = playHalves(side, edition);
+  const auto [boardHalf, tray] = playHalves(ctx, side, edition, boardH + 2 * kBoardMargin);
   const Point centre = boardHalf.centre();
   const Area board{centre.x - boardW / 2, centre.y - boardH / 2, centre.x + boardW / 2, centre.y + boardH / 2};
   addBackdrop(scene, ctx, "Board", "rounded_square", inflated(board, kBoardMargin), Json::array({1, 1, 1, 0.55}));

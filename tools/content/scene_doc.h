@@ -18,6 +18,8 @@ class SceneDoc {
   // Adds a root object (with its children); a repeated id is a ContentError.
   void add(Json object);
   Json toJson() const { return Json{{"objects", objects_}}; }
+  Json& objects() { return objects_; }
+  const Json& objects() const { return objects_; }
 
  private:
   void claimIds(const Json& object);

@@ -23,7 +23,7 @@ constexpr double kShadowZForKeptCollider = -1;
 }  // namespace
 
 void addStickers(SceneDoc& scene, const BuildContext& ctx, const EditionRecipe& edition, const StickerRecipe& recipe) {
-  const auto [board, tray] = playHalves(BoardSide::Right, edition);
+  const auto [board, tray] = playHalves(ctx, BoardSide::Right, edition);
   addBackdrop(scene, ctx, "Board", "panel", board, Json::array({1, 1, 1, 0.5}));
   addBackdrop(scene, ctx, "Tray", "rounded_square", tray, Json::array({1, 1, 1, 0.22}));
   const int count = static_cast<int>(recipe.stickers.size());
@@ -42,7 +42,8 @@ void addStickers(SceneDoc& scene, const BuildContext& ctx, const EditionRecipe& 
   Shuffler shuffler(scene.path());
   const std::vector<Point> shadowAt =
       scattered(shadows, size / shadows.fit, size / shadows.fit, shuffler, kShadowJitter);
-  const std::vector<Point> homeAt = scattered(trayGrid, size, size, shuffler, kTrayJitter);
+  std::vector<Point> homeAt = scattered(trayGrid, size, size, shuffler, kTrayJitter);
+  mirrorInTray(homeAt, ctx, edition, tray);
   for (int i = 0; i < count; ++i) {
     // The picture's size that is sharp at the size it is drawn on its shadow.
     const PictureAsset& p = ctx.assets.picture(recipe.stickers[static_cast<std::size_t>(i)], size, size);
