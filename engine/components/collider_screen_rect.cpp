@@ -35,7 +35,9 @@ std::optional<ScreenRect> colliderScreenRect(
     const Vec2 half = collider->shape == Collider2D::Shape::Circle
                           ? Vec2{radius, radius}
                           : Vec2{collider->size.x * std::abs(s.x) / 2, collider->size.y * std::abs(s.y) / 2};
-    grow(out, toScreen({centre.x - half.x, centre.y - half.y, p.z}), toScreen({centre.x + half.x, centre.y + half.y, p.z}));
+    grow(out,
+         toScreen({centre.x - half.x, centre.y - half.y, p.z}),
+         toScreen({centre.x + half.x, centre.y + half.y, p.z}));
   }
   return out;
 }

@@ -11,8 +11,8 @@ namespace {
 
 constexpr Point kDuckCentre{640, 345};  // the assembled duck, on the reference screen
 // In portrait the layer is laid out on 720 x 1200 reference pixels (a 768x1024 tablet shows it at
-// 0.85 of its landscape size), the duck above and its parts waiting below it.
-constexpr Point kPortraitDuckCentre{370, 830};
+// 0.85 of its landscape size), the duck in the middle and its parts waiting above and below it.
+constexpr Point kPortraitDuckCentre{370, 700};
 constexpr double kPortraitReference[] = {720, 1200};
 
 // Where each part waits, clear of the duck, the corner controls and each other; one row per part.
@@ -21,12 +21,12 @@ struct StartSpot {
   Point at, portrait;
 };
 constexpr StartSpot kStartSpots[] = {
-    {"glava", {1082, 515}, {545, 520}},
-    {"chovka", {1090, 330}, {625, 335}},
-    {"tqlo", {212, 298}, {195, 445}},
-    {"opaska", {232, 580}, {465, 320}},
-    {"krak", {1010, 160}, {170, 165}},
-    {"krak2", {1150, 160}, {320, 165}},
+    {"glava", {1082, 515}, {250, 1000}},
+    {"chovka", {1090, 330}, {480, 1000}},
+    {"tqlo", {212, 298}, {200, 300}},
+    {"opaska", {232, 580}, {450, 380}},
+    {"krak", {1010, 160}, {420, 150}},
+    {"krak2", {1150, 160}, {560, 150}},
 };
 
 constexpr int kPartOrderAbove = 10;  // parts are drawn over every silhouette

@@ -16,10 +16,11 @@ constexpr double kNumberShare = 0.42;  // a place's number, of the place's small
 constexpr double kNumberMax = 0.9;
 constexpr double kBadgeShare = 0.3;  // a piece's badge, of the piece's smaller side
 constexpr double kBadgeMax = 0.62;
-constexpr double kBadgeNumber = 0.6;  // the number's height, of the badge's
-constexpr double kTrayFill = 0.8;     // of a tray slot, leaving a gap between pieces
-constexpr double kTrayJitter = 0.4;   // of the room a piece has in its slot
-constexpr double kBackingGrow = 1.1;  // the card behind a piece reaches past its edges, rim and all
+constexpr double kBadgeNumber = 0.6;        // the number's height, of the badge's
+constexpr double kTrayFill = 0.8;           // of a tray slot, leaving a gap between pieces
+constexpr double kPortraitTrayFill = 0.95;  // the portrait tray is lower: its pieces lie closer
+constexpr double kTrayJitter = 0.4;         // of the room a piece has in its slot
+constexpr double kBackingGrow = 1.1;        // the card behind a piece reaches past its edges, rim and all
 
 constexpr std::uint8_t kVisible = 32;  // alpha of a pixel that shows
 
@@ -135,7 +136,8 @@ void addPieces(SceneDoc& scene,
     pieceH = std::max(pieceH, c.h * scale / kPixelsPerUnit);
   }
   Shuffler shuffler(scene.path());
-  const SlotGrid grid = slotGrid(static_cast<int>(cells.size()), pieceW, pieceH, tray, kTrayFill);
+  const SlotGrid grid =
+      slotGrid(static_cast<int>(cells.size()), pieceW, pieceH, tray, ctx.portrait ? kPortraitTrayFill : kTrayFill);
   std::vector<Point> homes = scattered(grid, pieceW, pieceH, shuffler, kTrayJitter);
   mirrorInTray(homes, ctx, edition, tray);
   const PictureAsset& backing = ctx.assets.uiShape("tile");

@@ -9,10 +9,11 @@ namespace playtree::content {
 
 namespace {
 
-constexpr double kStickerMax = 2.4;      // world size of a sticker on its shadow, at most
-constexpr double kShadowFill = 0.8;      // of a shadow slot
-constexpr double kColliderShare = 0.86;  // of the picture, leaving its transparent rim out
-constexpr double kShadowJitter = 0.5;    // of the room a shadow has in its slot
+constexpr double kStickerMax = 2.4;          // world size of a sticker on its shadow, at most
+constexpr double kShadowFill = 0.8;          // of a shadow slot
+constexpr double kPortraitShadowFill = 0.9;  // the portrait board is wider than high: its slots are narrower
+constexpr double kColliderShare = 0.86;      // of the picture, leaving its transparent rim out
+constexpr double kShadowJitter = 0.5;        // of the room a shadow has in its slot
 constexpr double kTrayJitter = 0.6;
 
 // With DragDropMatchingItem1 the dragged sticker keeps its collider under the pointer, and the
@@ -35,7 +36,8 @@ void addStickers(SceneDoc& scene, const BuildContext& ctx, const EditionRecipe& 
     const PictureAsset& p = ctx.assets.picture(name);
     pictureSize = std::max(pictureSize, std::max(p.width, p.height) / kPixelsPerUnit);
   }
-  const SlotGrid shadows = slotGrid(count, pictureSize, pictureSize, board, kShadowFill);
+  const SlotGrid shadows =
+      slotGrid(count, pictureSize, pictureSize, board, ctx.portrait ? kPortraitShadowFill : kShadowFill);
   const double size = std::min(kStickerMax, pictureSize * shadows.fit);
   const SlotGrid trayGrid = slotGrid(count, size, size, tray);
 
