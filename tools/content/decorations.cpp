@@ -16,12 +16,6 @@ struct CornerPlace {
 };
 constexpr CornerPlace kTopLeft{0.06, 0.9}, kTopRight{0.94, 0.9};
 
-// The fraction of a portrait screen `portraitSpan` units across that lies as many units from the
-// same edge as `frac` of the landscape one: the corners keep their distance from the edges.
-double portraitFraction(double frac, double landscapeSpan, double portraitSpan) {
-  return frac < 0.5 ? frac * landscapeSpan / portraitSpan : 1 - (1 - frac) * landscapeSpan / portraitSpan;
-}
-
 Point worldAt(CornerPlace c) { return {(c.xfrac * 2 - 1) * kHalfWidth, (c.yfrac * 2 - 1) * kHalfHeight}; }
 
 // Arrows drawn pointing left or right, and the one that points the other way.
@@ -38,6 +32,17 @@ std::string iconFor(const std::string& icon, const EditionRecipe& edition) {
 }
 
 }  // namespace
+
+// The fraction of the portrait screen that lies as many units from the same edge as `frac` of the
+// landscape one (the middle stays the middle).
+double portraitFraction(double frac, double landscapeSpan, double portraitSpan) {
+  if (frac == 0.5) return frac;
+  return rounded(frac < 0.5 ? frac * landscapeSpan / portraitSpan : 1 - (1 - frac) * landscapeSpan / portraitSpan);
+}
+
+double portraitXFraction(double xfrac) { return portraitFraction(xfrac, 2 * kHalfWidth, 2 * kPortraitHalfWidth); }
+// Across a 720x1280 phone's height, 16:9 as the landscape design's width.
+double portraitYFraction(double yfrac) { return portraitFraction(yfrac, 2 * kHalfHeight, 2 * kHalfWidth); }
 
 double underTop(const BuildContext& ctx, double y) {
   return ctx.portrait ? kPortraitHalfHeight - (kHalfHeight - y) : y;
