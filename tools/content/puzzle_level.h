@@ -38,7 +38,7 @@ void addCelebration(SceneDoc& scene, const BuildContext& ctx, const std::string&
 
 // Where the playing field lies: below the corner controls, across the whole width.
 inline constexpr Area kPlayArea{-8.6, -4.78, 8.6, 3.3};
-inline constexpr Area kPortraitPlayArea{-4.8, -8.1, 4.8, 6.5};
+inline constexpr Area kPortraitPlayArea{-4.8, -7.95, 4.8, 6.5};
 
 // The play area's two halves: the board's (on `side`, as a left-to-right edition sees it; an
 // edition that reads from the right has it on the other side) and the tray's. In portrait the
