@@ -4,6 +4,7 @@
 #include <string>
 
 #include "activities/activity_support.h"
+#include "engine/components/portrait_layout.h"
 #include "engine/core/random.h"
 #include "engine/objects/screen_fit.h"
 #include "engine/runtime/world.h"
@@ -162,6 +163,7 @@ void Manager::drop(Part which) {
   if (!part || !silhouette) return;
   if (distance(part->worldPosition(), silhouette->worldPosition()) < kSnapDistance) {
     part->setWorldPosition(silhouette->worldPosition());
+    if (auto* layout = part->get<PortraitLayout>()) layout->adopt(silhouette->self());
     // No clip to choose from is a silent success, not a draw from an empty range.
     if (!correct.empty()) {
       int pick = world().random().range(0, static_cast<int>(correct.size()));
@@ -170,8 +172,10 @@ void Manager::drop(Part which) {
     this->*row.placed = true;
     if (Celebration* shared = celebration.component(); shared && allPlaced()) shared->celebrate();
   } else {
+    // Where the layout puts it on the screen's shape now, which a turn may have changed.
     Vec2 start = this->*row.start;
-    part->setWorldPosition({start.x, start.y, 0});
+    if (auto* layout = part->get<PortraitLayout>()) part->setLocalPosition(layout->laidPosition());
+    else part->setWorldPosition({start.x, start.y, 0});
     playClip(source, incorrect);
   }
 }

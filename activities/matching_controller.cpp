@@ -4,6 +4,7 @@
 #include "activities/follow_target.h"
 #include "activities/matching_item.h"
 #include "engine/components/collider2d.h"
+#include "engine/components/portrait_layout.h"
 #include "engine/runtime/world.h"
 
 namespace playtree::activities {
@@ -120,6 +121,8 @@ void MatchingController::dropTest(Object& hit) {
   pieceRecord->connected = true;
   piece->setWorldPosition(hit.worldPosition());
   piece->setLocalScale(hit.localScale());
+  // From now on the piece stands where its place stands, on either shape of screen.
+  if (auto* layout = piece->get<PortraitLayout>()) layout->adopt(hit.self());
   hit.setActive(false);
   playClip(audioSource, pieceRecord->dropAudioClip);
 }

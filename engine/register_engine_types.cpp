@@ -7,6 +7,7 @@
 #include "engine/components/collider2d.h"
 #include "engine/components/control.h"
 #include "engine/components/escape_key.h"
+#include "engine/components/portrait_layout.h"
 #include "engine/components/repeat_guard.h"
 #include "engine/components/sprite_renderer.h"
 #include "engine/components/text.h"
@@ -25,6 +26,7 @@ void registerEngineTypes(TypeRegistry& registry) {
   registry.add(EscapeKey::describe());
   registry.add(RepeatGuard::describe());
   registry.add(Burst::describe());
+  registry.add(PortraitLayout::describe());
 }
 
 }  // namespace playtree

@@ -1,5 +1,6 @@
 #include "input/responsive.h"
 
+#include "engine/components/portrait_layout.h"
 #include "engine/runtime/world.h"
 
 namespace playtree::input {
@@ -41,9 +42,11 @@ void Responsive::PercentagePositioning() {
   if (!cam.component()) return;
   float w = static_cast<float>(world().screenWidth()), h = static_cast<float>(world().screenHeight());
   World::SafeArea safe = keepToSafeArea ? world().safeArea() : World::SafeArea{};
+  const bool portrait = portraitScreen(world().screenWidth(), world().screenHeight());
+  const float x = portrait && portraitXposfrac >= 0 ? portraitXposfrac : xposfrac;
+  const float y = portrait && portraitYposfrac >= 0 ? portraitYposfrac : yposfrac;
   // Screen positions count from the lower left.
-  Vec3 p = convert(safe.left + xposfrac * (w - safe.left - safe.right),
-                   safe.bottom + yposfrac * (h - safe.top - safe.bottom));
+  Vec3 p = convert(safe.left + x * (w - safe.left - safe.right), safe.bottom + y * (h - safe.top - safe.bottom));
   object().setWorldPosition({p.x, p.y, object().worldPosition().z});
 }
 
@@ -67,6 +70,8 @@ TypeInfo Responsive::describe() {
       .field("responsiveMode", &Responsive::responsiveMode, {"AWAKE", "UPDATE"})
       .field("xposfrac", &Responsive::xposfrac)
       .field("yposfrac", &Responsive::yposfrac)
+      .field("portraitXposfrac", &Responsive::portraitXposfrac)
+      .field("portraitYposfrac", &Responsive::portraitYposfrac)
       .field("xscalefrac", &Responsive::xscalefrac)
       .field("yscalefrac", &Responsive::yscalefrac)
       .field("aspectfrac", &Responsive::aspectfrac)

@@ -1,7 +1,7 @@
 #pragma once
 // Screen-relative layout: places its object at a fraction of the screen and scales it from the
 // screen's corner or from the camera's aspect ratio, once at creation (AWAKE) or every frame
-// (UPDATE).
+// (UPDATE). The portrait fractions, when set (0 or more), place it on a screen taller than wide.
 #include <cstdint>
 
 #include "engine/components/camera.h"
@@ -19,6 +19,8 @@ class Responsive : public Component {
   ResponsiveMode responsiveMode = ResponsiveMode::AWAKE;
   float xposfrac = 0.5f;
   float yposfrac = 0.5f;
+  float portraitXposfrac = -1;  // below 0: xposfrac on every shape
+  float portraitYposfrac = -1;
   float xscalefrac = 0.1f;
   float yscalefrac = 0.1f;
   float aspectfrac = 1.0f;

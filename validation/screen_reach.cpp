@@ -11,7 +11,8 @@
 namespace playtree::tools {
 namespace {
 
-constexpr std::array<ScreenShape, 5> kShapes{{{1024, 768}, {1280, 800}, {720, 1280}, {2400, 1080}, {1280, 720}}};
+constexpr std::array<ScreenShape, 6> kShapes{
+    {{1024, 768}, {1280, 800}, {720, 1280}, {768, 1024}, {2400, 1080}, {1280, 720}}};
 
 constexpr float kSlack = 0.5f;  // pixels of rounding a rectangle may stray by
 
@@ -40,38 +41,11 @@ const char* purposeOf(const Object& o) {
   return nullptr;
 }
 
-void grow(ScreenRect& r, bool& any, Vec2 a, Vec2 b) {
-  const ScreenRect add{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
-  r = any ? ScreenRect{std::min(r.left, add.left),
-                       std::min(r.bottom, add.bottom),
-                       std::max(r.right, add.right),
-                       std::max(r.top, add.top)}
-          : add;
-  any = true;
-}
-
 // The object's enabled colliders as one rectangle on the screen; false when it has none.
 bool boundsOf(Engine& engine, const Object& o, ScreenRect& out) {
-  const Camera* cam = engine.mainCamera();
-  const bool screen = o.inScreenSpace();
-  if (!screen && !cam) return false;
-  auto toScreen = [&](Vec3 p) { return *screenPositionOf(cam, o, p, engine.screenWidth(), engine.screenHeight()); };
-  const Vec3 p = o.worldPosition(), s = o.worldScale();
-  bool any = false;
-  for (const auto& c : o.components()) {
-    const auto* collider = dynamic_cast<const Collider2D*>(c.get());
-    if (!collider || !collider->enabled) continue;
-    const Vec3 centre{p.x + collider->offset.x * s.x, p.y + collider->offset.y * s.y, p.z};
-    Vec2 half = collider->shape == Collider2D::Shape::Circle
-                    ? Vec2{collider->radius * std::max(std::abs(s.x), std::abs(s.y)),
-                           collider->radius * std::max(std::abs(s.x), std::abs(s.y))}
-                    : Vec2{collider->size.x * std::abs(s.x) / 2, collider->size.y * std::abs(s.y) / 2};
-    grow(out,
-         any,
-         toScreen({centre.x - half.x, centre.y - half.y, p.z}),
-         toScreen({centre.x + half.x, centre.y + half.y, p.z}));
-  }
-  return any;
+  const auto rect = colliderScreenRect(engine.mainCamera(), o, engine.screenWidth(), engine.screenHeight(), true);
+  if (rect) out = *rect;
+  return rect.has_value();
 }
 
 std::string pixels(float amount) { return std::to_string(std::lround(amount)) + " pixels"; }

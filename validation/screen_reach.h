@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/components/collider_screen_rect.h"
 #include "engine/runtime/engine.h"
 
 namespace playtree::tools {
@@ -16,10 +17,6 @@ struct ScreenShape {
 // 4:3 and 16:10 tablets, a portrait window, a 20:9 phone and the 16:9 reference.
 std::span<const ScreenShape> checkedScreenShapes();
 std::string describe(ScreenShape shape);  // "1024x768"
-
-struct ScreenRect {
-  float left = 0, bottom = 0, right = 0, top = 0;
-};
 
 struct Tappable {
   const Object* object;

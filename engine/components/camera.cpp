@@ -1,5 +1,6 @@
 #include "engine/components/camera.h"
 
+#include "engine/components/portrait_layout.h"
 #include "engine/objects/object.h"
 #include "engine/objects/screen_fit.h"
 #include "engine/runtime/world.h"
@@ -12,6 +13,8 @@ float Camera::aspect() const {
 
 float Camera::halfHeight() const {
   const float a = aspect();
+  if (portraitSize > 0 && portraitScreen(world().screenWidth(), world().screenHeight()))
+    return portraitAspect > 0 && a < portraitAspect ? portraitSize * portraitAspect / a : portraitSize;
   return designAspect > 0 && a < designAspect ? size * designAspect / a : size;
 }
 
@@ -47,6 +50,8 @@ TypeInfo Camera::describe() {
       .field("size", &Camera::size)
       .field("background", &Camera::background)
       .field("designAspect", &Camera::designAspect)
+      .field("portraitSize", &Camera::portraitSize)
+      .field("portraitAspect", &Camera::portraitAspect)
       .build();
 }
 

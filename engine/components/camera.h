@@ -1,6 +1,9 @@
 #pragma once
 // An orthographic camera: size is the half-height of the view in world units. With a design
 // aspect set, a screen narrower than it shows the whole design width instead, taller than `size`.
+// With a portrait size set, a screen taller than wide shows that half-height instead, framing a
+// portrait design of `portraitAspect` the same way (scenes lay themselves out for it with
+// PortraitLayout).
 #include <optional>
 
 #include "engine/core/math.h"
@@ -13,7 +16,9 @@ class Camera : public Component {
  public:
   float size = 5;
   Color background{0.19f, 0.30f, 0.47f, 1};
-  float designAspect = 0;  // width over height the scene is laid out for; 0 keeps `size` on every shape
+  float designAspect = 0;    // width over height the scene is laid out for; 0 keeps `size` on every shape
+  float portraitSize = 0;    // half-height shown on a screen taller than wide; 0: as on any other
+  float portraitAspect = 0;  // width over height of the portrait design; 0 keeps `portraitSize`
 
   float aspect() const;      // screen width over height
   float halfHeight() const;  // of the view, in world units

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/components/camera.h"
+#include "engine/components/portrait_layout.h"
 #include "engine/components/repeat_guard.h"
 #include "engine/objects/screen_fit.h"
 #include "engine/scene/scene_loader.h"
@@ -404,6 +405,10 @@ void Engine::setScreenSize(int width, int height) {
   screenWidth_ = std::max(1, width);
   screenHeight_ = std::max(1, height);
   physics_.screenResized();
+  // A turn re-lays the scene before its next frame, so nothing glides from where it stood.
+  forEachInSceneOrder([](Object& o) {
+    if (auto* layout = o.get<PortraitLayout>()) layout->followShape();
+  });
 }
 
 void Engine::setSafeArea(SafeArea area) {

@@ -1,5 +1,6 @@
 #include "engine/scene/scene_dump.h"
 
+#include "engine/components/collider_screen_rect.h"
 #include "engine/reflect/field_codec.h"
 #include "engine/runtime/engine.h"
 
@@ -7,7 +8,7 @@ namespace playtree {
 
 // Ordered, so a dump reads like a scene file: keys as scene files write them, fields in the order
 // their component declares them.
-nlohmann::ordered_json dumpObject(const Object& o) {
+nlohmann::ordered_json dumpObject(const Object& o, const Engine& engine) {
   using json = nlohmann::ordered_json;
   json out = json::object();
   if (!o.fileId.empty()) out["id"] = o.fileId;
@@ -28,9 +29,15 @@ nlohmann::ordered_json dumpObject(const Object& o) {
     components.push_back(std::move(entry));
   }
   out["components"] = std::move(components);
+  // The box round its colliders as drawn, so tests and tools read the layout the player shows.
+  if (auto r = colliderScreenRect(engine.mainCamera(), o, engine.screenWidth(), engine.screenHeight(), false))
+    out["screenRect"] = json::array({json(jsonNumber(r->left)),
+                                     json(jsonNumber(r->bottom)),
+                                     json(jsonNumber(r->right - r->left)),
+                                     json(jsonNumber(r->top - r->bottom))});
   json children = json::array();
   for (const ObjectRef& child : o.children())
-    if (const Object* c = child.get()) children.push_back(dumpObject(*c));
+    if (const Object* c = child.get()) children.push_back(dumpObject(*c, engine));
   out["children"] = std::move(children);
   return out;
 }
@@ -38,7 +45,7 @@ nlohmann::ordered_json dumpObject(const Object& o) {
 nlohmann::ordered_json dumpScene(const Engine& engine) {
   nlohmann::ordered_json objects = nlohmann::ordered_json::array();
   for (const ObjectRef& root : engine.roots())
-    if (const Object* o = root.get()) objects.push_back(dumpObject(*o));
+    if (const Object* o = root.get()) objects.push_back(dumpObject(*o, engine));
   return {{"scene", engine.scenePath()}, {"objects", std::move(objects)}};
 }
 

@@ -213,6 +213,8 @@ class SceneObjectReader {
       o.referenceSize = {v.x, v.y};
       return std::nullopt;
     }
+    // What a dump adds from the drawn layout, so a dump reads back as a scene; it sets nothing.
+    if (key == "screenRect") return std::nullopt;
     return fieldProblem(std::string(key), "unknown field");
   }
 

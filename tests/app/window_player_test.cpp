@@ -161,6 +161,47 @@ TEST_F(WindowPlayerTest, TheScreenFollowsAResizedWindow) {
   EXPECT_TRUE(looksLike(picture->at(400, 300), {0, 0, 128}));
 }
 
+// A turn of the window re-lays the scene it shows, without loading it again: the fixture's board
+// goes above its tray and doubles, and back; what shows is the portrait arrangement.
+TEST_F(WindowPlayerTest, ATurnReLaysTheCurrentScene) {
+  app::Options options = windowOptions("portrait_layout", "Turn");
+  options.screenshotFile = tempFile("turned.png");
+  OpenPlayer open(options);
+  ASSERT_TRUE(open.opened);
+  Engine& engine = open.player.engine();
+  Object* board = nullptr;
+  engine.forEachInSceneOrder([&](Object& o) {
+    if (o.name == "Board") board = &o;
+  });
+  ASSERT_NE(board, nullptr);
+  const ObjectRef kept = board->self();
+  struct Turn {
+    int width, height;
+    Vec3 board;
+  };
+  for (Turn turn : {Turn{720, 1280, {0, 4, 0}}, Turn{1280, 720, {-4, 0, 0}}, Turn{720, 1280, {0, 4, 0}}}) {
+    SDL_SetWindowSize(open.player.screen().window(), turn.width, turn.height);
+    for (int i = 0; i < 200 && engine.screenWidth() != turn.width; ++i) {
+      open.player.frame();
+      SDL_Delay(5);
+    }
+    ASSERT_EQ(engine.screenHeight(), turn.height);
+    ASSERT_EQ(kept.get(), board) << "the scene was loaded again";
+    EXPECT_FLOAT_EQ(board->localPosition().x, turn.board.x);
+    EXPECT_FLOAT_EQ(board->localPosition().y, turn.board.y);
+  }
+  open.player.frame();
+  ASSERT_EQ(open.player.finish(), 0);
+  auto picture = Picture::load(options.screenshotFile);
+  ASSERT_TRUE(picture);
+  ASSERT_EQ(picture->height(), 1280);
+  // 72 pixels a unit: the board (0.8 units, white) at (0, 4), the tray (red) at (0, -4).
+  EXPECT_TRUE(looksLike(picture->at(360, 640 + 288), {255, 255, 255}));
+  EXPECT_TRUE(looksLike(picture->at(360 + 20, 640 + 288 + 20), {255, 255, 255}));
+  EXPECT_TRUE(looksLike(picture->at(360, 640 - 288), {255, 0, 0}));
+  EXPECT_TRUE(looksLike(picture->at(100, 900), {0, 0, 128}));  // where nothing stands in portrait
+}
+
 // SDL's orientation hint is read when a phone's window opens: a phone holds the game sideways,
 // while a desktop window may take any shape and plays it by the camera's design rule.
 TEST_F(WindowPlayerTest, PhonesHoldTheGameInLandscape) {

@@ -75,6 +75,7 @@ TEST(Camera, ScreenToWorldFigures) {
     Vec3 world;
     float designAspect = 0;
     float halfHeight = 0;  // 0: the camera's size
+    float portraitSize = 0, portraitAspect = 0;
   };
   const Case cases[] = {
       {1280, 720, {0, 0, -10}, 5, {640, 360, 10}, {0, 0, 0}},
@@ -90,6 +91,14 @@ TEST(Camera, ScreenToWorldFigures) {
       {1280, 800, {0, 0, -10}, 5, {0, 800, 10}, {-8.888889f, 5.555556f, 0}, 16.0f / 9, 5.555556f},
       {720, 1280, {0, 0, -10}, 5, {720, 0, 10}, {8.888889f, -15.802469f, 0}, 16.0f / 9, 15.802469f},
       {720, 1280, {1, 2, -10}, 2, {360, 640, 0}, {1, 2, -10}, 16.0f / 9, 6.320988f},
+      // A portrait design 10 x 16.4: narrower screens keep its width, wider ones its height;
+      // landscape and square screens ignore it.
+      {720, 1280, {0, 0, -10}, 5, {720, 1280, 10}, {5, 8.888889f, 0}, 16.0f / 9, 8.888889f, 8.2f, 10 / 16.4f},
+      {768, 1024, {0, 0, -10}, 5, {768, 1024, 10}, {6.15f, 8.2f, 0}, 16.0f / 9, 8.2f, 8.2f, 10 / 16.4f},
+      {390, 844, {0, 0, -10}, 5, {0, 0, 10}, {-5, -10.820513f, 0}, 16.0f / 9, 10.820513f, 8.2f, 10 / 16.4f},
+      {768, 1024, {0, 0, -10}, 5, {768, 1024, 10}, {6.15f, 8.2f, 0}, 0, 8.2f, 8.2f},
+      {1280, 720, {0, 0, -10}, 5, {1280, 720, 10}, {8.888889f, 5, 0}, 16.0f / 9, 0, 8.2f, 10 / 16.4f},
+      {800, 800, {0, 0, 0}, 1, {800, 0, 5}, {1, -1, 5}, 0, 0, 8.2f, 10 / 16.4f},
   };
   for (const Case& c : cases) {
     TempContent content{{{"scenes/S.json", R"({"objects": [{"name": "Cam", "components": [{"type": "Camera"}]}]})"}}};
@@ -99,6 +108,8 @@ TEST(Camera, ScreenToWorldFigures) {
     cam->setWorldPosition(c.camera);
     cam->get<Camera>()->size = c.size;
     cam->get<Camera>()->designAspect = c.designAspect;
+    cam->get<Camera>()->portraitSize = c.portraitSize;
+    cam->get<Camera>()->portraitAspect = c.portraitAspect;
     EXPECT_NEAR(cam->get<Camera>()->halfHeight(), c.halfHeight > 0 ? c.halfHeight : c.size, 1e-4);
     Vec3 w = cam->get<Camera>()->screenToWorld(c.screen.x, c.screen.y, c.screen.z);
     EXPECT_NEAR(w.x, c.world.x, 1e-4);

@@ -56,6 +56,8 @@ const Registered kTypes[] = {
     {"responsiveMode", "AWAKE", {"AWAKE", "UPDATE"}},
     {"xposfrac", 0.5},
     {"yposfrac", 0.5},
+    {"portraitXposfrac", -1.0},
+    {"portraitYposfrac", -1.0},
     {"xscalefrac", 0.1},
     {"yscalefrac", 0.1},
     {"aspectfrac", 1.0},

@@ -61,7 +61,7 @@ TEST_P(ScreenShapes, EverySceneKindShowsAndAnswersEveryTappableThing) {
         const auto found = tools::tappables(driver.engine());
         EXPECT_FALSE(found.empty());
         for (const tools::Tappable& t : found) {
-          const tools::ScreenRect& r = t.rect;
+          const ScreenRect& r = t.rect;
           EXPECT_TRUE(r.left >= -0.5f && r.bottom >= -0.5f && r.right <= w + 0.5f && r.top <= h + 0.5f)
               << t.object->name << " spans " << r.left << ", " << r.bottom << " to " << r.right << ", " << r.top;
           // A picture part's bounds may have another part at their middle; the solver taps its own pixels.

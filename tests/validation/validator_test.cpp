@@ -73,6 +73,8 @@ TEST(Validator, NamesWhatLeavesTheScreenOrOverlapsOnEveryCheckedShape) {
       r + "\"Pixels\": at 1280x720, \"Pixels\" (a swatch) reaches 20 pixels past the screen's top edge",
       r + "\"Left\": at 1280x720, \"Left\" (a control) overlaps \"Right\" (a control)",
       r + "\"Piece\": at 2400x1080, \"Piece\" (a piece) overlaps \"Place\" (a destination)",
+      r + "\"FarRight\": at 768x1024, \"FarRight\" (a control) reaches 486 pixels past the screen's right edge",
+      r + "\"Pixels\": at 768x1024, \"Pixels\" (a swatch) reaches 262 pixels past the screen's right edge",
   };
   for (const std::string& line : expected)
     EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << "missing: " << line;
@@ -81,9 +83,9 @@ TEST(Validator, NamesWhatLeavesTheScreenOrOverlapsOnEveryCheckedShape) {
     EXPECT_EQ(line.find("overlaps \"OtherPiece\""), std::string::npos) << line;
     EXPECT_EQ(line.find("\"OtherPiece\" (a piece) overlaps \"Piece\""), std::string::npos) << line;
   }
-  // The three bindings to a scene the fixture lacks, seven reaches past an edge, and the two
-  // overlaps on each of the five shapes.
-  EXPECT_EQ(lines.size(), 3u + 7u + 2u * 5u);
+  // The three bindings to a scene the fixture lacks, nine reaches past an edge, and the two
+  // overlaps on each of the six shapes.
+  EXPECT_EQ(lines.size(), 3u + 9u + 2u * 6u);
 }
 
 TEST(Validator, TheValidateCommandExitsNonZeroOnlyWhenThereAreProblems) {

@@ -100,9 +100,11 @@ async function checkMenus(browser, origin) {
     await page.evaluate(() => history.back());
     await until("the back button goes back a scene", () => loads(seen).length === 3, 10);
 
-    // Turned to portrait and back: the game follows at once.
+    // Turned to portrait and back: the game follows at once, re-laying the scene it shows
+    // without loading it again.
     await asPhone(page, PORTRAIT);
     await frames(page, 6);
+    check(loads(seen).length === 3, "portrait: the turn loads no scene");
     const turned = await canvasSize(page);
     check(turned[0] === PORTRAIT.width * RATIO && turned[1] === PORTRAIT.height * RATIO, `portrait: the canvas follows (${turned.join("x")})`);
     const portrait = await pixels(page);
@@ -111,6 +113,7 @@ async function checkMenus(browser, origin) {
     await frames(page, 6);
     const back = await canvasSize(page);
     check(back[0] === LANDSCAPE.width * RATIO && back[1] === LANDSCAPE.height * RATIO, `landscape again (${back.join("x")})`);
+    check(loads(seen).length === 3, "landscape again: the turn loads no scene");
     check(!seen.trace.some((l) => l.event === "advert" && l.action === "show"), "by default no advert is shown");
   }
   const problems = problemsIn(seen);

@@ -145,13 +145,34 @@ const PictureAsset& AssetManifest::uiShape(const std::string& name) const {
   return lookup(ui_, name, "interface shape");
 }
 const PictureAsset& AssetManifest::picture(const std::string& name, double width, double height) const {
-  return sharpest(lookup(pictureSizes_, name, "picture"), width, height);
+  return chosen(sharpest(lookup(pictureSizes_, name, "picture"), width, height));
 }
 const PictureAsset& AssetManifest::uiShape(const std::string& name, double width, double height) const {
-  return sharpest(lookup(uiSizes_, name, "interface shape"), width, height);
+  return chosen(sharpest(lookup(uiSizes_, name, "interface shape"), width, height));
 }
 const PictureAsset& AssetManifest::colouringOutline(const std::string& name, double width, double height) const {
-  return sharpest(colouring(name).outlineSizes, width, height);
+  return chosen(sharpest(colouring(name).outlineSizes, width, height));
+}
+
+void AssetManifest::chooseSizes(SizeChoices mode) const {
+  if (mode == SizeChoices::Record) sizeChoices_.clear();
+  replayed_ = 0;
+  sizeMode_ = mode;
+}
+
+const PictureAsset& AssetManifest::chosen(const PictureAsset& sharp) const {
+  switch (sizeMode_) {
+    case SizeChoices::Free:
+      return sharp;
+    case SizeChoices::Record:
+      sizeChoices_.push_back(&sharp);
+      return sharp;
+    case SizeChoices::Replay:
+      if (replayed_ >= sizeChoices_.size())
+        throw ContentError(sharp.file + ": the portrait layout asks for more pictures than the landscape one");
+      return *sizeChoices_[replayed_++];
+  }
+  return sharp;
 }
 const std::string& AssetManifest::sound(const std::string& name) const { return lookup(sounds_, name, "sound"); }
 const std::string& AssetManifest::music(const std::string& name) const { return lookup(music_, name, "music"); }

@@ -65,7 +65,17 @@ class AssetManifest {
   // A picture or interface shape may name one of its sizes by its width: "@ui:tick@64".
   std::string resolve(const std::string& reference, const std::string& where) const;
 
+  // A scene's portrait pass draws each picture from the file its landscape pass chose, ask by
+  // ask, so the two shapes name the same files and differ only where things stand and how large.
+  enum class SizeChoices { Free, Record, Replay };
+  void chooseSizes(SizeChoices mode) const;
+
  private:
+  const PictureAsset& chosen(const PictureAsset& sharp) const;
+  mutable SizeChoices sizeMode_ = SizeChoices::Free;
+  mutable std::vector<const PictureAsset*> sizeChoices_;
+  mutable std::size_t replayed_ = 0;
+
   std::filesystem::path root_;
   std::map<std::string, PictureAsset> pictures_;
   std::map<std::string, std::vector<PictureAsset>> pictureSizes_, uiSizes_;

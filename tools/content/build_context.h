@@ -20,6 +20,9 @@ struct BuildContext {
   const Routes& routes;
   const std::map<std::string, PartBoxes>& colouringBoxes;  // by colouring picture, read once
   const std::map<std::string, AlphaImage>& puzzleAlpha;    // by puzzle picture, read once
+  // Laying the scene out for a screen taller than wide (the portrait design, kPortraitHalfWidth x
+  // kPortraitHalfHeight); the builder keeps what differs as PortraitLayout (portrait_pass.h).
+  bool portrait = false;
 };
 
 }  // namespace playtree::content

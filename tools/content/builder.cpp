@@ -9,6 +9,7 @@
 #include "tools/content/level_scenes.h"
 #include "tools/content/menu_scenes.h"
 #include "tools/content/pack_writer.h"
+#include "tools/content/portrait_pass.h"
 
 namespace playtree::content {
 
@@ -64,20 +65,19 @@ std::vector<SceneDoc> buildScenes(const BuildOptions& options) {
 
   std::vector<SceneDoc> scenes;
   for (const CatalogueScene& s : navigation::catalogue()) {
-    switch (s.layer) {
-      case Layer::Entry:
-        scenes.push_back(entryScene(ctx, s, options.sources));
-        break;
-      case Layer::MainMenu:
-        scenes.push_back(mainMenuScene(ctx, s));
-        break;
-      case Layer::Category:
-        scenes.push_back(categoryScene(ctx, s));
-        break;
-      case Layer::Level:
-        scenes.push_back(levelScene(ctx, s));
-        break;
-    }
+    scenes.push_back(inBothShapes(ctx, [&](const BuildContext& shaped) {
+      switch (s.layer) {
+        case Layer::Entry:
+          return entryScene(shaped, s, options.sources);
+        case Layer::MainMenu:
+          return mainMenuScene(shaped, s);
+        case Layer::Category:
+          return categoryScene(shaped, s);
+        case Layer::Level:
+          break;
+      }
+      return levelScene(shaped, s);
+    }));
   }
   return scenes;
 }

@@ -19,6 +19,17 @@ constexpr int kFirstPartOrder = 1;
 constexpr Point kPrizeAt{-7.05, -0.9};  // in the strip beside the picture, away from the palette
 constexpr double kPrizeSize = 2.9;
 
+// In portrait the picture is above, the palette below it with its rows and columns swapped, and
+// the prize over the palette (every colour has been used by then).
+struct ColouringPlaces {
+  Point picture;
+  Area palette;
+  bool rowsAcross;  // the colours in rows of kPaletteColumns (landscape) or columns of it
+  Point prize;
+};
+constexpr ColouringPlaces kLandscape{kPictureCentre, kPalette, true, kPrizeAt};
+constexpr ColouringPlaces kPortrait{{0, 2.85}, {-4.7, -7.9, 4.7, -1.35}, false, {0, -4.6}};
+
 Json boxCollider(const PixelRect& r, int width, int height) {
   return Json{
       {"type", "Collider2D"},
@@ -46,7 +57,8 @@ void addColouring(SceneDoc& scene, const BuildContext& ctx, const EditionRecipe&
   if (found == ctx.colouringBoxes.end()) throw ContentError("no collider boxes were read for \"" + picture + "\"");
   const PartBoxes& boxes = found->second;
   const double scale = kPictureSize * kPixelsPerUnit / std::max(set.width, set.height);
-  const Json at = xyz(edition.along(kPictureCentre.x), kPictureCentre.y);
+  const ColouringPlaces& places = ctx.portrait ? kPortrait : kLandscape;
+  const Json at = xyz(edition.along(places.picture.x), places.picture.y);
 
   for (std::size_t k = 0; k < set.parts.size(); ++k) {
     const std::string n = std::to_string(k + 1);
@@ -67,11 +79,12 @@ void addColouring(SceneDoc& scene, const BuildContext& ctx, const EditionRecipe&
                                 {"order", kFirstPartOrder + static_cast<int>(set.parts.size()) + 1}}));
 
   // The palette on the reading's far side, its colours in reading order from the top.
-  const Area palette = edition.rightToLeft ? mirrored(kPalette) : kPalette;
+  const Area palette = edition.rightToLeft ? mirrored(places.palette) : places.palette;
   addBackdrop(scene, ctx, "Palette", "panel", palette, Json::array({1, 1, 1, 0.6}));
   const auto& colours = ctx.recipes.palette;
-  const int rows = (static_cast<int>(colours.size()) + kPaletteColumns - 1) / kPaletteColumns;
-  const auto centres = cellCentres(kPaletteColumns, rows, inflated(kPalette, -0.2));
+  const int lines = (static_cast<int>(colours.size()) + kPaletteColumns - 1) / kPaletteColumns;
+  const auto centres = places.rowsAcross ? cellCentres(kPaletteColumns, lines, inflated(places.palette, -0.2))
+                                         : cellCentres(lines, kPaletteColumns, inflated(places.palette, -0.2));
   for (std::size_t i = 0; i < colours.size(); ++i) {
     const std::string n = std::to_string(i + 1);
     scene.add(ctx.templates.make("swatch",
@@ -81,13 +94,14 @@ void addColouring(SceneDoc& scene, const BuildContext& ctx, const EditionRecipe&
                                   {"colour", colour(colours[i], 1)}}));
   }
   scene.add(ctx.templates.make("brush", {{"colour", colour(colours.front(), 1)}}));
-  const Point centre{edition.along(kPictureCentre.x), kPictureCentre.y};
+  const Point centre{edition.along(places.picture.x), places.picture.y};
   addCelebration(scene,
                  ctx,
                  "colouring",
-                 {edition.along(kPrizeAt.x), kPrizeAt.y},
+                 {edition.along(places.prize.x), places.prize.y},
                  kPrizeSize,
-                 inflated({centre.x, centre.y, centre.x, centre.y}, kPictureSize / 2));
+                 inflated({centre.x, centre.y, centre.x, centre.y}, kPictureSize / 2),
+                 sideOf(edition.along(kLandscape.prize.x)));
   scene.add(ctx.templates.make("filling_handler", {}));
 }
 

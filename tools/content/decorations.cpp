@@ -4,6 +4,8 @@
 #include <string_view>
 #include <utility>
 
+#include "tools/content/portrait_pass.h"
+
 namespace playtree::content {
 
 namespace {
@@ -31,6 +33,21 @@ std::string iconFor(const std::string& icon, const EditionRecipe& edition) {
 
 }  // namespace
 
+// The fraction of the portrait screen that lies as many units from the same edge as `frac` of the
+// landscape one (the middle stays the middle).
+double portraitFraction(double frac, double landscapeSpan, double portraitSpan) {
+  if (frac == 0.5) return frac;
+  return rounded(frac < 0.5 ? frac * landscapeSpan / portraitSpan : 1 - (1 - frac) * landscapeSpan / portraitSpan);
+}
+
+double portraitXFraction(double xfrac) { return portraitFraction(xfrac, 2 * kHalfWidth, 2 * kPortraitHalfWidth); }
+// Across a 720x1280 phone's height, 16:9 as the landscape design's width.
+double portraitYFraction(double yfrac) { return portraitFraction(yfrac, 2 * kHalfHeight, 2 * kHalfWidth); }
+
+double underTop(const BuildContext& ctx, double y) {
+  return ctx.portrait ? kPortraitHalfHeight - (kHalfHeight - y) : y;
+}
+
 void addCameraAndMusic(SceneDoc& scene, const BuildContext& ctx, const Json& background) {
   scene.add(ctx.templates.make("camera", {{"background", colour(background, 1)}}));
   scene.add(ctx.templates.make("music", {}));
@@ -47,15 +64,18 @@ void addCornerControl(SceneDoc& scene,
   name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
   const CornerPlace place = (corner == Corner::TopStart) != edition.rightToLeft ? kTopLeft : kTopRight;
   const Point at = worldAt(place);
-  scene.add(ctx.templates.make("corner_control",
-                               {{"id", id},
-                                {"name", name},
-                                {"position", xyz(at.x, at.y)},
-                                {"icon", iconFor(icon, edition)},
-                                {"class", route.className},
-                                {"operation", route.operation},
-                                {"xfrac", place.xfrac},
-                                {"yfrac", place.yfrac}}));
+  scene.add(ctx.templates.make(
+      "corner_control",
+      {{"id", id},
+       {"name", name},
+       {"position", xyz(at.x, at.y)},
+       {"icon", iconFor(icon, edition)},
+       {"class", route.className},
+       {"operation", route.operation},
+       {"xfrac", place.xfrac},
+       {"yfrac", place.yfrac},
+       {"portraitXfrac", rounded(portraitFraction(place.xfrac, 2 * kHalfWidth, 2 * kPortraitHalfWidth))},
+       {"portraitYfrac", rounded(portraitFraction(place.yfrac, 2 * kHalfHeight, 2 * kHalfWidth))}}));
 }
 
 void addBackControl(SceneDoc& scene, const BuildContext& ctx, const EditionRecipe& edition, const ControlRoute& route) {

@@ -12,6 +12,15 @@ namespace playtree::content {
 inline constexpr double kHalfWidth = 5.0 * 1280 / 720;
 inline constexpr double kHalfHeight = 5.0;
 
+// A height in the band along the top (titles, the level number): as far below the design's top
+// edge in portrait as in landscape.
+double underTop(const BuildContext& ctx, double y);
+
+// A screen fraction (Responsive's xposfrac, yposfrac) for portrait: as far from the same edge of
+// the screen in world units as in landscape, so what sits by an edge or in a corner stays there.
+double portraitXFraction(double xfrac);
+double portraitYFraction(double yfrac);
+
 // The camera first (with the audio player the activities play through), then the music object,
 // which survives scene loads so the music runs on wherever the game started.
 void addCameraAndMusic(SceneDoc& scene, const BuildContext& ctx, const Json& background);

@@ -65,7 +65,9 @@ SceneDoc entryScene(const BuildContext& ctx, const CatalogueScene& scene, const 
                                       {"icon", icon.file},
                                       {"iconPixelsPerUnit", rounded(icon.width * kIconScale / kIconSize)},
                                       {"xfrac", xfrac},
-                                      {"yfrac", yfrac}});
+                                      {"yfrac", yfrac},
+                                      {"portraitXfrac", portraitXFraction(xfrac)},
+                                      {"portraitYfrac", portraitYFraction(yfrac)}});
     if (b.holdSeconds > 0) addHoldGate(button, ctx, "Button", b.holdSeconds);
     doc.add(std::move(button));
     buttons.push_back(id);

@@ -32,7 +32,9 @@ void addGrownUpsCorner(SceneDoc& scene, const BuildContext& ctx, const GrownUpsR
       ctx.templates.make("grown_ups_door",
                          {{"position", xyz((recipe.xfrac * 2 - 1) * kHalfWidth, (recipe.yfrac * 2 - 1) * kHalfHeight)},
                           {"xfrac", recipe.xfrac},
-                          {"yfrac", recipe.yfrac}});
+                          {"yfrac", recipe.yfrac},
+                          {"portraitXfrac", portraitXFraction(recipe.xfrac)},
+                          {"portraitYfrac", portraitYFraction(recipe.yfrac)}});
   addHoldGate(door, ctx, "Control", recipe.holdSeconds);
   scene.add(std::move(door));
 

@@ -59,7 +59,12 @@ SceneDoc levelScene(const BuildContext& ctx, const CatalogueScene& level) {
   addCameraAndMusic(doc, ctx, category.background);
   addBackControl(doc, ctx, edition, ctx.routes.backFor(level));
   if (next) addCornerControl(doc, ctx, edition, "next", "next", *next, Corner::TopEnd);
-  addLabel(doc, ctx, "LevelNumber", edition.number(level.level), {0, 4.05}, {72, colour(category.accent, 1), ""});
+  addLabel(doc,
+           ctx,
+           "LevelNumber",
+           edition.number(level.level),
+           {0, underTop(ctx, 4.05)},
+           {72, colour(category.accent, 1), ""});
 
   // Menu1 puts its board on the right and Menu3 on the left, so the two kinds of puzzle differ.
   const Json backing = colour(category.tile, 1);

@@ -17,8 +17,13 @@ constexpr double kCardPictureTop = 1.25;  // from the card's top edge to where i
 constexpr double kCardLabelSize = 42;
 constexpr double kDoneCountDrop = 0.3;  // from the card's bottom edge to its done-count
 
-// Category scenes: the tile grid below the title.
+// In portrait the cards stand two by two, each card's objects moved together and scaled.
+constexpr double kPortraitCardScale = 0.93;
+constexpr double kPortraitCardX = 1.945, kPortraitCardY[] = {3.355, -4.095};  // the centres
+
+// Category scenes: the tile grid below the title; in portrait fewer columns and more rows.
 constexpr Area kTileArea{-7.9, -4.8, 7.9, 3.35};
+constexpr Area kPortraitTileArea{-4.7, -8.0, 4.7, 6.5};
 constexpr double kTileFill = 0.86;         // of a grid cell
 constexpr double kTilePictureSize = 0.56;  // of the tile's width
 
@@ -109,6 +114,23 @@ void addDoneCount(SceneDoc& scene,
                                 {"digits", digits}}));
 }
 
+// Moves the root objects from `first` on as one group: what stood at `origin` stands at `to`,
+// everything `scale` times as large and as far from it.
+void moveGroup(SceneDoc& doc, std::size_t first, Point origin, Point to, double scale) {
+  Json& objects = doc.objects();
+  for (std::size_t i = first; i < objects.size(); ++i) {
+    Json& o = objects[i];
+    Json& p = o["position"];
+    p[0] = rounded(to.x + (p[0].get<double>() - origin.x) * scale);
+    p[1] = rounded(to.y + (p[1].get<double>() - origin.y) * scale);
+    Json s = o.value("scale", Json::array({1, 1, 1}));
+    o["scale"] = Json::array({rounded(s[0].get<double>() * scale), rounded(s[1].get<double>() * scale), s[2]});
+    for (Json& c : o["components"])
+      if (c.value("drawMode", "") == "sliced")
+        c["size"] = xy(c["size"][0].get<double>() * scale, c["size"][1].get<double>() * scale);
+  }
+}
+
 }  // namespace
 
 SceneDoc mainMenuScene(const BuildContext& ctx, const CatalogueScene& scene) {
@@ -118,7 +140,12 @@ SceneDoc mainMenuScene(const BuildContext& ctx, const CatalogueScene& scene) {
   addBackControl(doc, ctx, edition, ctx.routes.entryRoute("Languages", "Languages"));
   addCornerControl(
       doc, ctx, edition, "home", "home", ctx.routes.entryRoute("BackButtonScript", "MainMenu"), Corner::TopEnd);
-  addLabel(doc, ctx, "Title", edition.title, {0, kTitleY}, titleStyle(edition, Json::array({0.12, 0.18, 0.32}), 84));
+  addLabel(doc,
+           ctx,
+           "Title",
+           edition.title,
+           {0, underTop(ctx, kTitleY)},
+           titleStyle(edition, Json::array({0.12, 0.18, 0.32}), 84));
 
   const ControlRoute menu = ctx.routes.categoryMenuClass(scene.edition);
   const auto objects = ctx.routes.categoryMenuObjects(scene.edition);
@@ -126,6 +153,7 @@ SceneDoc mainMenuScene(const BuildContext& ctx, const CatalogueScene& scene) {
     const double cx = edition.along((category - 2.5) * (kCardWidth + kCardGap));
     const CategoryRecipe& recipe = ctx.recipes.category(category);
     const std::string card = "card" + std::to_string(category);
+    const std::size_t first = doc.objects().size();
     addBackdrop(
         doc,
         ctx,
@@ -145,6 +173,13 @@ SceneDoc mainMenuScene(const BuildContext& ctx, const CatalogueScene& scene) {
       if (target == category) names.push_back(name);
     addCardObjects(doc, ctx, edition, menu, cx, names, category);
     addDoneCount(doc, ctx, edition, card, cx, ctx.routes.categoryScene(scene.edition, category).path);
+    const int row = (category - 1) / 2, column = (category - 1) % 2;
+    if (ctx.portrait)
+      moveGroup(doc,
+                first,
+                {cx, kCardCentreY},
+                {edition.along(column == 0 ? -kPortraitCardX : kPortraitCardX), kPortraitCardY[row]},
+                kPortraitCardScale);
   }
   return doc;
 }
@@ -159,7 +194,7 @@ SceneDoc categoryScene(const BuildContext& ctx, const CatalogueScene& scene) {
            ctx,
            "Title",
            edition.categories[static_cast<std::size_t>(scene.category - 1)],
-           {0, kTitleY},
+           {0, underTop(ctx, kTitleY)},
            titleStyle(edition, recipe.accent, 80));
   doc.add(ctx.templates.make("advert_host", {}));
 
@@ -167,7 +202,8 @@ SceneDoc categoryScene(const BuildContext& ctx, const CatalogueScene& scene) {
   const int count = static_cast<int>(levels.size());
   const PictureAsset& tileImage = ctx.assets.uiShape("tile");
   const double tileMax = tileImage.width / kPixelsPerUnit;
-  const SlotGrid grid = slotGrid(count, tileMax, tileMax, kTileArea, kTileFill);
+  const Area& tileArea = ctx.portrait ? kPortraitTileArea : kTileArea;
+  const SlotGrid grid = slotGrid(count, tileMax, tileMax, tileArea, kTileFill);
   const double tileSize = tileMax * grid.fit;
   for (int i = 0; i < count; ++i) {
     const CatalogueScene& level = *levels[static_cast<std::size_t>(i)];
@@ -175,7 +211,7 @@ SceneDoc categoryScene(const BuildContext& ctx, const CatalogueScene& scene) {
     if (!tile)
       throw ContentError(std::string(scene.path) + ": no level-select table leads to " + std::string(level.path));
     const PictureAsset picture = levelPicture(ctx, level, kTilePictureSize * tileSize);
-    const Point at{edition.along(grid.centres[static_cast<std::size_t>(i)].x, kTileArea.centre().x),
+    const Point at{edition.along(grid.centres[static_cast<std::size_t>(i)].x, tileArea.centre().x),
                    grid.centres[static_cast<std::size_t>(i)].y};
     doc.add(ctx.templates.make(
         "level_tile",

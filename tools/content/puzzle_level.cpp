@@ -17,10 +17,11 @@ constexpr double kNumberShare = 0.42;  // a place's number, of the place's small
 constexpr double kNumberMax = 0.9;
 constexpr double kBadgeShare = 0.3;  // a piece's badge, of the piece's smaller side
 constexpr double kBadgeMax = 0.62;
-constexpr double kBadgeNumber = 0.6;  // the number's height, of the badge's
-constexpr double kTrayFill = 0.8;     // of a tray slot, leaving a gap between pieces
-constexpr double kTrayJitter = 0.4;   // of the room a piece has in its slot
-constexpr double kBackingGrow = 1.1;  // the card behind a piece reaches past its edges, rim and all
+constexpr double kBadgeNumber = 0.6;        // the number's height, of the badge's
+constexpr double kTrayFill = 0.8;           // of a tray slot, leaving a gap between pieces
+constexpr double kPortraitTrayFill = 0.95;  // the portrait tray is lower: its pieces lie closer
+constexpr double kTrayJitter = 0.4;         // of the room a piece has in its slot
+constexpr double kBackingGrow = 1.1;        // the card behind a piece reaches past its edges, rim and all
 
 constexpr std::uint8_t kVisible = 32;  // alpha of a pixel that shows
 
@@ -68,6 +69,21 @@ std::pair<Area, Area> playHalves(BoardSide side, const EditionRecipe& edition) {
   return side == BoardSide::Right ? std::pair{right, left} : std::pair{left, right};
 }
 
+std::pair<Area, Area> playHalves(const BuildContext& ctx,
+                                 BoardSide side,
+                                 const EditionRecipe& edition,
+                                 double boardHeight) {
+  if (!ctx.portrait) return playHalves(side, edition);
+  const Area& field = kPortraitPlayArea;
+  const double split = field.top - (boardHeight > 0 ? boardHeight : field.height() / 2 - kSideGap);
+  return {{field.left, split, field.right, field.top}, {field.left, field.bottom, field.right, split - kSideGap}};
+}
+
+void mirrorInTray(std::vector<Point>& at, const BuildContext& ctx, const EditionRecipe& edition, const Area& tray) {
+  if (!ctx.portrait || !edition.rightToLeft) return;
+  for (Point& p : at) p.x = 2 * tray.centre().x - p.x;
+}
+
 namespace {
 
 // The numbered places, laid out as the whole picture over `board` at `scale`.
@@ -112,8 +128,10 @@ void addPieces(SceneDoc& scene,
     pieceH = std::max(pieceH, c.h * scale / kPixelsPerUnit);
   }
   Shuffler shuffler(scene.path());
-  const SlotGrid grid = slotGrid(static_cast<int>(cells.size()), pieceW, pieceH, tray, kTrayFill);
-  const std::vector<Point> homes = scattered(grid, pieceW, pieceH, shuffler, kTrayJitter);
+  const SlotGrid grid =
+      slotGrid(static_cast<int>(cells.size()), pieceW, pieceH, tray, ctx.portrait ? kPortraitTrayFill : kTrayFill);
+  std::vector<Point> homes = scattered(grid, pieceW, pieceH, shuffler, kTrayJitter);
+  mirrorInTray(homes, ctx, edition, tray);
   const PictureAsset& backing = ctx.assets.uiShape("tile");
   // The backing's corners are drawn at this share of their pixels on a 1920x1080 screen, on the board.
   constexpr double kBackingCorner = 0.75;
@@ -166,7 +184,7 @@ void addPuzzle(SceneDoc& scene,
 
   const double scale = kBoardSize * kPixelsPerUnit / std::max(picture.width, picture.height);
   const double boardW = picture.width * scale / kPixelsPerUnit, boardH = picture.height * scale / kPixelsPerUnit;
-  const auto [boardHalf, tray] = playHalves(side, edition);
+  const auto [boardHalf, tray] = playHalves(ctx, side, edition, boardH + 2 * kBoardMargin);
   const Point centre = boardHalf.centre();
   const Area board{centre.x - boardW / 2, centre.y - boardH / 2, centre.x + boardW / 2, centre.y + boardH / 2};
   addBackdrop(scene, ctx, "Board", "rounded_square", inflated(board, kBoardMargin), Json::array({1, 1, 1, 0.55}));
@@ -174,7 +192,13 @@ void addPuzzle(SceneDoc& scene,
   addPlaces(scene, ctx, edition, picture.file, cells, board, scale);
   addPieces(scene, ctx, edition, picture.file, cells, tray, scale, backingColour);
   // Over the tray, empty once every piece is on the board.
-  addCelebration(scene, ctx, "puzzle", tray.centre(), std::min({tray.width(), tray.height(), boardH}) * 0.62, board);
+  addCelebration(scene,
+                 ctx,
+                 "puzzle",
+                 tray.centre(),
+                 std::min({tray.width(), tray.height(), boardH}) * 0.62,
+                 board,
+                 sideOf(playHalves(side, edition).second.centre().x));
   scene.add(ctx.templates.make("matching_controller", {{"controller", "DragDropMatchingItem"}}));
 }
 

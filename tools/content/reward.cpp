@@ -38,17 +38,17 @@ void addCelebration(SceneDoc& scene,
                     const std::string& activity,
                     Point prizeAt,
                     double prizeSize,
-                    const Area& picture) {
+                    const Area& picture,
+                    double flySide) {
   const bool finale = scene.reward.finale;
   const PictureAsset& prize = ctx.assets.picture(finale ? kFinalePrize : ctx.recipes.prize, prizeSize, prizeSize);
   // From beyond the screen's edge on the prize's side, along the empty tray or strip it lands in.
-  const double side = prizeAt.x < 0 ? -1 : 1;
   scene.add(
       ctx.templates.make("prize",
                          {{"position", xyz(prizeAt.x, prizeAt.y, -2)},
                           {"scale", uniformScale(prizeSize * kPixelsPerUnit / std::max(prize.width, prize.height))},
                           {"picture", prize.file},
-                          {"flyFrom", xy(side * kFlyFrom, 0)}}));
+                          {"flyFrom", xy(flySide * kFlyFrom, 0)}}));
   const Point centre = picture.centre();
   const double reach = std::max(picture.width(), picture.height()) * kRaysReach * (finale ? 1.25 : 1);
   scene.add(ctx.templates.make(

@@ -15,11 +15,18 @@
 
 namespace playtree::content {
 
+// The level's win: its cheer, the prize at `prizeAt` flying in from beyond the screen's edge on
+// `flySide` (-1 the left, 1 the right: the side its tray or strip has in landscape, so that both
+// screen shapes' layouts differ only in where things stand), the rays and burst round `picture`.
 void addCelebration(SceneDoc& scene,
                     const BuildContext& ctx,
                     const std::string& activity,
                     Point prizeAt,
                     double prizeSize,
-                    const Area& picture);
+                    const Area& picture,
+                    double flySide);
+
+// The side of the screen, -1 or 1, that a landscape x lies on.
+inline double sideOf(double x) { return x < 0 ? -1 : 1; }
 
 }  // namespace playtree::content

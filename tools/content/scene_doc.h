@@ -28,6 +28,8 @@ class SceneDoc {
     bool finale = false;
   };
   Reward reward;
+  Json& objects() { return objects_; }
+  const Json& objects() const { return objects_; }
 
  private:
   void claimIds(const Json& object);

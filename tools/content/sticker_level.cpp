@@ -10,10 +10,11 @@ namespace playtree::content {
 
 namespace {
 
-constexpr double kStickerMax = 2.4;      // world size of a sticker on its shadow, at most
-constexpr double kShadowFill = 0.8;      // of a shadow slot
-constexpr double kColliderShare = 0.86;  // of the picture, leaving its transparent rim out
-constexpr double kShadowJitter = 0.5;    // of the room a shadow has in its slot
+constexpr double kStickerMax = 2.4;          // world size of a sticker on its shadow, at most
+constexpr double kShadowFill = 0.8;          // of a shadow slot
+constexpr double kPortraitShadowFill = 0.9;  // the portrait board is wider than high: its slots are narrower
+constexpr double kColliderShare = 0.86;      // of the picture, leaving its transparent rim out
+constexpr double kShadowJitter = 0.5;        // of the room a shadow has in its slot
 constexpr double kTrayJitter = 0.6;
 
 // With DragDropMatchingItem1 the dragged sticker keeps its collider under the pointer, and the
@@ -24,7 +25,7 @@ constexpr double kShadowZForKeptCollider = -1;
 }  // namespace
 
 void addStickers(SceneDoc& scene, const BuildContext& ctx, const EditionRecipe& edition, const StickerRecipe& recipe) {
-  const auto [board, tray] = playHalves(BoardSide::Right, edition);
+  const auto [board, tray] = playHalves(ctx, BoardSide::Right, edition);
   addBackdrop(scene, ctx, "Board", "panel", board, Json::array({1, 1, 1, 0.5}));
   addBackdrop(scene, ctx, "Tray", "rounded_square", tray, Json::array({1, 1, 1, 0.22}));
   const int count = static_cast<int>(recipe.stickers.size());
@@ -36,14 +37,16 @@ void addStickers(SceneDoc& scene, const BuildContext& ctx, const EditionRecipe& 
     const PictureAsset& p = ctx.assets.picture(name);
     pictureSize = std::max(pictureSize, std::max(p.width, p.height) / kPixelsPerUnit);
   }
-  const SlotGrid shadows = slotGrid(count, pictureSize, pictureSize, board, kShadowFill);
+  const SlotGrid shadows =
+      slotGrid(count, pictureSize, pictureSize, board, ctx.portrait ? kPortraitShadowFill : kShadowFill);
   const double size = std::min(kStickerMax, pictureSize * shadows.fit);
   const SlotGrid trayGrid = slotGrid(count, size, size, tray);
 
   Shuffler shuffler(scene.path());
   const std::vector<Point> shadowAt =
       scattered(shadows, size / shadows.fit, size / shadows.fit, shuffler, kShadowJitter);
-  const std::vector<Point> homeAt = scattered(trayGrid, size, size, shuffler, kTrayJitter);
+  std::vector<Point> homeAt = scattered(trayGrid, size, size, shuffler, kTrayJitter);
+  mirrorInTray(homeAt, ctx, edition, tray);
   for (int i = 0; i < count; ++i) {
     // The picture's size that is sharp at the size it is drawn on its shadow.
     const PictureAsset& p = ctx.assets.picture(recipe.stickers[static_cast<std::size_t>(i)], size, size);
@@ -71,7 +74,13 @@ void addStickers(SceneDoc& scene, const BuildContext& ctx, const EditionRecipe& 
                                   {"home", "home" + n}}));
   }
   // Over the tray, empty once every sticker is on the board.
-  addCelebration(scene, ctx, "sticker", tray.centre(), std::min(tray.width(), tray.height()) * 0.6, board);
+  addCelebration(scene,
+                 ctx,
+                 "sticker",
+                 tray.centre(),
+                 std::min(tray.width(), tray.height()) * 0.6,
+                 board,
+                 sideOf(playHalves(BoardSide::Right, edition).second.centre().x));
   scene.add(ctx.templates.make("matching_controller", {{"controller", recipe.controller}}));
 }
 
