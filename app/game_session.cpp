@@ -87,6 +87,9 @@ void GameSession::step(const RawInput& live, float dt) {
   // A script is in charge of its run: the real mouse passing over the window moves nothing.
   engine_->frame(dt, script_ ? scripted : merge(scripted, live));
   lastFrame_ = frame;
+  // A save another copy of the game kept waiting is made as soon as it can be.
+  if (progress_) progress_->retry();
+  if (settings_) settings_->retry();
 }
 
 bool GameSession::finished() const {

@@ -12,6 +12,7 @@
 #include "app/window/live_input.h"
 #include "app/window/preference_folder.h"
 #include "app/window/screen.h"
+#include "app/window/x_errors.h"
 #include "engine/audio/late_audio.h"
 #include "engine/render/scene_renderer.h"
 #include "engine/render/texture_cache.h"
@@ -71,6 +72,9 @@ std::optional<int> WindowPlayer::open() {
   std::optional<int> failed =
       started.valid() ? started.get() : startSession(screen_->pixelWidth(), screen_->pixelHeight());
   if (failed) return failed;
+#ifndef __EMSCRIPTEN__
+  surviveXErrors(screen_->window());
+#endif
   followScreenSize();
   renderer_ = std::make_unique<SceneRenderer>(screen_->renderer(), engine(), session_->textRasterizer());
   clock_ = std::make_unique<FrameClock>(options_.dtGiven ? std::optional<float>(options_.dt) : std::nullopt);
@@ -92,6 +96,9 @@ std::optional<int> WindowPlayer::startSession(int width, int height) {
 // one on screen, or the system asks for it again.
 bool WindowPlayer::frame() {
   pollEvents();
+#ifndef __EMSCRIPTEN__
+  if (auto report = takeXErrorReport()) engine().log().warning(*report);
+#endif
   if (!closed_ && !session_->finished()) {
     followScreenSize();
     session_->step(input_->nextFrame(), clock_->tick());

@@ -12,6 +12,9 @@ processes' own CPU time (user + system, all threads, from wait4), never wall tim
   1-frame run of the same scene, over the wall time between them, in % of one core;
 - a drag frame: a piece of a puzzle dragged in circles for 600 frames, less the 1-frame run, per
   frame; LÖVE drawing a frame of as many sprites (the same pictures), measured the same way;
+- colouring taps: a colour and then a part of the colouring page tapped in turn as fast as a
+  script can tap (a press and its release in the next frame: 30 taps a second, 15 colour
+  changes) for 600 frames, less the 1-frame run, in % of one core (budget: under 25%);
 - peak memory: the largest resident set of a windowed run of the main menu, and of LÖVE's
   window drawing 20 sprites from the pictures the main menu draws (as many, of the same sizes);
 - start-up: wall time of a headless start (open a 20-sprite scene, one frame, quit) against
@@ -35,6 +38,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 PEERS = os.path.join(HERE, "peers")
 STILL_SCENES = ["MainMenu", "Draw1", "SampleScene2"]  # menu, untouched colouring page, level select
 DRAG_SCENE = "Level01"
+COLOURING_SCENE = "Draw1"
 FRAMES = 600
 
 
@@ -140,6 +144,18 @@ class Bench:
         print(f"  Playtree {spread(ours, 'ms CPU a frame', 2)}")
         print(f"  LÖVE     {spread(theirs, 'ms CPU a frame', 2)}")
 
+    def colouring_taps(self):
+        """Taps Colour1, Part1, Colour2, Part1, ...: every tap of the part changes its colour."""
+        script = os.path.join(self.scratch, "taps.txt")
+        with open(script, "w") as f:
+            for tap, frame in enumerate(range(2, FRAMES - 1, 2)):
+                f.write(f"{frame} tap Colour{tap // 2 % 10 + 1}\n" if tap % 2 == 0 else f"{frame} tap Part1\n")
+        print(f"Colouring taps: {COLOURING_SCENE}, 30 taps a second in the window (budget: under 25% of one core)")
+        cpu, wall = self.frames_cost(self.game("--scene", COLOURING_SCENE, "--frames", FRAMES, "--input", script),
+                                     self.game("--scene", COLOURING_SCENE, "--frames", 1))
+        share = [100 * c / w for c, w in zip(cpu, wall)]
+        print(f"  Playtree {spread(share, '% of a core', 1)} over {statistics.median(wall):.1f} s")
+
     def drawn_pictures(self, scene):
         """The pictures a scene draws at its start: those of its active sprites."""
         def drawn(objects):
@@ -227,13 +243,14 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--build", default="build")
     parser.add_argument("--repeat", type=int, default=5)
-    parser.add_argument("--only", choices=["still", "drag", "memory", "start", "first"], action="append")
+    parser.add_argument("--only", choices=["still", "drag", "taps", "memory", "start", "first"], action="append")
     args = parser.parse_args()
     if not os.environ.get("DISPLAY"):
         os.execvp("xvfb-run", ["xvfb-run", "-a", "-s", "-screen 0 1920x1080x24", sys.executable] + sys.argv)
     bench = Bench(args.build, args.repeat)
     try:
-        steps = {"still": bench.still_scenes, "drag": bench.drag_frame, "memory": bench.memory,
+        steps = {"still": bench.still_scenes, "drag": bench.drag_frame, "taps": bench.colouring_taps,
+                 "memory": bench.memory,
                  "start": bench.start_up, "first": bench.first_frame}
         for name in args.only or steps:
             steps[name]()

@@ -23,6 +23,7 @@ class PlayerSettings final : public SoundLevels {
   void load() { store_.load(); }
   const Settings& settings() const { return store_.settings(); }
   void change(const Settings& wanted);
+  void retry() { store_.retry(); }  // see SettingsStore::retry
 
   bool isOn(SoundKind kind) const;
   float volume(SoundKind kind) const;

@@ -5,6 +5,8 @@
 
 #include "engine/core/log.h"
 #include "profile/atomic_file.h"
+#include "profile/bad_copies.h"
+#include "profile/profile_lock.h"
 
 namespace playtree::profile {
 namespace {
@@ -18,35 +20,50 @@ std::optional<std::string> readText(const std::filesystem::path& file) {
   return text.str();
 }
 
+// The file or what a crash left of a save: a fresh folder is read without making a lock file.
+bool anythingThere(const std::filesystem::path& file) {
+  std::error_code ec;
+  if (std::filesystem::symlink_status(file, ec).type() != std::filesystem::file_type::not_found) return true;
+  const std::filesystem::path folder = file.parent_path();
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+    if (isTemporaryOf(file, entry.path().filename().string())) return true;
+  return false;
+}
+
 }  // namespace
 
-ProfileFile::ProfileFile(const std::optional<std::filesystem::path>& folder, const std::string& name, Log& log)
-    : log_(log) {
+ProfileFile::ProfileFile(const std::optional<std::filesystem::path>& folder,
+                         const std::string& name,
+                         Check check,
+                         Log& log)
+    : check_(std::move(check)), log_(log) {
   if (folder) path_ = *folder / name;
 }
 
-std::optional<nlohmann::json> ProfileFile::read(const Check& check) {
-  if (!path_) return std::nullopt;
+std::optional<nlohmann::json> ProfileFile::read() {
+  if (!path_ || !anythingThere(*path_)) return std::nullopt;
+  ProfileLock lock(*path_, kLockPatience);
+  if (lock.held()) removeLeftovers(*path_);
+  // Without the lock the file is still read whole (saves rename a finished file into place);
+  // only setting a damaged one aside waits for a save that holds it.
+  return readNow(lock.held());
+}
+
+std::optional<nlohmann::json> ProfileFile::readNow(bool locked) {
   std::error_code ec;
   auto status = std::filesystem::status(*path_, ec);
   if (status.type() == std::filesystem::file_type::not_found) return std::nullopt;
   std::optional<std::string> text;
   if (std::filesystem::is_regular_file(status)) text = readText(*path_);
-  if (!text) {
-    setAside("it cannot be read");
-    return std::nullopt;
-  }
-  nlohmann::json document = nlohmann::json::parse(*text, nullptr, false);
-  if (std::string problem = problemWith(*text, document, check); !problem.empty()) {
-    setAside(problem);
-    return std::nullopt;
-  }
-  return document;
+  nlohmann::json document = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+  std::string problem = text ? problemWith(*text, document) : "it cannot be read";
+  if (problem.empty()) return document;
+  if (locked) setAside(problem);
+  else log_.warningOnce("profile file \"" + path_->string() + "\" is not used: " + problem);
+  return std::nullopt;
 }
 
-std::string ProfileFile::problemWith(const std::string& text,
-                                     const nlohmann::json& document,
-                                     const Check& check) const {
+std::string ProfileFile::problemWith(const std::string& text, const nlohmann::json& document) const {
   if (document.is_discarded()) return text.empty() ? "it is empty" : "it is not JSON";
   if (!document.is_object()) return "it is not a JSON object";
   const auto version = document.find("version");
@@ -54,30 +71,39 @@ std::string ProfileFile::problemWith(const std::string& text,
   if (version->get<long long>() > kProfileVersion)
     return "it was written by a newer Playtree (version " + version->dump() + ")";
   if (version->get<long long>() != kProfileVersion) return "its version " + version->dump() + " is unknown";
-  return check(document);
+  return check_(document);
 }
 
 void ProfileFile::setAside(const std::string& problem) {
-  std::filesystem::path bad = *path_;
-  bad += ".bad";
-  std::error_code ec;
-  std::filesystem::rename(*path_, bad, ec);
-  if (ec) {
+  KeptCopy copy = keepBadCopy(*path_);
+  if (copy.kept.empty()) {
     writable_ = false;
     log_.warning("profile file \"" + path_->string() + "\" is not used: " + problem + "; it cannot be moved aside (" +
-                 ec.message() + "), so this run keeps nothing in it");
+                 copy.problem + "), so this run keeps nothing in it");
     return;
   }
-  log_.warning("profile file \"" + path_->string() + "\" is not used: " + problem + "; kept as \"" + bad.string() +
-               "\", the game starts afresh");
+  log_.warning("profile file \"" + path_->string() + "\" is not used: " + problem + "; kept as \"" +
+               copy.kept.string() + "\", the game starts afresh");
 }
 
-void ProfileFile::write(const nlohmann::ordered_json& fields) {
-  if (!path_ || !writable_) return;
+bool ProfileFile::save(const Merge& merge, std::chrono::milliseconds patience) {
+  if (!path_ || !writable_) return false;
+  ProfileLock lock(*path_, patience);
+  if (!lock.held()) {
+    log_.warningOnce("the profile cannot be saved now: " + lock.problem() + "; it is tried again later");
+    return false;
+  }
+  std::optional<nlohmann::json> current = readNow(true);
+  if (!writable_) return false;
   nlohmann::ordered_json document{{"version", kProfileVersion}};
-  for (const auto& [key, value] : fields.items()) document[key] = value;
-  if (std::string problem = writeAtomically(*path_, document.dump(2) + "\n"); !problem.empty())
+  const nlohmann::ordered_json fields = merge(current);
+  for (const auto& [key, value] : fields.items())
+    if (key != "version") document[key] = value;
+  if (std::string problem = writeAtomically(*path_, document.dump(2) + "\n"); !problem.empty()) {
     log_.warningOnce("the profile cannot be kept: " + problem);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace playtree::profile

@@ -31,33 +31,75 @@ std::string checkSettings(const nlohmann::json& document) {
   return {};
 }
 
+// The settings from a checked document; a field it lacks keeps its value in `settings`.
+template <class Json>
+Settings settingsFrom(Settings settings, const Json& document) {
+  for (const SettingField& field : kFields) {
+    const auto value = document.find(field.key);
+    if (value == document.end()) continue;
+    if (field.flag) settings.*field.flag = value->template get<bool>();
+    else settings.*field.volume = value->template get<float>();
+  }
+  return settings;
+}
+
+// The fields as the file holds them, in the table's order.
+nlohmann::ordered_json fieldsOf(const Settings& settings) {
+  nlohmann::ordered_json fields = nlohmann::ordered_json::object();
+  for (const SettingField& field : kFields) {
+    if (field.flag) fields[field.key] = settings.*field.flag;
+    else fields[field.key] = std::round(settings.*field.volume * 100.0) / 100;  // 0.2, not 0.200000003
+  }
+  return fields;
+}
+
 }  // namespace
 
 SettingsStore::SettingsStore(const std::optional<std::filesystem::path>& folder, Log& log)
-    : file_(std::make_unique<ProfileFile>(folder, "settings.json", log)) {}
+    : file_(std::make_unique<ProfileFile>(folder, "settings.json", checkSettings, log)) {}
 
-SettingsStore::~SettingsStore() = default;
+SettingsStore::~SettingsStore() {
+  if (unsaved()) save(kLockPatience);
+}
 
 void SettingsStore::load() {
   settings_ = {};
-  auto document = file_->read(checkSettings);
-  if (!document) return;
-  for (const SettingField& field : kFields) {
-    const auto value = document->find(field.key);
-    if (value == document->end()) continue;
-    if (field.flag) settings_.*field.flag = value->get<bool>();
-    else settings_.*field.volume = value->get<float>();
-  }
+  if (auto document = file_->read()) settings_ = settingsFrom(settings_, *document);
 }
 
+bool SettingsStore::unsaved() const { return !changed_.empty(); }
+
 void SettingsStore::change(const Settings& settings) {
+  const nlohmann::ordered_json before = fieldsOf(settings_);
+  const nlohmann::ordered_json after = fieldsOf(settings);
+  for (const auto& [key, value] : after.items())
+    if (before[key] != value) changed_.insert(key);
   settings_ = settings;
-  nlohmann::ordered_json fields = nlohmann::ordered_json::object();
-  for (const SettingField& field : kFields) {
-    if (field.flag) fields[field.key] = settings_.*field.flag;
-    else fields[field.key] = std::round(settings_.*field.volume * 100.0) / 100;  // 0.2, not 0.200000003
-  }
-  file_->write(fields);
+  save(kLockPatience);
+}
+
+void SettingsStore::retry() {
+  if (!unsaved() || std::chrono::steady_clock::now() - lastTry_ < std::chrono::seconds(1)) return;
+  save(std::chrono::milliseconds(0));
+}
+
+// The latest change of each field wins: this copy's changes over what the file holds now, and
+// every other key of the file (another copy's changes, or fields a newer build added) kept as it is.
+void SettingsStore::save(std::chrono::milliseconds patience) {
+  lastTry_ = std::chrono::steady_clock::now();
+  nlohmann::ordered_json merged;
+  bool saved = file_->save(
+      [&](const std::optional<nlohmann::json>& current) {
+        merged = fieldsOf(settings_);
+        if (current)
+          for (const auto& [key, value] : current->items())
+            if (key != "version" && !changed_.contains(key)) merged[key] = value;
+        return merged;
+      },
+      patience);
+  if (!saved) return;
+  settings_ = settingsFrom(settings_, merged);
+  changed_.clear();
 }
 
 }  // namespace playtree::profile

@@ -1,10 +1,16 @@
 #pragma once
 // What the grown-ups chose, kept in `settings.json` in the profile:
 // `{"version": 1, "music": true, "musicVolume": 0.5, "sounds": true, "soundVolume": 1.0}`.
-// A field the file lacks keeps its default.
+// A field the file lacks keeps its default. Copies of the game on one profile share the file per
+// field: a save writes this copy's changed fields over what the file holds then, and keeps every
+// other key, those of fields this build does not know included. A save that cannot be made now
+// is made later.
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
+#include <string>
 
 namespace playtree {
 class Log;
@@ -29,10 +35,17 @@ class SettingsStore {
   void load();
   const Settings& settings() const { return settings_; }
   void change(const Settings& settings);  // kept at once
+  // Saves what an earlier save could not, at most once a second; called every frame.
+  void retry();
+  bool unsaved() const;
 
  private:
+  void save(std::chrono::milliseconds patience);
+
   std::unique_ptr<ProfileFile> file_;  // held apart, so this header needs no JSON library
   Settings settings_;
+  std::set<std::string, std::less<>> changed_;  // the keys of fields changed here since the last save
+  std::chrono::steady_clock::time_point lastTry_;
 };
 
 }  // namespace playtree::profile

@@ -7,6 +7,7 @@
 #include "engine/reflect/field_codec.h"
 #include "engine/runtime/engine.h"
 #include "navigation/catalogue.h"
+#include "validation/asset_decode.h"
 #include "validation/scene_targets.h"
 #include "validation/screen_reach.h"
 
@@ -116,7 +117,11 @@ class PackChecker {
     std::string file = engine_.assetFile(path);
     if (file.empty()) return "leads outside the content folder";
     std::error_code ec;
-    return std::filesystem::is_regular_file(file, ec) ? "" : "does not exist";
+    if (!std::filesystem::is_regular_file(file, ec)) return "does not exist";
+#if PLAYTREE_ASSET_DECODE
+    if (std::string problem = assetContentProblem(file); !problem.empty()) return "cannot be used: " + problem;
+#endif
+    return {};
   }
 
   void checkBinding(const Object& o, const Binding& b) {

@@ -41,32 +41,64 @@ std::vector<bool> twins(const DrawList& list) {
   return twin;
 }
 
-// Straight-alpha "over" of a tinted layer onto the picture so far, pixel by pixel (RGBA32 both).
-void drawOver(SDL_Surface* onto, const SDL_Surface* layer, Rgba tint) {
-  const float tr = tint.r / 255.0f, tg = tint.g / 255.0f, tb = tint.b / 255.0f, ta = tint.a / 255.0f;
-  for (int y = 0; y < onto->h; ++y) {
-    auto* out = static_cast<Uint8*>(onto->pixels) + y * onto->pitch;
-    const auto* in = static_cast<const Uint8*>(layer->pixels) + y * layer->pitch;
-    for (int x = 0; x < onto->w; ++x, out += 4, in += 4) {
-      float sa = in[3] / 255.0f * ta;
-      if (sa <= 0) continue;
-      float da = out[3] / 255.0f, keep = da * (1 - sa), a = sa + keep;
-      auto mix = [&](Uint8 source, float tintChannel, Uint8 under) {
-        float v = (source * tintChannel * sa + under * keep) / a;
-        return static_cast<Uint8>(std::min(255.0f, v + 0.5f));
-      };
-      out[0] = mix(in[0], tr, out[0]);
-      out[1] = mix(in[1], tg, out[1]);
-      out[2] = mix(in[2], tb, out[2]);
-      out[3] = static_cast<Uint8>(std::min(255.0f, a * 255.0f + 0.5f));
-    }
+// Straight-alpha "over" of one tinted layer pixel onto the pixel so far (RGBA32 both).
+inline void over(Uint8* out, const Uint8* in, Rgba tint) {
+  if (in[3] == 0 || tint.a == 0) return;
+  // Nothing under it, or nothing of it clear (most pixels of a page): the tinted pixel itself.
+  if (out[3] == 0 || (in[3] == 255 && tint.a == 255)) {
+    auto times = [](unsigned a, unsigned b) { return static_cast<Uint8>((a * b + 127) / 255); };
+    out[0] = times(in[0], tint.r);
+    out[1] = times(in[1], tint.g);
+    out[2] = times(in[2], tint.b);
+    out[3] = times(in[3], tint.a);
+    return;
   }
+  float sa = in[3] / 255.0f * (tint.a / 255.0f);
+  float da = out[3] / 255.0f, keep = da * (1 - sa), a = sa + keep;
+  auto mix = [&](Uint8 source, Uint8 tintChannel, Uint8 under) {
+    float v = (source * (tintChannel / 255.0f) * sa + under * keep) / a;
+    return static_cast<Uint8>(std::min(255.0f, v + 0.5f));
+  };
+  out[0] = mix(in[0], tint.r, out[0]);
+  out[1] = mix(in[1], tint.g, out[1]);
+  out[2] = mix(in[2], tint.b, out[2]);
+  out[3] = static_cast<Uint8>(std::min(255.0f, a * 255.0f + 0.5f));
+}
+
+// A tinted layer drawn over the picture so far within the box, row by row.
+void drawOver(SDL_Surface* onto, const SDL_Surface* layer, Rgba tint, const SDL_Rect& box) {
+  for (int y = box.y; y < box.y + box.h; ++y) {
+    auto* out = static_cast<Uint8*>(onto->pixels) + y * onto->pitch + box.x * 4;
+    const auto* in = static_cast<const Uint8*>(layer->pixels) + y * layer->pitch + box.x * 4;
+    for (int x = 0; x < box.w; ++x, out += 4, in += 4) over(out, in, tint);
+  }
+}
+
+bool visibleAt(const SDL_Surface* s, int x, int y) {
+  return static_cast<const Uint8*>(s->pixels)[y * s->pitch + x * 4 + 3] != 0;
+}
+
+// The smallest box holding every pixel of the picture that is not wholly clear.
+SDL_Rect boxAroundVisible(const SDL_Surface* s) {
+  int left = s->w, right = -1, top = s->h, bottom = -1;
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+    for (int x = 0; x < s->w; ++x)
+      if (row[x * 4 + 3] != 0) {
+        left = std::min(left, x), right = std::max(right, x);
+        top = std::min(top, y), bottom = std::max(bottom, y);
+      }
+  }
+  return right < 0 ? SDL_Rect{0, 0, 0, 0} : SDL_Rect{left, top, right - left + 1, bottom - top + 1};
 }
 
 }  // namespace
 
 LayerStacks::~LayerStacks() {
-  for (Flattened& f : flattened_) SDL_DestroyTexture(f.texture);
+  for (Flattened& f : flattened_) {
+    SDL_DestroyTexture(f.texture);
+    SDL_FreeSurface(f.page);
+  }
 }
 
 void LayerStacks::flatten(DrawList& list) {
@@ -93,9 +125,12 @@ void LayerStacks::flatten(DrawList& list) {
   }
   list.commands = std::move(out);
   std::erase_if(flattened_, [](const Flattened& f) {
-    if (!f.used) SDL_DestroyTexture(f.texture);
-    return !f.used;
+    if (f.used) return false;
+    SDL_DestroyTexture(f.texture);
+    SDL_FreeSurface(f.page);
+    return true;
   });
+  if (flattened_.empty()) visibleBoxes_.clear();  // the pictures of a scene gone
 }
 
 std::vector<std::size_t> LayerStacks::stackFrom(const DrawList& list,
@@ -122,30 +157,122 @@ const LayerStacks::Flattened* LayerStacks::flattenedFor(const DrawList& list, co
       f.used = true;
       return &f;
     }
-  SDL_Texture* texture = compose(list, members);
-  if (!texture) return nullptr;
-  flattened_.push_back({std::move(layers), texture, newPictureId(), true});
-  return &flattened_.back();
-}
-
-SDL_Texture* LayerStacks::compose(const DrawList& list, const std::vector<std::size_t>& members) const {
+  if (Flattened* earlier = retintable(layers))
+    if (recompose(*earlier, layers, list, members)) return earlier;
   const SDL_Rect& size = list.commands[members.front()].source;
   SDL_Surface* page = SDL_CreateRGBSurfaceWithFormat(0, size.w, size.h, 32, SDL_PIXELFORMAT_RGBA32);
   if (!page) return nullptr;
-  SDL_FillRect(page, nullptr, 0);
-  bool complete = true;
+  SDL_Texture* texture = composeInto(page, {0, 0, size.w, size.h}, list, members)
+                             ? SDL_CreateTextureFromSurface(renderer_, page)
+                             : nullptr;
+  if (!texture) {
+    SDL_FreeSurface(page);
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  flattened_.push_back({std::move(layers), texture, page, newPictureId(), true});
+  return &flattened_.back();
+}
+
+// A flattening of the same pictures, not drawn yet this frame, whose tints differ: the same page
+// with a part coloured anew.
+LayerStacks::Flattened* LayerStacks::retintable(const std::vector<Layer>& layers) {
+  for (Flattened& f : flattened_) {
+    if (f.used || f.layers.size() != layers.size()) continue;
+    bool samePictures = true;
+    for (std::size_t i = 0; i < layers.size() && samePictures; ++i)
+      samePictures = f.layers[i].picture == layers[i].picture;
+    if (samePictures) return &f;
+  }
+  return nullptr;
+}
+
+// Redraws the box around every retinted layer's visible pixels, from all layers, and sends that
+// box alone to the texture; a new picture id tells the frame it changed.
+bool LayerStacks::recompose(Flattened& flat,
+                            const std::vector<Layer>& layers,
+                            const DrawList& list,
+                            const std::vector<std::size_t>& members) {
+  SDL_Rect box{0, 0, 0, 0};
+  std::vector<const SDL_Surface*> changed;
+  for (std::size_t i = 0; i < layers.size(); ++i) {
+    if (flat.layers[i].tint == layers[i].tint) continue;
+    changed.push_back(pictures_.pixels(layers[i].picture));
+    SDL_Rect visible = visibleBox(layers[i].picture);
+    if (SDL_RectEmpty(&box)) box = visible;
+    else if (!SDL_RectEmpty(&visible)) SDL_UnionRect(&box, &visible, &box);
+  }
+  const SDL_Rect whole{0, 0, flat.page->w, flat.page->h};
+  if (SDL_IntersectRect(&box, &whole, &box)) {
+    if (!recomposeWhereVisible(flat.page, box, changed, list, members)) return false;
+    const auto* pixels = static_cast<const Uint8*>(flat.page->pixels) + box.y * flat.page->pitch + box.x * 4;
+    if (SDL_UpdateTexture(flat.texture, &box, pixels, flat.page->pitch) != 0) return false;
+  }
+  flat.layers = layers;
+  flat.picture = newPictureId();
+  flat.used = true;
+  return true;
+}
+
+bool LayerStacks::composeInto(SDL_Surface* page,
+                              const SDL_Rect& box,
+                              const DrawList& list,
+                              const std::vector<std::size_t>& members) {
+  SDL_FillRect(page, &box, 0);
   for (std::size_t m : members) {
     const SDL_Surface* layer = pictures_.pixels(list.commands[m].picture);
-    if (!layer || layer->w != size.w || layer->h != size.h) {
-      complete = false;
-      break;
-    }
-    drawOver(page, layer, list.commands[m].tint);
+    if (!layer || layer->w != page->w || layer->h != page->h) return false;
+    drawOver(page, layer, list.commands[m].tint, box);
   }
-  SDL_Texture* texture = complete ? SDL_CreateTextureFromSurface(renderer_, page) : nullptr;
-  SDL_FreeSurface(page);
-  if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  return texture;
+  composedPixels_ += static_cast<std::uint64_t>(box.w) * box.h;
+  return true;
+}
+
+// Within the box, only the pixels some retinted layer shows can change: each is composed again
+// from every layer; the rest of the page stays as it was.
+bool LayerStacks::recomposeWhereVisible(SDL_Surface* page,
+                                        const SDL_Rect& box,
+                                        const std::vector<const SDL_Surface*>& changed,
+                                        const DrawList& list,
+                                        const std::vector<std::size_t>& members) {
+  std::vector<const SDL_Surface*> layers;
+  for (std::size_t m : members) {
+    const SDL_Surface* layer = pictures_.pixels(list.commands[m].picture);
+    if (!layer || layer->w != page->w || layer->h != page->h) return false;
+    layers.push_back(layer);
+  }
+  for (const SDL_Surface* mask : changed)
+    if (!mask || mask->w != page->w || mask->h != page->h) return composeInto(page, box, list, members);
+  std::vector<SDL_Rect> boxes;  // a layer adds nothing outside its visible box
+  for (std::size_t m : members) boxes.push_back(visibleBox(list.commands[m].picture));
+  std::vector<std::size_t> onRow;
+  for (int y = box.y; y < box.y + box.h; ++y) {
+    onRow.clear();
+    for (std::size_t i = 0; i < layers.size(); ++i)
+      if (y >= boxes[i].y && y < boxes[i].y + boxes[i].h) onRow.push_back(i);
+    for (int x = box.x; x < box.x + box.w; ++x) {
+      if (std::none_of(changed.begin(), changed.end(), [&](const SDL_Surface* m) { return visibleAt(m, x, y); }))
+        continue;
+      auto* out = static_cast<Uint8*>(page->pixels) + y * page->pitch + x * 4;
+      std::fill(out, out + 4, Uint8{0});
+      for (std::size_t i : onRow)
+        if (x >= boxes[i].x && x < boxes[i].x + boxes[i].w)
+          over(out,
+               static_cast<const Uint8*>(layers[i]->pixels) + y * layers[i]->pitch + x * 4,
+               list.commands[members[i]].tint);
+      ++composedPixels_;
+    }
+  }
+  return true;
+}
+
+SDL_Rect LayerStacks::visibleBox(std::uint64_t picture) {
+  auto found = visibleBoxes_.find(picture);
+  if (found != visibleBoxes_.end()) return found->second;
+  const SDL_Surface* pixels = pictures_.pixels(picture);
+  // A picture whose pixels cannot be had is taken as covering the whole page.
+  SDL_Rect box = pixels ? boxAroundVisible(pixels) : SDL_Rect{0, 0, 1 << 16, 1 << 16};
+  return visibleBoxes_.emplace(picture, box).first->second;
 }
 
 }  // namespace playtree

@@ -1,13 +1,19 @@
 #pragma once
 // Pictures made of full-size layers drawn over one another (a colouring page's parts under its
-// outline) are flattened into one texture, made again only when a layer's picture or tint
-// changes, so a frame copies the page once instead of every layer.
+// outline) are flattened into one texture, so a frame copies the page once instead of every
+// layer. A change of one layer's tint (a part coloured) redraws only that layer's share of the
+// page: the pixels it shows, from every layer, into the page kept in memory, and then the box
+// around them in the texture.
+#include <SDL_rect.h>
+
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/draw_list.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace playtree {
 
@@ -26,6 +32,8 @@ class LayerStacks {
   // are released.
   void flatten(DrawList& list);
   std::size_t size() const { return flattened_.size(); }
+  // Pixels composed since the start: a whole page when a stack is new, a box when a tint changed.
+  std::uint64_t composedPixels() const { return composedPixels_; }
 
  private:
   struct Layer {
@@ -36,6 +44,7 @@ class LayerStacks {
   struct Flattened {
     std::vector<Layer> layers;
     SDL_Texture* texture = nullptr;
+    SDL_Surface* page = nullptr;  // what the texture shows, to redraw a share of it
     std::uint64_t picture = 0;
     bool used = false;
   };
@@ -44,11 +53,27 @@ class LayerStacks {
                                      const std::vector<bool>& twin,
                                      const std::vector<bool>& inStack) const;
   const Flattened* flattenedFor(const DrawList& list, const std::vector<std::size_t>& members);
-  SDL_Texture* compose(const DrawList& list, const std::vector<std::size_t>& members) const;
+  Flattened* retintable(const std::vector<Layer>& layers);
+  bool recompose(Flattened& flat,
+                 const std::vector<Layer>& layers,
+                 const DrawList& list,
+                 const std::vector<std::size_t>& members);
+  bool composeInto(SDL_Surface* page,
+                   const SDL_Rect& box,
+                   const DrawList& list,
+                   const std::vector<std::size_t>& members);
+  bool recomposeWhereVisible(SDL_Surface* page,
+                             const SDL_Rect& box,
+                             const std::vector<const SDL_Surface*>& changed,
+                             const DrawList& list,
+                             const std::vector<std::size_t>& members);
+  SDL_Rect visibleBox(std::uint64_t picture);
 
   SDL_Renderer* renderer_;
   TextureCache& pictures_;
   std::vector<Flattened> flattened_;
+  std::unordered_map<std::uint64_t, SDL_Rect> visibleBoxes_;  // by picture: around its visible pixels
+  std::uint64_t composedPixels_ = 0;
 };
 
 }  // namespace playtree

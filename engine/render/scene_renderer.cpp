@@ -326,6 +326,8 @@ double SceneRenderer::overdraw() const { return impl_->drawn.overdraw(); }
 
 std::size_t SceneRenderer::flattenedStacks() const { return impl_->stacks.size(); }
 
+std::uint64_t SceneRenderer::composedPixels() const { return impl_->stacks.composedPixels(); }
+
 bool saveScreenshot(Engine& engine, const std::string& file, TextRasterizer text) {
   SDL_Surface* surface =
       SDL_CreateRGBSurfaceWithFormat(0, engine.screenWidth(), engine.screenHeight(), 32, SDL_PIXELFORMAT_RGBA32);

@@ -31,7 +31,8 @@ class SceneRenderer {
   void draw();
   // Pixels the last draw wrote, in screens (the clear counts as one).
   double overdraw() const;
-  std::size_t flattenedStacks() const;  // the layer stacks the last frame drew as one picture each
+  std::size_t flattenedStacks() const;   // the layer stacks the last frame drew as one picture each
+  std::uint64_t composedPixels() const;  // see LayerStacks::composedPixels
   TextureCache& textures() { return *textures_; }
 
  private:

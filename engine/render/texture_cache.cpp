@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "engine/assets/picture_check.h"
 #include "engine/render/draw_list.h"
 
 namespace playtree {
@@ -50,6 +51,7 @@ const SDL_Surface* TextureCache::pixels(std::uint64_t id) {
     if (entry.id != id || entry.texture == placeholder_) continue;
     if (!entry.pixels) {
       std::string file = resolve_(path);
+      if (!pictureHeaderProblem(file).empty()) return nullptr;  // changed since it was drawn
       if (SDL_Surface* loaded = IMG_Load(file.c_str())) {
         entry.pixels = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(loaded);
@@ -64,6 +66,11 @@ SDL_Texture* TextureCache::load(const std::string& file, const std::string& asse
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) {
     warn_("picture not found: \"" + assetPath + "\"");
+    return nullptr;
+  }
+  // No decoder sees a picture too large to hold: some crash on one before they could refuse it.
+  if (std::string problem = pictureHeaderProblem(file); !problem.empty()) {
+    warn_("cannot decode the picture \"" + assetPath + "\": " + problem);
     return nullptr;
   }
   SDL_Surface* surface = IMG_Load(file.c_str());

@@ -28,6 +28,16 @@ void writePicture(const TempContent& content, const std::string& name, int size,
   SDL_FreeSurface(s);
 }
 
+// A clear picture with one opaque square of `square` pixels at (4, 4): a colouring page's part.
+void writePart(const TempContent& content, const std::string& name, int size, int square) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(s, nullptr, 0);
+  SDL_Rect box{4, 4, square, square};
+  SDL_FillRect(s, &box, SDL_MapRGBA(s->format, 255, 255, 255, 255));
+  IMG_SavePNG(s, (content.root() / "assets/pictures" / name).c_str());
+  SDL_FreeSurface(s);
+}
+
 // Screen-space sprites at the centre: a red layer and a half-green one over it, and optionally a
 // small white square ordered between them.
 std::string layersScene(bool whiteBetween) {
@@ -46,6 +56,17 @@ std::string layersScene(bool whiteBetween) {
          white + "]}";
 }
 
+// A red page with a small part over it, as a colouring page is stacked.
+std::string partScene() {
+  return R"({ "objects": [
+    { "id": "cam", "name": "Main Camera", "position": [0, 0, -10],
+      "components": [ { "type": "Camera", "size": 5, "background": [0, 0, 0, 1] } ] },
+    { "name": "Red", "space": "screen", "position": [160, 90, 0],
+      "components": [ { "type": "SpriteRenderer", "sprite": "pictures/red.png", "order": 1 } ] },
+    { "name": "Part", "space": "screen", "position": [160, 90, 0],
+      "components": [ { "type": "SpriteRenderer", "sprite": "pictures/part.png", "order": 2 } ] } ]})";
+}
+
 // A label as a white block ten pixels a letter wide: enough for the renderer, without fonts.
 SDL_Surface* blockLetters(const Text& text, int pixelHeight) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(
@@ -61,6 +82,7 @@ class RenderTest : public ::testing::Test {
     writePicture(content, "green.png", 64, {0, 255, 0, 128});
     writePicture(content, "blue.png", 64, {0, 0, 255, 255});
     writePicture(content, "white.png", 16, {255, 255, 255, 255});
+    writePart(content, "part.png", 64, 8);
   }
   ~RenderTest() override {
     renderer.reset();
@@ -79,7 +101,9 @@ class RenderTest : public ::testing::Test {
   }
   Object& object(const std::string& name) { return *harness.find(name); }
 
-  TempContent content{{{"scenes/Layers.json", layersScene(false)}, {"scenes/Between.json", layersScene(true)}}};
+  TempContent content{{{"scenes/Layers.json", layersScene(false)},
+                       {"scenes/Between.json", layersScene(true)},
+                       {"scenes/Part.json", partScene()}}};
   EngineHarness harness{content.root(), Platform::Linux, kWidth, kHeight};
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_Renderer* target = nullptr;
@@ -168,6 +192,26 @@ TEST_F(RenderTest, StackedLayersAreDrawnAsOneFlattenedPictureWithTheSamePixels) 
   renderer->draw();
   EXPECT_EQ(renderer->flattenedStacks(), 1u) << "the old flattening released";
   EXPECT_TRUE(near(pixel(160, 90), {64, 128, 0, 255})) << "half green over a half-clear red";
+}
+
+// Colouring a part redraws its share of the page only, with the pixels a whole flattening gives.
+TEST_F(RenderTest, ARetintedLayerRedrawsOnlyItsShareOfThePage) {
+  ASSERT_TRUE(open("Part"));
+  renderer->draw();
+  ASSERT_EQ(renderer->flattenedStacks(), 1u);
+  EXPECT_EQ(renderer->composedPixels(), 64u * 64u) << "a new page is composed whole";
+  const SDL_Color blue{0, 0, 255, 255}, green{0, 255, 0, 255};
+  for (SDL_Color colour : {blue, green, blue}) {
+    const std::uint64_t before = renderer->composedPixels();
+    object("Part").get<SpriteRenderer>()->color = {colour.r / 255.0f, colour.g / 255.0f, colour.b / 255.0f, 1};
+    EXPECT_TRUE(renderer->prepare());
+    renderer->draw();
+    EXPECT_EQ(renderer->composedPixels() - before, 8u * 8u) << "the part's box alone";
+    EXPECT_EQ(renderer->flattenedStacks(), 1u);
+    // The page is drawn 64x64 at the centre: the part's square at (4, 4) from its top left.
+    EXPECT_TRUE(near(pixel(160 - 32 + 6, 90 - 32 + 6), colour));
+    EXPECT_TRUE(near(pixel(160 - 32 + 20, 90 - 32 + 20), {255, 0, 0, 255})) << "the rest of the page kept";
+  }
 }
 
 TEST_F(RenderTest, ALayerStackIsNotFlattenedAcrossSomethingDrawnBetweenItsLayers) {

@@ -1,7 +1,9 @@
 // Damaged profile files of both kinds: each gives one warning naming the file, the game starts
-// with defaults, and the file is kept as <name>.bad, never overwritten by the next save.
+// with defaults, and the file is kept as <name>.bad (later ones as <name>.bad.1, ...), never
+// overwritten by the next save nor by the next damaged file.
 #include <gtest/gtest.h>
 
+#include "profile/bad_copies.h"
 #include "profile/progress_store.h"
 #include "profile/settings.h"
 #include "tests/profile/profile_run.h"
@@ -81,11 +83,51 @@ TEST(DamagedProfileFiles, TheNextSaveWritesAFreshFileBesideTheBadOne) {
   EXPECT_EQ(profile.readJson("progress.json"),
             nlohmann::json::parse(R"({"version": 1, "won": ["Ch/Menu1/Level/ChLevel05"]})"));
 
-  // Damaged again: the newer bad file replaces the older one.
+  // Damaged again: the newer bad file is kept beside the older one, and the warning names it.
   profile.write("progress.json", "{");
   profile::ProgressStore again(profile.folder(), log.log);
   again.load();
-  EXPECT_EQ(profile.read("progress.json.bad"), "{");
+  EXPECT_EQ(profile.read("progress.json.bad"), bad);
+  EXPECT_EQ(profile.read("progress.json.bad.1"), "{");
+  EXPECT_NE(log.lines.back()["text"].get<std::string>().find(profile.file("progress.json.bad.1").string()),
+            std::string::npos);
+}
+
+TEST(DamagedProfileFiles, TenCopiesAreKeptInOrderOfAgeTheOldestDropped) {
+  struct Case {
+    int damages;
+    int oldestKept;  // the first damage still kept, numbered from 1
+  };
+  const Case cases[] = {{1, 1}, {2, 1}, {10, 1}, {11, 2}, {13, 4}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.damages);
+    TempProfile profile;
+    RecordedLog log;
+    for (int damage = 1; damage <= c.damages; ++damage) {
+      profile.write("settings.json", "damage " + std::to_string(damage));
+      profile::SettingsStore(profile.folder(), log.log).load();
+    }
+    const int kept = c.damages - c.oldestKept + 1;
+    for (int n = 0; n < profile::kBadCopiesKept; ++n) {
+      auto copy = profile.read(profile::badCopyName(profile.file("settings.json"), n).filename().string());
+      if (n < kept) EXPECT_EQ(copy, "damage " + std::to_string(c.oldestKept + n)) << n;
+      else EXPECT_FALSE(copy) << n;
+    }
+    EXPECT_FALSE(profile.read("settings.json.bad.10"));
+  }
+}
+
+// Damage found by a save (another copy, or the player, wrote the file meanwhile) is kept too.
+TEST(DamagedProfileFiles, DamageFoundWhileSavingIsKeptAndTheWinStillSaved) {
+  TempProfile profile;
+  RecordedLog log;
+  profile::ProgressStore store(profile.folder(), log.log);
+  store.load();
+  store.levelWon("A/Level");
+  profile.write("progress.json", "{\"version\": 1, \"won\": [");
+  store.levelWon("B/Level");
+  EXPECT_EQ(profile.read("progress.json.bad"), "{\"version\": 1, \"won\": [");
+  EXPECT_EQ(profile.readJson("progress.json")["won"], nlohmann::json::parse(R"(["A/Level", "B/Level"])"));
 }
 
 TEST(DamagedProfileFiles, AFolderInPlaceOfTheFileIsSetAsideToo) {

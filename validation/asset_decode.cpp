@@ -1,0 +1,198 @@
+#include "validation/asset_decode.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <fstream>
+#include <optional>
+#include <string_view>
+
+#include "engine/assets/picture_check.h"
+
+namespace playtree::tools {
+namespace {
+
+std::optional<std::string> readWhole(const std::filesystem::path& file) {
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(file, ec);
+  if (ec || size > (256u << 20)) return std::nullopt;
+  std::ifstream in(file, std::ios::binary);
+  std::string bytes(size, '\0');
+  if (!in.read(bytes.data(), static_cast<std::streamsize>(size))) return std::nullopt;
+  return bytes;
+}
+
+std::uint32_t bigEndian(std::string_view b, std::size_t at, int bytes) {
+  std::uint32_t v = 0;
+  for (int i = 0; i < bytes; ++i) v = (v << 8) | static_cast<unsigned char>(b[at + i]);
+  return v;
+}
+
+std::uint32_t littleEndian(std::string_view b, std::size_t at, int bytes) {
+  std::uint32_t v = 0;
+  for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(b[at + i]);
+  return v;
+}
+
+// The IDAT stream must inflate to one filter byte and the packed pixels of every row.
+std::string pngPixelProblem(std::string_view b, const PictureHeader& header) {
+  const unsigned depth = static_cast<unsigned char>(b[24]), colour = static_cast<unsigned char>(b[25]);
+  const unsigned interlace = static_cast<unsigned char>(b[28]);
+  const std::array<unsigned, 7> samples{1, 0, 3, 1, 2, 0, 4};  // per pixel, by colour type
+  if (colour >= samples.size() || samples[colour] == 0)
+    return "its PNG colour type " + std::to_string(colour) + " is unknown";
+  const std::uint64_t rowBytes = (header.width * samples[colour] * depth + 7) / 8 + 1;
+  z_stream z{};
+  if (inflateInit(&z) != Z_OK) return "its pixels cannot be inflated";
+  std::array<unsigned char, 16384> out;
+  std::uint64_t inflated = 0;
+  int status = Z_OK;
+  bool ended = false;
+  for (std::size_t at = 8; at + 12 <= b.size() && !ended;) {
+    const std::uint32_t length = bigEndian(b, at, 4);
+    const std::string_view type = b.substr(at + 4, 4);
+    if (type == "IDAT" && status == Z_OK) {
+      z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(b.data() + at + 8));
+      z.avail_in = length;
+      while (z.avail_in > 0 && status == Z_OK) {
+        z.next_out = out.data();
+        z.avail_out = out.size();
+        status = inflate(&z, Z_NO_FLUSH);
+        inflated += out.size() - z.avail_out;
+      }
+    }
+    ended = type == "IEND";
+    at += 12 + length;
+  }
+  inflateEnd(&z);
+  if (status != Z_STREAM_END) return "its pixels are cut short or damaged";
+  // An interlaced picture's passes hold a little more than its rows; only the plain one is exact.
+  if (interlace == 0 && inflated != rowBytes * header.height) return "its pixels do not fill its size";
+  return {};
+}
+
+// Every chunk within the file with a right checksum, up to IEND.
+std::string pngChunkProblem(std::string_view b) {
+  for (std::size_t at = 8;;) {
+    if (at + 12 > b.size()) return "it is cut short (no IEND chunk)";
+    const std::uint32_t length = bigEndian(b, at, 4);
+    if (length > b.size() - at - 12)
+      return "it is cut short inside its \"" + std::string(b.substr(at + 4, 4)) + "\" chunk";
+    const auto* data = reinterpret_cast<const Bytef*>(b.data() + at + 4);
+    if (crc32(0, data, length + 4) != bigEndian(b, at + 8 + length, 4))
+      return "its \"" + std::string(b.substr(at + 4, 4)) + "\" chunk is damaged (wrong checksum)";
+    if (b.substr(at + 4, 4) == "IEND") return {};
+    at += 12 + length;
+  }
+}
+
+struct WavFormat {
+  unsigned tag = 0, channels = 0, rate = 0, blockAlign = 0, bits = 0;
+};
+
+std::string wavFormatProblem(const WavFormat& f) {
+  if (f.tag != 1 && f.tag != 3 && f.tag != 0xFFFE) return "its WAV encoding " + std::to_string(f.tag) + " is not PCM";
+  if (f.channels < 1 || f.channels > 8) return "it claims " + std::to_string(f.channels) + " channels";
+  if (f.rate < 1000 || f.rate > 384000) return "it claims a rate of " + std::to_string(f.rate) + " a second";
+  if (f.bits != 8 && f.bits != 16 && f.bits != 24 && f.bits != 32)
+    return "it claims " + std::to_string(f.bits) + " bits a sample";
+  if (f.blockAlign != f.channels * f.bits / 8) return "its frame size does not match its channels";
+  return {};
+}
+
+// sfnt tables by tag: offset and length, all within the file.
+bool hasTable(std::string_view b, std::size_t directory, std::string_view tag) {
+  const unsigned tables = bigEndian(b, directory + 4, 2);
+  for (unsigned i = 0; i < tables; ++i)
+    if (b.substr(directory + 12 + 16 * i, 4) == tag) return true;
+  return false;
+}
+
+std::string fontDirectoryProblem(std::string_view b, std::size_t directory) {
+  if (directory + 12 > b.size()) return "it is cut short";
+  const std::uint32_t version = bigEndian(b, directory, 4);
+  if (version != 0x00010000 && version != 0x4F54544F && version != 0x74727565)
+    return "it is no TrueType or OpenType font";
+  const unsigned tables = bigEndian(b, directory + 4, 2);
+  if (tables == 0 || directory + 12 + 16ull * tables > b.size()) return "its table directory is cut short";
+  for (unsigned i = 0; i < tables; ++i) {
+    const std::size_t record = directory + 12 + 16 * i;
+    const std::uint64_t offset = bigEndian(b, record + 8, 4), length = bigEndian(b, record + 12, 4);
+    if (offset + length > b.size()) return "its \"" + std::string(b.substr(record, 4)) + "\" table is cut short";
+  }
+  if (!hasTable(b, directory, "cmap")) return "it has no character map";
+  if (!hasTable(b, directory, "glyf") && !hasTable(b, directory, "CFF ") && !hasTable(b, directory, "CFF2") &&
+      !hasTable(b, directory, "CBDT") && !hasTable(b, directory, "sbix"))
+    return "it has no glyphs";
+  return {};
+}
+
+bool hasExtension(const std::filesystem::path& file, std::initializer_list<std::string_view> extensions) {
+  std::string ext = file.extension().string();
+  std::transform(
+      ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return std::find(extensions.begin(), extensions.end(), ext) != extensions.end();
+}
+
+}  // namespace
+
+std::string pictureProblem(const std::filesystem::path& file) {
+  if (std::string problem = pictureHeaderProblem(file); !problem.empty()) return problem;
+  auto bytes = readWhole(file);
+  if (!bytes) return "it cannot be read";
+  const PictureHeader header = readPictureHeader(*bytes);
+  if (header.format != "PNG") return {};
+  if (std::string problem = pngChunkProblem(*bytes); !problem.empty()) return problem;
+  return pngPixelProblem(*bytes, header);
+}
+
+std::string soundProblem(const std::filesystem::path& file) {
+  auto bytes = readWhole(file);
+  if (!bytes) return "it cannot be read";
+  const std::string_view b = *bytes;
+  if (b.size() < 12 || b.substr(0, 4) != "RIFF" || b.substr(8, 4) != "WAVE") return "it is no WAV sound";
+  std::optional<WavFormat> format;
+  for (std::size_t at = 12; at + 8 <= b.size();) {
+    const std::string_view id = b.substr(at, 4);
+    const std::uint64_t length = littleEndian(b, at + 4, 4);
+    if (id == "fmt ") {
+      if (length < 16 || at + 8 + 16 > b.size()) return "its format chunk is cut short";
+      format = WavFormat{littleEndian(b, at + 8, 2),
+                         littleEndian(b, at + 10, 2),
+                         littleEndian(b, at + 12, 4),
+                         littleEndian(b, at + 20, 2),
+                         littleEndian(b, at + 22, 2)};
+      if (std::string problem = wavFormatProblem(*format); !problem.empty()) return problem;
+    } else if (id == "data") {
+      if (!format) return "its sound data comes before its format";
+      if (length > b.size() - at - 8)
+        return "it claims " + std::to_string(length) + " bytes of sound but holds " + std::to_string(b.size() - at - 8);
+      if (length == 0) return "it holds no sound";
+      return {};
+    }
+    at += 8 + length + (length & 1);
+  }
+  return format ? "it has no sound data" : "it has no format chunk";
+}
+
+std::string fontProblem(const std::filesystem::path& file) {
+  auto bytes = readWhole(file);
+  if (!bytes) return "it cannot be read";
+  const std::string_view b = *bytes;
+  if (b.size() >= 16 && b.substr(0, 4) == "ttcf") {
+    if (bigEndian(b, 8, 4) == 0) return "its collection holds no font";
+    return fontDirectoryProblem(b, bigEndian(b, 12, 4));
+  }
+  return fontDirectoryProblem(b, 0);
+}
+
+std::string assetContentProblem(const std::filesystem::path& file) {
+  if (hasExtension(file, {".png", ".jpg", ".jpeg", ".gif", ".bmp", ".webp"})) return pictureProblem(file);
+  if (hasExtension(file, {".wav"})) return soundProblem(file);
+  if (hasExtension(file, {".ttf", ".otf", ".ttc"})) return fontProblem(file);
+  return {};
+}
+
+}  // namespace playtree::tools
