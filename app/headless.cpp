@@ -1,6 +1,6 @@
 #include "app/headless.h"
 
-#include "app/game_session.h"
+#include "session/game_session.h"
 
 namespace playtree::app {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "app/options.h"
+#include "session/options.h"
 
 namespace playtree::app {
 

@@ -1,8 +1,8 @@
 #include "app/headless_drawing.h"
 
-#include "app/game_session.h"
 #include "app/headless.h"
-#include "app/text_support.h"
+#include "session/game_session.h"
+#include "session/text_support.h"
 
 namespace playtree::app {
 

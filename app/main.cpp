@@ -6,8 +6,8 @@
 #include "app/bundled_pack.h"
 #include "app/headless.h"
 #include "app/media_run.h"
-#include "app/options.h"
 #include "app/validate.h"
+#include "session/options.h"
 
 int main(int argc, char** argv) {
   using namespace playtree::app;

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/game_types.h"
+#include "session/game_types.h"
 #include "validation/validator.h"
 
 namespace playtree::app {

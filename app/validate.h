@@ -1,5 +1,5 @@
 #pragma once
-#include "app/options.h"
+#include "session/options.h"
 
 namespace playtree::app {
 // `playtree validate`: prints every problem of the content pack; 0 when there is none.

@@ -6,8 +6,6 @@
 #include <cstdio>
 #include <future>
 
-#include "app/game_session.h"
-#include "app/text_support.h"
 #include "app/window/frame_clock.h"
 #include "app/window/live_input.h"
 #include "app/window/preference_folder.h"
@@ -16,6 +14,8 @@
 #include "engine/audio/late_audio.h"
 #include "engine/render/scene_renderer.h"
 #include "engine/render/texture_cache.h"
+#include "session/game_session.h"
+#include "session/text_support.h"
 
 namespace playtree::app {
 namespace {

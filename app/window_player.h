@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "app/options.h"
 #include "app/window/sound_start.h"
+#include "session/options.h"
 
 union SDL_Event;
 

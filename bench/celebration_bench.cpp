@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "app/game_types.h"
 #include "engine/render/scene_renderer.h"
+#include "session/game_types.h"
 #include "tools/playtest/pointer_driver.h"
 #include "tools/playtest/solver.h"
 

@@ -1,7 +1,7 @@
 // The bundled pack: the walk over every control of every scene, and the solver over every level.
 #include <benchmark/benchmark.h>
 
-#include "app/game_types.h"
+#include "session/game_types.h"
 #include "tools/playtest/solver.h"
 #include "tools/playtest/walk.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/profile_folder.h"
+#include "session/profile_folder.h"
 
 namespace playtree::app {
 

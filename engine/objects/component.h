@@ -29,6 +29,7 @@ class Component {
 
  private:
   friend class Engine;
+  friend class World;  // attaches and creates it
   friend class Object;
   World* world_ = nullptr;
   ObjectRef owner_;

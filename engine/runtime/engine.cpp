@@ -6,27 +6,19 @@
 #include "engine/components/camera.h"
 #include "engine/components/portrait_layout.h"
 #include "engine/components/repeat_guard.h"
-#include "engine/objects/screen_fit.h"
 #include "engine/scene/scene_loader.h"
 
 namespace playtree {
 
-World::World(const TypeRegistry& types, Trace& trace, AudioBackend& audio, Platform platform, int width, int height)
-    : types_(types),
-      trace_(trace),
-      audio_(audio),
-      log_(trace),
-      platform_(platform),
-      screenWidth_(width),
-      screenHeight_(height) {}
-
-Engine& World::runtime() { return static_cast<Engine&>(*this); }
-const Engine& World::runtime() const { return static_cast<const Engine&>(*this); }
-
 Engine::Engine(const TypeRegistry& types, EngineConfig config, AudioBackend& audio, Trace& trace)
-    : World(types, trace, audio, config.platform, config.screenWidth, config.screenHeight),
-      contentRoot_(std::move(config.contentRoot)),
-      random_(config.seed),
+    : World(types,
+            trace,
+            audio,
+            std::move(config.contentRoot),
+            config.platform,
+            config.seed,
+            config.screenWidth,
+            config.screenHeight),
       catalog_(contentRoot_) {
   live_.reserve(4096);
   framed_.reserve(4096);
@@ -195,80 +187,6 @@ void Engine::runFrameSteps() {
   }
 }
 
-// --- objects ----------------------------------------------------------------------------------
-
-ObjectRef Engine::adopt(std::unique_ptr<Object> object, ObjectRef parent) {
-  Object* raw = object.get();
-  ObjectRef ref = table_.add(std::move(object));
-  raw->self_ = ref;
-  raw->moveListener_ = &physics_;
-  if (creationIndex_.size() <= ref.slot()) creationIndex_.resize(ref.slot() + 1);
-  creationIndex_[ref.slot()] = nextCreation_++;
-  if (Object* p = parent.get()) {
-    raw->parent_ = parent;
-    p->children_.push_back(ref);
-  }
-  return ref;
-}
-
-ObjectRef World::createObject(std::string name, ObjectRef parent) {
-  auto object = std::make_unique<Object>();
-  object->name = std::move(name);
-  ObjectRef ref = runtime().adopt(std::move(object), parent);
-  if (!parent) roots_.push_back(ref);
-  return ref;
-}
-
-void Engine::attach(Object& object, std::unique_ptr<Component> component, const TypeInfo& type) {
-  component->world_ = this;
-  component->owner_ = object.self();
-  component->type_ = &type;
-  live_.push_back(component.get());
-  unstarted_.push_back(component.get());
-  if (type.hasFrameStep) framed_.push_back(component.get());
-  object.components_.push_back(std::move(component));
-}
-
-void Engine::load(Component& component) {
-  if (component.loaded_) return;
-  component.loaded_ = true;
-  component.onLoaded();
-}
-
-void Engine::create(Component& component) {
-  load(component);
-  if (component.created_) return;
-  component.created_ = true;
-  component.onCreate();
-}
-
-Component* World::addComponent(ObjectRef ref, const TypeInfo& type) {
-  Object* object = ref.get();
-  if (!object) return nullptr;
-  std::unique_ptr<Component> component = type.make();
-  Component* raw = component.get();
-  runtime().attach(*object, std::move(component), type);
-  runtime().create(*raw);
-  return raw;
-}
-
-const TypeInfo* World::findType(std::string_view typeName) const { return types_.find(typeName); }
-
-void World::destroy(ObjectRef ref) {
-  Object* o = ref.get();
-  if (!o || o->destroyRequested_) return;
-  o->destroyRequested_ = true;
-  pendingDestroy_.push_back(ref);
-}
-
-void World::keepAcrossLoads(ObjectRef ref) {
-  Object* o = ref.get();
-  if (!o) return;
-  // Only a root can be carried over; a child goes with its root.
-  while (o->parent()) o = o->parent().get();
-  o->surviveLoads = true;
-}
-
 void Engine::applyDestroys() {
   if (pendingDestroy_.empty()) return;
   std::vector<ObjectRef> batch;
@@ -311,94 +229,6 @@ void Engine::flushGraveyard() {
   doomed_.clear();
 }
 
-std::vector<ObjectRef> World::findWithTag(Name tag) const {
-  std::vector<ObjectRef> found;
-  forEachInSceneOrder([&](Object& o) {
-    if (o.tag == tag && o.activeInHierarchy()) found.push_back(o.self());
-  });
-  return found;
-}
-
-Camera* World::mainCamera() const {
-  Camera* found = nullptr;
-  forEachInSceneOrder([&](Object& o) {
-    if (found || !o.activeInHierarchy()) return;
-    found = o.get<Camera>();
-  });
-  return found;
-}
-
-std::optional<Vec2> World::screenPointOf(const Object& object) const {
-  return screenPositionOf(mainCamera(), object, object.worldPosition(), screenWidth(), screenHeight());
-}
-
-std::optional<Vec3> World::worldPointUnder(Vec2 screen, float z) const {
-  return playtree::worldPointUnder(mainCamera(), screen, z);
-}
-
-ObjectRef World::pointerHit(Vec2 screen) {
-  if (ObjectRef hit = physics_.pointQuery(screen, true)) return hit;
-  auto w = worldPointUnder(screen, 0);
-  return w ? physics_.pointQuery({w->x, w->y}) : ObjectRef{};
-}
-
-// --- messages ---------------------------------------------------------------------------------
-
-int World::send(ObjectRef target, Name name, ObjectRef arg, bool receiverRequired) {
-  Object* o = target.get();
-  if (!o) {
-    if (receiverRequired) log_.error("message \"" + name.text() + "\" has no receiver: its target is gone");
-    return 0;
-  }
-  if (trace_.enabled()) trace_.emit("message", {{"target", o->name}, {"name", name.text()}});
-  int received = 0;
-  // A receiver may add components to the target; walk by index, up to the count at the start.
-  const std::size_t count = o->components_.size();
-  for (std::size_t i = 0; i < count && i < o->components_.size(); ++i) {
-    Component* c = o->components_[i].get();
-    if (const OperationInfo* op = c->type().operation(name)) {
-      ++received;
-      op->invoke(*c, arg);
-      if (!target.get()) break;
-    }
-  }
-  if (received == 0 && receiverRequired)
-    log_.error("message \"" + name.text() + "\" has no receiver on \"" + o->name + "\"");
-  return received;
-}
-
-void World::invoke(const Binding& binding, ObjectRef arg) {
-  Object* o = binding.object.get();
-  if (!o) return;
-  // Resolved when its scene was loaded; one made in code is resolved here, by name.
-  const TypeInfo* type = binding.type ? binding.type : types_.find(binding.component);
-  const OperationInfo* op = binding.resolved ? binding.resolved : type ? type->operation(binding.operation) : nullptr;
-  if (binding.inert) return;  // its scene was warned at load
-  if (Component* c = op ? o->getByType(*type) : nullptr) {
-    if (trace_.enabled()) trace_.emit("message", {{"target", o->name}, {"name", binding.operation.text()}});
-    op->invoke(*c, arg);
-    return;
-  }
-  log_.error("binding \"" + binding.component + "." + binding.operation.text() + "\" has no receiver on \"" + o->name +
-             "\"");
-}
-
-// --- services ---------------------------------------------------------------------------------
-
-std::string World::assetFile(std::string_view assetPath) const {
-  std::filesystem::path file = runtime().contentRoot_ / "assets" / std::string(assetPath);
-  if (!SceneCatalog::isSafeRequest(assetPath) || !SceneCatalog::leadsInside(runtime().contentRoot_, file)) {
-    log_.warningOnce("asset refused: \"" + std::string(assetPath) + "\" leads outside the content folder");
-    return {};
-  }
-  return file.string();
-}
-
-void World::quit() {
-  trace_.emit("quit");
-  quit_ = true;
-}
-
 void Engine::cancelQuit() { quit_ = false; }
 
 void Engine::setScreenSize(int width, int height) {
@@ -417,26 +247,6 @@ void Engine::setSafeArea(SafeArea area) {
                inset(area.top, screenHeight_),
                inset(area.right, screenWidth_),
                inset(area.bottom, screenHeight_)};
-}
-
-Random& World::random() { return runtime().random_; }
-
-bool World::tracing() const { return trace_.enabled(); }
-
-void World::trace(std::string_view event, std::initializer_list<TraceField> fields) { trace_.emit(event, fields); }
-
-void*& World::serviceSlot(std::type_index type) { return runtime().services_[type]; }
-
-void* World::findService(std::type_index type) const {
-  const auto& services = runtime().services_;
-  auto found = services.find(type);
-  return found == services.end() ? nullptr : found->second;
-}
-
-std::shared_ptr<void>& World::sharedSlot(std::type_index type) { return runtime().shared_[type]; }
-
-void World::removeOverlay(Overlay& overlay) {
-  overlays_.erase(std::remove(overlays_.begin(), overlays_.end(), &overlay), overlays_.end());
 }
 
 }  // namespace playtree

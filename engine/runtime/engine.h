@@ -11,13 +11,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/audio/audio_backend.h"
 #include "engine/core/content_problem.h"
-#include "engine/core/random.h"
 #include "engine/core/trace.h"
 #include "engine/input/repeat_filter.h"
 #include "engine/reflect/type_registry.h"
@@ -72,13 +69,8 @@ class Engine final : public World {
   const std::vector<Overlay*>& overlays() const { return overlays_; }
 
  private:
-  friend class World;
   friend class SceneLoader;
   friend class detail::SceneObjectReader;
-  ObjectRef adopt(std::unique_ptr<Object> object, ObjectRef parent);
-  void attach(Object& object, std::unique_ptr<Component> component, const TypeInfo& type);
-  void load(Component& component);
-  void create(Component& component);  // loaded first, if it was not
   void sampleInput(const RawInput& raw);
   void startPending();
   void runFrameSteps();
@@ -89,19 +81,12 @@ class Engine final : public World {
   void bury(Object& object);          // detaches it and its descendants and queues them for removal
   void flushGraveyard();
 
-  std::filesystem::path contentRoot_;
-  Random random_;
   SceneCatalog catalog_;
   InputState sampled_;  // the devices' state; input_ is what the scene sees of it
   RepeatFilter repeatFilter_;
-  std::vector<Component*> framed_;     // those of live_ with a frame step, in the same order
-  std::vector<Component*> unstarted_;  // created, not yet started, in creation order
   std::vector<std::unique_ptr<Component>> graveyard_;
   std::vector<ObjectRef> doomed_;
   SceneGate sceneGate_;
-  std::unordered_map<std::type_index, void*> services_;
-  std::unordered_map<std::type_index, std::shared_ptr<void>> shared_;
-  std::uint64_t nextCreation_ = 0;
 };
 
 }  // namespace playtree

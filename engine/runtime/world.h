@@ -1,27 +1,32 @@
 #pragma once
 // The world as components see it: the scene's objects, messages, input, time, sound, pointer
-// queries, the log, the screen, scenes to ask for, and services by type. The engine is the one
-// world there is (it derives from this class); its loading, tracing, catalogue and frame loop stay
-// behind it, in engine.h, which no component includes.
+// queries, the log, the screen, scenes to ask for (scene_requests.h), and services by type. The
+// engine is the one world there is (it derives from this class); its loading, tracing, catalogue
+// and frame loop stay behind it, in engine.h, which no component includes.
 //
-// The calls are plain member calls, not virtual: the state they read lives here, and what only
-// the engine holds (the random generator, services, the content folder) is reached out of line.
+// The calls are plain member calls, not virtual, and the state they read is the world's own. They
+// are defined by concern: world.cpp (the world itself, services, the content, the log and trace),
+// world_objects.cpp, world_messages.cpp and world_pointer.cpp (pointer queries).
 #include <cstdint>
+#include <filesystem>
 #include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/core/names.h"
+#include "engine/core/random.h"
 #include "engine/input/input_state.h"
 #include "engine/objects/object.h"
 #include "engine/objects/object_table.h"
 #include "engine/physics/physics.h"
+#include "engine/runtime/scene_requests.h"
 #include "engine/runtime/time.h"
 
 namespace playtree {
@@ -30,15 +35,18 @@ class AudioBackend;
 class Camera;
 class Engine;
 class Overlay;
-class Random;
+class SceneLoader;
 class Trace;
 class TypeRegistry;
 struct Binding;
 struct TraceField;
 struct TypeInfo;
 enum class Platform;
+namespace detail {
+class SceneObjectReader;
+}
 
-class World {
+class World : public SceneRequests {
  public:
   World(const World&) = delete;
   World& operator=(const World&) = delete;
@@ -84,7 +92,7 @@ class World {
   const InputState& input() const { return input_; }
   const FrameTime& time() const { return time_; }
   long frameNumber() const { return frame_; }
-  Random& random();
+  Random& random() { return random_; }
 
   // Pointer queries. pointQuery: the collider under a point (world units, or pixels with
   // screenSpace); pointerHit: under a screen position, screen-space colliders first, then the
@@ -115,9 +123,7 @@ class World {
   void addOverlay(Overlay& overlay) { overlays_.push_back(&overlay); }
   void removeOverlay(Overlay& overlay);
 
-  // Scenes: a request waits for the end of the frame (the last of a frame wins).
-  void requestLoad(std::string_view request) { pendingLoad_ = std::string(request); }
-  const std::string& scenePath() const { return scenePath_; }
+  // Scenes: requestLoad and scenePath (SceneRequests), and the end of the game.
   void quit();
 
   // Game services (advert providers and the like) that components reach by type.
@@ -139,9 +145,19 @@ class World {
   }
 
  private:
-  // Only the engine is a world; the state below is the engine's to run.
+  // Only the engine is a world; the state below is the engine's to run, and the scene loader's to
+  // fill.
   friend class Engine;
-  World(const TypeRegistry& types, Trace& trace, AudioBackend& audio, Platform platform, int width, int height);
+  friend class SceneLoader;
+  friend class detail::SceneObjectReader;
+  World(const TypeRegistry& types,
+        Trace& trace,
+        AudioBackend& audio,
+        std::filesystem::path contentRoot,
+        Platform platform,
+        std::uint32_t seed,
+        int width,
+        int height);
   ~World() = default;
 
   const TypeRegistry& types_;
@@ -156,12 +172,17 @@ class World {
   FrameTime time_;
   InputState input_;  // what the scene sees of the devices
   std::vector<ObjectRef> roots_;
-  std::vector<Component*> live_;  // creation order
+  std::vector<Component*> live_;       // creation order
+  std::vector<Component*> framed_;     // those of live_ with a frame step, in the same order
+  std::vector<Component*> unstarted_;  // created, not yet started, in creation order
   std::vector<ObjectRef> pendingDestroy_;
-  std::optional<std::string> pendingLoad_;
   std::vector<Overlay*> overlays_;
   std::vector<std::uint64_t> creationIndex_;  // by object slot
-  std::string scenePath_;
+  std::uint64_t nextCreation_ = 0;
+  std::filesystem::path contentRoot_;
+  Random random_;
+  std::unordered_map<std::type_index, void*> services_;
+  std::unordered_map<std::type_index, std::shared_ptr<void>> shared_;
   long frame_ = 0;
   bool quit_ = false;
 
@@ -172,11 +193,14 @@ class World {
     visit(*o);
     for (const ObjectRef& child : o->children()) visitTree(child, visit);
   }
-  void*& serviceSlot(std::type_index type);
+  void*& serviceSlot(std::type_index type) { return services_[type]; }
   void* findService(std::type_index type) const;
-  std::shared_ptr<void>& sharedSlot(std::type_index type);
-  Engine& runtime();  // the engine this world is
-  const Engine& runtime() const;
+  std::shared_ptr<void>& sharedSlot(std::type_index type) { return shared_[type]; }
+  // How objects and components come into the world (world_objects.cpp).
+  ObjectRef adopt(std::unique_ptr<Object> object, ObjectRef parent);
+  void attach(Object& object, std::unique_ptr<Component> component, const TypeInfo& type);
+  void load(Component& component);
+  void create(Component& component);  // loaded first, if it was not
 };
 
 }  // namespace playtree

@@ -7,10 +7,10 @@
 #include <fstream>
 #include <string>
 
-#include "app/game_session.h"
 #include "app/headless_drawing.h"
-#include "app/options.h"
 #include "engine/components/collider2d.h"
+#include "session/game_session.h"
+#include "session/options.h"
 #include "tests/engine/recorder.h"
 #include "tests/support/harness.h"
 

@@ -8,7 +8,7 @@
 
 #include <filesystem>
 
-#include "app/options.h"
+#include "session/options.h"
 #include "tests/support/harness.h"
 
 namespace playtree::testing {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/options.h"
+#include "session/options.h"
 
 namespace playtree::testing {
 

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <string>
 
-#include "app/game_session.h"
-#include "app/game_types.h"
+#include "session/game_session.h"
+#include "session/game_types.h"
 #include "tests/fuzz/pack_archive.h"
 #include "validation/validator.h"
 

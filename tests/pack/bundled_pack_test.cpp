@@ -8,8 +8,8 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
-#include "app/game_types.h"
 #include "navigation/catalogue.h"
+#include "session/game_types.h"
 #include "tools/playtest/solver.h"
 #include "tools/playtest/walk.h"
 #include "validation/validator.h"

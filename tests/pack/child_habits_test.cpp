@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "activities/colouring.h"
-#include "app/game_types.h"
 #include "engine/components/control.h"
 #include "engine/components/sprite_renderer.h"
 #include "engine/render/sprite_placement.h"
 #include "navigation/catalogue.h"
+#include "session/game_types.h"
 #include "tests/pack/finished_view.h"
 #include "tests/support/drawn_area.h"
 #include "tests/support/harness.h"

@@ -9,9 +9,9 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
-#include "app/text_support.h"
 #include "engine/render/scene_renderer.h"
 #include "engine/render/texture_cache.h"
+#include "session/text_support.h"
 
 #include "navigation/catalogue.h"
 #include "tests/support/harness.h"

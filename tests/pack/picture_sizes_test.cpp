@@ -10,11 +10,11 @@
 #include <cmath>
 #include <map>
 
-#include "app/game_types.h"
 #include "engine/audio/audio_backend.h"
 #include "engine/components/sprite_renderer.h"
 #include "engine/render/sprite_placement.h"
 #include "engine/runtime/engine.h"
+#include "session/game_types.h"
 
 namespace playtree::testing {
 namespace {

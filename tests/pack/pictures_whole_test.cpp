@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "activities/filling_handler.h"
-#include "app/game_types.h"
 #include "engine/audio/audio_backend.h"
 #include "engine/components/collider2d.h"
 #include "engine/components/sprite_renderer.h"
 #include "engine/render/sprite_placement.h"
 #include "engine/runtime/engine.h"
+#include "session/game_types.h"
 
 namespace playtree::testing {
 namespace {

@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <map>
 
-#include "app/game_types.h"
 #include "input/responsive.h"
 #include "navigation/catalogue.h"
+#include "session/game_types.h"
 #include "tools/playtest/pointer_driver.h"
 #include "validation/screen_reach.h"
 

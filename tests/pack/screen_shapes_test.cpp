@@ -4,8 +4,8 @@
 // every level of the pack, played to its end on each shape, shows its prize clear of the picture.
 #include <gtest/gtest.h>
 
-#include "app/game_types.h"
 #include "navigation/catalogue.h"
+#include "session/game_types.h"
 #include "tests/pack/finished_view.h"
 #include "tools/playtest/pointer_driver.h"
 #include "tools/playtest/solver.h"

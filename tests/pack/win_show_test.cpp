@@ -16,11 +16,11 @@
 #include <vector>
 
 #include "activities/celebration.h"
-#include "app/game_types.h"
-#include "app/text_support.h"
 #include "engine/components/sprite_renderer.h"
 #include "engine/render/scene_renderer.h"
 #include "navigation/catalogue.h"
+#include "session/game_types.h"
+#include "session/text_support.h"
 #include "tests/support/drawn_area.h"
 #include "tools/playtest/pointer_driver.h"
 #include "tools/playtest/solver.h"

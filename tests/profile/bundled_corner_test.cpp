@@ -2,8 +2,8 @@
 // music goes off and louder, "start again" is held twice, and the next start is quiet.
 #include <gtest/gtest.h>
 
-#include "app/game_types.h"
 #include "profile/progress_store.h"
+#include "session/game_types.h"
 #include "tests/profile/profile_run.h"
 #include "tools/playtest/pointer_driver.h"
 #include "tools/playtest/solver.h"

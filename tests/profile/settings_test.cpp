@@ -2,7 +2,7 @@
 // once and kept for the next run, and volumes scale what the scene asks for.
 #include <gtest/gtest.h>
 
-#include "app/game_session.h"
+#include "session/game_session.h"
 #include "tests/profile/profile_run.h"
 
 namespace playtree::profile_test {

@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "app/game_types.h"
 #include "engine/scene/scene_dump.h"
+#include "session/game_types.h"
 #include "tests/support/harness.h"
 
 namespace playtree::testing {

@@ -4,8 +4,8 @@
 #include <atomic>
 #include <fstream>
 
-#include "app/game_types.h"
 #include "app/headless_drawing.h"
+#include "session/game_types.h"
 
 namespace playtree::testing {
 namespace fs = std::filesystem;

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/options.h"
+#include "session/options.h"
 #include "tests/support/engine_harness.h"
 
 namespace playtree::testing {

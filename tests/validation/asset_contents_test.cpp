@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "app/game_types.h"
+#include "session/game_types.h"
 #include "tests/support/asset_samples.h"
 #include "tests/support/engine_harness.h"
 #include "validation/validator.h"

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "app/game_types.h"
 #include "app/validate.h"
+#include "session/game_types.h"
 #include "tests/support/harness.h"
 #include "validation/validator.h"
 

@@ -11,8 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/game_types.h"
 #include "engine/core/number_text.h"
+#include "session/game_types.h"
 #include "tools/playtest/pointer_driver.h"
 #include "tools/playtest/solver.h"
 

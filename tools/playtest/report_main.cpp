@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/game_types.h"
+#include "session/game_types.h"
 #include "tools/playtest/solver.h"
 #include "tools/playtest/walk.h"
 

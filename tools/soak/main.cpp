@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "app/game_session.h"
-#include "app/text_support.h"
 #include "engine/render/scene_renderer.h"
 #include "engine/render/texture_cache.h"
+#include "session/game_session.h"
+#include "session/text_support.h"
 #include "tools/soak/memory.h"
 #include "tools/soak/random_player.h"
 

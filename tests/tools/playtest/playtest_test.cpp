@@ -2,7 +2,7 @@
 // and a walk that finds a control leading nowhere and one that cannot be tapped.
 #include <gtest/gtest.h>
 
-#include "app/game_types.h"
+#include "session/game_types.h"
 #include "tests/support/harness.h"
 #include "tools/playtest/pointer_driver.h"
 #include "tools/playtest/solver.h"

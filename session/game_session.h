@@ -6,11 +6,11 @@
 #include <optional>
 #include <string>
 
-#include "app/options.h"
-#include "app/profile_folder.h"
 #include "engine/input/input_script.h"
 #include "engine/render/scene_renderer.h"
 #include "engine/runtime/engine.h"
+#include "session/options.h"
+#include "session/profile_folder.h"
 
 namespace playtree::services {
 class LocalProviders;

@@ -1,4 +1,4 @@
-#include "app/text_support.h"
+#include "session/text_support.h"
 
 #include <memory>
 #include <string>

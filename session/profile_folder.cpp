@@ -1,4 +1,4 @@
-#include "app/profile_folder.h"
+#include "session/profile_folder.h"
 
 namespace playtree::app {
 

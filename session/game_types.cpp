@@ -1,4 +1,4 @@
-#include "app/game_types.h"
+#include "session/game_types.h"
 
 #include "activities/register_types.h"
 #include "engine/register_engine_types.h"

@@ -1,10 +1,9 @@
-#include "app/game_session.h"
+#include "session/game_session.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 
-#include "app/game_types.h"
 #include "engine/core/file_write.h"
 #include "engine/core/json_text.h"
 #include "engine/core/trace_json.h"
@@ -12,6 +11,7 @@
 #include "profile/player_settings.h"
 #include "profile/progress_store.h"
 #include "services/local_providers.h"
+#include "session/game_types.h"
 
 namespace playtree::app {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "app/options.h"
+#include "session/options.h"
 
 namespace playtree::app {
 
