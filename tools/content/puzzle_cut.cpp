@@ -63,8 +63,8 @@ bool makeRectangle(const Block& a, const Block& b) {
 // Merges the emptiest piece under the least share into the neighbour that fills the result best;
 // false when every piece holds enough.
 bool mergeEmptiest(std::vector<Block>& blocks, const Grid& grid) {
-  auto emptiest = std::min_element(
-      blocks.begin(), blocks.end(), [](const Block& a, const Block& b) { return a.share < b.share; });
+  auto emptiest =
+      std::min_element(blocks.begin(), blocks.end(), [](const Block& a, const Block& b) { return a.share < b.share; });
   if (emptiest == blocks.end() || emptiest->share >= kLeastPictureShare) return false;
   std::optional<Block> best;
   std::size_t partner = 0;
@@ -103,8 +103,7 @@ std::vector<PuzzleCell> cutPuzzle(const AlphaImage& image, int columns, int rows
   for (int r = 0; r < rows; ++r)
     for (int c = 0; c < columns; ++c)
       if (auto b = grid.block(c, c + 1, r, r + 1)) blocks.push_back(*b);
-  while (mergeEmptiest(blocks, grid)) {
-  }
+  while (mergeEmptiest(blocks, grid)) {}
   // Reading order: by the row a piece starts in, then from the row's reading end.
   std::sort(blocks.begin(), blocks.end(), [fromRight](const Block& a, const Block& b) {
     if (a.r0 != b.r0) return a.r0 < b.r0;

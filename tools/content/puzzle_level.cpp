@@ -12,7 +12,7 @@ namespace {
 constexpr double kBoardSize = 7.2;     // the whole picture's larger side, in world units
 constexpr double kBoardMargin = 0.22;  // of the backdrop around the board
 constexpr double kSideGap = 0.35;      // between the board's half and the tray's half
-constexpr double kBadgeShare = 0.3;  // a piece's badge, of the piece's smaller side
+constexpr double kBadgeShare = 0.3;    // a piece's badge, of the piece's smaller side
 constexpr double kBadgeMax = 0.62;
 constexpr double kBadgeNumber = 0.6;  // the number's height, of the badge's
 constexpr double kTrayFill = 0.8;     // of a tray slot, leaving a gap between pieces
@@ -65,7 +65,8 @@ void addPlaces(SceneDoc& scene,
                const Area& board,
                double scale) {
   const Point centre = board.centre();
-  scene.add(ctx.templates.make("guide", {{"position", xyz(centre.x, centre.y)}, {"scale", uniformScale(scale)}, {"picture", file}}));
+  scene.add(ctx.templates.make(
+      "guide", {{"position", xyz(centre.x, centre.y)}, {"scale", uniformScale(scale)}, {"picture", file}}));
   for (const Cell& c : cells) {
     const double x = board.left + (c.x + c.w / 2.0) * scale / kPixelsPerUnit;
     const double y = board.top - (c.y + c.h / 2.0) * scale / kPixelsPerUnit;
