@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 #include <map>
 #include <vector>
 
@@ -65,14 +66,19 @@ void eachLevel(const char* kind, Visit visit) {
   EXPECT_GT(seen, 0) << "no " << kind << " levels";
 }
 
-TEST(BundledPack, PuzzlePicturesAreWholeAndTheirPlacesCoverAllOfThem) {
+// And every piece shows the picture on at least a fifth of its face, so none is a blank square.
+TEST(BundledPack, PuzzlePicturesAreWholeAndTheirPiecesCoverAllOfThem) {
+  constexpr double kLeastShare = 0.2;
   std::map<std::string, Alpha> pictures;
+  double worst = 1;
+  std::string worstPiece;
+  int pieces = 0;
   eachLevel("Puzzle", [&](Engine& engine, const std::string& path) {
     std::string picture;
     std::vector<Sprite::Rect> places;
     engine.forEachInSceneOrder([&](Object& o) {
       const auto* s = o.get<SpriteRenderer>();
-      if (o.name.rfind("Place", 0) != 0 || !s || !s->sprite.rect) return;
+      if (o.name.rfind("Piece", 0) != 0 || !s || !s->sprite.rect) return;
       picture = s->sprite.path;
       places.push_back(*s->sprite.rect);
     });
@@ -83,9 +89,19 @@ TEST(BundledPack, PuzzlePicturesAreWholeAndTheirPlacesCoverAllOfThem) {
     ASSERT_GT(image.w, 0) << picture;
     const int clear = static_cast<int>(image.w * kMarginShare);
     std::vector<bool> covered(image.a.size(), false);
-    for (const Sprite::Rect& r : places)
+    for (const Sprite::Rect& r : places) {
+      int shown = 0;
       for (int y = r.y; y < r.y + r.h; ++y)
-        for (int x = r.x; x < r.x + r.w; ++x) covered[static_cast<std::size_t>(y) * image.w + x] = true;
+        for (int x = r.x; x < r.x + r.w; ++x) {
+          covered[static_cast<std::size_t>(y) * image.w + x] = true;
+          shown += image.at(x, y) >= kVisible ? 1 : 0;
+        }
+      const double share = static_cast<double>(shown) / (static_cast<double>(r.w) * r.h);
+      EXPECT_GE(share, kLeastShare) << path << ": a piece of " << picture << " at " << r.x << "," << r.y
+                                    << " is almost blank";
+      if (share < worst) worst = share, worstPiece = path + " " + picture;
+      ++pieces;
+    }
     int uncovered = 0, onTheRim = 0;
     for (int y = 0; y < image.h; ++y)
       for (int x = 0; x < image.w; ++x) {
@@ -96,6 +112,8 @@ TEST(BundledPack, PuzzlePicturesAreWholeAndTheirPlacesCoverAllOfThem) {
     EXPECT_EQ(uncovered, 0) << path << ": " << picture << " shows pixels no place holds";
     EXPECT_EQ(onTheRim, 0) << path << ": " << picture << " reaches its edge";
   });
+  std::cout << pieces << " pieces; the emptiest shows picture on " << worst * 100 << "% of its face (" << worstPiece
+            << ")\n";
 }
 
 TEST(BundledPack, StickerPicturesKeepClearOfTheirEdges) {

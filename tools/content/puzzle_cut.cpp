@@ -12,12 +12,14 @@ namespace playtree::content {
 namespace {
 
 constexpr std::uint8_t kVisible = 32;  // alpha of a pixel that shows
+constexpr double kLeastSide = 0.3;     // of a grid cell's side: a thinner piece is a sliver
 
 // A run of grid cells, [c0, c1) x [r0, r1), and the face of the piece cut from it.
 struct Block {
   int c0, c1, r0, r1;
   PixelRect face;
   double share = 0;
+  double fill = 0;  // below 1, the piece is too empty or too thin to tell where it goes
 };
 
 class Grid {
@@ -42,6 +44,8 @@ class Grid {
     if (!shows) return std::nullopt;
     Block b{c0, c1, r0, r1, {left, top, right - left, bottom - top}};
     b.share = pictureShare(image_, b.face);
+    const double side = std::min(b.face.w * columns_ / double(image_.width), b.face.h * rows_ / double(image_.height));
+    b.fill = std::min(b.share / kLeastPictureShare, side / kLeastSide);
     return b;
   }
 
@@ -60,12 +64,12 @@ bool makeRectangle(const Block& a, const Block& b) {
   return sideBySide || stacked;
 }
 
-// Merges the emptiest piece under the least share into the neighbour that fills the result best;
-// false when every piece holds enough.
+// Merges the emptiest (or thinnest) piece into the neighbour that fills the result best; false
+// when every piece holds enough.
 bool mergeEmptiest(std::vector<Block>& blocks, const Grid& grid) {
   auto emptiest =
-      std::min_element(blocks.begin(), blocks.end(), [](const Block& a, const Block& b) { return a.share < b.share; });
-  if (emptiest == blocks.end() || emptiest->share >= kLeastPictureShare) return false;
+      std::min_element(blocks.begin(), blocks.end(), [](const Block& a, const Block& b) { return a.fill < b.fill; });
+  if (emptiest == blocks.end() || emptiest->fill >= 1) return false;
   std::optional<Block> best;
   std::size_t partner = 0;
   for (std::size_t i = 0; i < blocks.size(); ++i) {
@@ -75,12 +79,12 @@ bool mergeEmptiest(std::vector<Block>& blocks, const Grid& grid) {
                              std::max(emptiest->c1, other.c1),
                              std::min(emptiest->r0, other.r0),
                              std::max(emptiest->r1, other.r1));
-    if (merged && (!best || merged->share > best->share)) best = merged, partner = i;
+    if (merged && (!best || merged->fill > best->fill)) best = merged, partner = i;
   }
   if (!best)
     throw ContentError("a piece at " + std::to_string(emptiest->face.x) + "," + std::to_string(emptiest->face.y) +
                        " shows the picture on " + std::to_string(std::lround(emptiest->share * 100)) +
-                       "% of its face, and no neighbour makes a rectangle with it");
+                       "% of its face or is a sliver, and no neighbour makes a rectangle with it");
   const std::size_t self = static_cast<std::size_t>(emptiest - blocks.begin());
   blocks[self] = *best;
   blocks.erase(blocks.begin() + static_cast<std::ptrdiff_t>(partner));

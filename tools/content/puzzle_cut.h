@@ -24,10 +24,10 @@ double pictureShare(const AlphaImage& image, const PixelRect& r);
 // other is trimmed to the box of its pixels that are not wholly clear (so the pieces still make up
 // the whole picture, and meet edge to edge where the picture crosses a cut). While a piece shows
 // the picture on less than kLeastPictureShare of its face it is merged with the neighbour that
-// makes the fullest rectangle with it. Pieces are numbered along each row from its left end, or
-// `fromRight` from its right end. A piece that no merge can fill is a ContentError naming it.
-// Each piece's face reaches one texel past its cut into its neighbours (within the picture), so
-// pieces drawn on whole pixels overlap rather than leave a hairline between them.
+// makes the fullest rectangle with it; so is a sliver, under 30% of a cell's side across. Pieces are numbered along
+// each row from its left end, or `fromRight` from its right end. A piece that no merge can fill is a ContentError
+// naming it. Each piece's face reaches one texel past its cut into its neighbours (within the picture), so pieces drawn
+// on whole pixels overlap rather than leave a hairline between them.
 std::vector<PuzzleCell> cutPuzzle(const AlphaImage& image, int columns, int rows, bool fromRight = false);
 
 }  // namespace playtree::content
