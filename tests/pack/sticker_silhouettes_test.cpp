@@ -17,8 +17,8 @@
 namespace playtree::testing {
 namespace {
 
-constexpr int kGrid = 64;                  // cells a side of the square a shadow is drawn in
-constexpr double kMostAlike = 0.8;         // overlap (intersection over union) two shadows may share
+constexpr int kGrid = 64;           // cells a side of the square a shadow is drawn in
+constexpr double kMostAlike = 0.8;  // overlap (intersection over union) two shadows may share
 constexpr std::uint8_t kOpaque = 128;
 
 // The picture's opaque pixels on the grid, scaled by its drawn size: `extent` is its larger side
@@ -65,7 +65,8 @@ TEST(BundledPack, StickerShadowsOfALevelCanBeToldApart) {
     std::vector<Shadow> shadows;
     engine.forEachInSceneOrder([&](Object& o) {
       const auto* s = o.get<SpriteRenderer>();
-      if (o.name.rfind("Shadow", 0) != 0 || o.name.size() == 6 || !s || s->sprite.empty()) return;  // not the drag shadow
+      if (o.name.rfind("Shadow", 0) != 0 || o.name.size() == 6 || !s || s->sprite.empty())
+        return;  // not the drag shadow
       int w = 0, h = 0;
       png_image png{};
       png.version = PNG_IMAGE_VERSION;
@@ -81,7 +82,8 @@ TEST(BundledPack, StickerShadowsOfALevelCanBeToldApart) {
     for (std::size_t a = 0; a < shadows.size(); ++a)
       for (std::size_t b = a + 1; b < shadows.size(); ++b)
         EXPECT_LT(overlap(shapes[a], shapes[b]), kMostAlike)
-            << path << ": " << shadows[a].picture << " and " << shadows[b].picture << " cast the same shadow (" << overlap(shapes[a], shapes[b]) << ")";
+            << path << ": " << shadows[a].picture << " and " << shadows[b].picture << " cast the same shadow ("
+            << overlap(shapes[a], shapes[b]) << ")";
     ++levels;
   }
   EXPECT_GT(levels, 100);

@@ -25,6 +25,13 @@ constexpr double kCardRoom = kCardRadius * (1 - 0.70710678) + 2;
 
 using Cell = PuzzleCell;
 
+// A number badge's side in a piece's units: a share of the piece, but never so small (in world
+// units) that its number cannot be read, nor so large that it hides the piece.
+double badgeSide(double localW, double localH, double scale) {
+  constexpr double kBadgeLeast = 0.32;
+  return std::clamp(kBadgeShare * std::min(localW, localH), kBadgeLeast / scale, kBadgeMax * kPixelsPerUnit / scale);
+}
+
 }  // namespace
 
 namespace {
@@ -71,7 +78,7 @@ void addPlaces(SceneDoc& scene,
     const double x = board.left + (c.x + c.w / 2.0) * scale / kPixelsPerUnit;
     const double y = board.top - (c.y + c.h / 2.0) * scale / kPixelsPerUnit;
     const double localW = c.w / kPixelsPerUnit, localH = c.h / kPixelsPerUnit;
-    const double badge = std::min(kBadgeShare * std::min(localW, localH), kBadgeMax * kPixelsPerUnit / scale);
+    const double badge = badgeSide(localW, localH, scale);
     const PictureAsset& circle = ctx.assets.uiShape("circle", badge * scale, badge * scale);
     const std::string n = std::to_string(c.number);
     scene.add(ctx.templates.make(
@@ -118,8 +125,9 @@ void addPieces(SceneDoc& scene,
     const Json home = xyz(homes[i].x, homes[i].y);
     scene.add(ctx.templates.make("home", {{"id", "home" + n}, {"name", "Home " + n}, {"position", home}}));
     const double localW = c.w / kPixelsPerUnit, localH = c.h / kPixelsPerUnit;
-    const double badge = std::min(kBadgeShare * std::min(localW, localH), kBadgeMax * kPixelsPerUnit / scale);
-    const PictureAsset& circle = ctx.assets.uiShape("circle", badge * scale, badge * scale);
+    const double badge = badgeSide(localW, localH, scale);
+    // Chosen for the size it is first seen at, in the tray.
+    const PictureAsset& circle = ctx.assets.uiShape("circle", badge * scale * grid.fit, badge * scale * grid.fit);
     const double cardRoom = (kCardInset + kCardRoom) / backingPixelsPerUnit;
     const double cardLift = (kCardBottomInset - kCardInset) / 2 / backingPixelsPerUnit;
     scene.add(ctx.templates.make(
