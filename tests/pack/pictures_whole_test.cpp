@@ -9,6 +9,7 @@
 #include <cmath>
 #include <iostream>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "activities/filling_handler.h"
@@ -45,7 +46,7 @@ Alpha readAlpha(const std::string& file) {
   return out;
 }
 
-// Opens each level on a 1280x720 screen and hands its objects to `visit`.
+// Opens each level on a 1280x720 screen and hands its objects to `visit`; every scene without `kind`.
 template <class Visit>
 void eachLevel(const char* kind, Visit visit) {
   Trace trace;
@@ -54,7 +55,7 @@ void eachLevel(const char* kind, Visit visit) {
   engine.log().setQuiet(true);
   int seen = 0;
   for (const std::string& path : engine.catalog().paths()) {
-    if (path.find(kind) == std::string::npos || path.find("/Level/") == std::string::npos) continue;
+    if (kind && (path.find(kind) == std::string::npos || path.find("/Level/") == std::string::npos)) continue;
     if (!engine.openStartScene(path)) {
       ADD_FAILURE() << path << " does not open";
       continue;
@@ -63,7 +64,7 @@ void eachLevel(const char* kind, Visit visit) {
     visit(engine, path);
     ++seen;
   }
-  EXPECT_GT(seen, 0) << "no " << kind << " levels";
+  EXPECT_GT(seen, 0) << "no " << (kind ? kind : "") << " levels";
 }
 
 // And every piece shows the picture on at least a fifth of its face, so none is a blank square.
@@ -73,7 +74,9 @@ TEST(BundledPack, PuzzlePicturesAreWholeAndTheirPiecesCoverAllOfThem) {
   double worst = 1;
   std::string worstPiece;
   int pieces = 0;
-  eachLevel("Puzzle", [&](Engine& engine, const std::string& path) {
+  // Every scene: the levels' folders are named differently by edition; those without pieces are
+  // passed over.
+  eachLevel(nullptr, [&](Engine& engine, const std::string& path) {
     std::string picture;
     std::vector<Sprite::Rect> places;
     engine.forEachInSceneOrder([&](Object& o) {
@@ -82,7 +85,7 @@ TEST(BundledPack, PuzzlePicturesAreWholeAndTheirPiecesCoverAllOfThem) {
       picture = s->sprite.path;
       places.push_back(*s->sprite.rect);
     });
-    if (picture.empty()) return;  // the duck
+    if (picture.empty()) return;  // the duck, or another kind of level
     auto [it, added] = pictures.try_emplace(picture);
     if (added) it->second = readAlpha(engine.assetFile(picture));
     const Alpha& image = it->second;

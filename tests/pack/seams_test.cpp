@@ -23,8 +23,8 @@
 namespace playtree::testing {
 namespace {
 
-constexpr int kContrast = 24;          // a channel step that shows
-constexpr double kLineShare = 0.3;     // of an edge's length in hairline pixels: a seam
+constexpr int kContrast = 24;       // a channel step that shows
+constexpr double kLineShare = 0.3;  // of an edge's length in hairline pixels: a seam
 
 class Shot {
  public:
@@ -94,9 +94,7 @@ bool isSeam(const Shot& shot, const Edge& e) {
     if (line < 2 || line + 2 >= across) continue;
     int odd = 0;
     for (int t = from; t < to; ++t) {
-      auto diff = [&](int a, int b) {
-        return e.vertical ? shot.difference(a, t, b, t) : shot.difference(t, a, t, b);
-      };
+      auto diff = [&](int a, int b) { return e.vertical ? shot.difference(a, t, b, t) : shot.difference(t, a, t, b); };
       odd += diff(line, line - 2) > kContrast && diff(line, line + 2) > kContrast &&
                      diff(line - 2, line + 2) < kContrast / 2
                  ? 1
@@ -117,8 +115,15 @@ int seams(Engine& engine, int w, int h) {
 // Bare scene names: Menu1 and Menu3 of the English, Arabic (right to left), Chinese, Russian,
 // French and Italian editions.
 const char* const kLevels[] = {
-    "Level10", "Level30", "ArLevel13", "ChLevel22", "RuLeve27",
-    "Puzzle07", "FrPuzzle016", "ArPuzzle020", "ItPuzzle012",
+    "Level10",
+    "Level30",
+    "ArLevel13",
+    "ChLevel22",
+    "RuLeve27",
+    "Puzzle07",
+    "FrPuzzle016",
+    "ArPuzzle020",
+    "ItPuzzle012",
 };
 
 TEST(BundledPack, FinishedPuzzlesShowNoSeamAlongTheirPieces) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <vector>
 
@@ -56,7 +57,7 @@ TEST(BundledPack, StickerShadowsOfALevelCanBeToldApart) {
   engine.log().setQuiet(true);
   int levels = 0;
   for (const std::string& path : engine.catalog().paths()) {
-    if (path.find("Stickers") == std::string::npos || path.find("/Level/") == std::string::npos) continue;
+    if (path.find("Stickers") == std::string::npos) continue;  // the levels' folders differ by edition
     ASSERT_TRUE(engine.openStartScene(path)) << path;
     struct Shadow {
       std::string name, picture;
@@ -75,6 +76,7 @@ TEST(BundledPack, StickerShadowsOfALevelCanBeToldApart) {
       png_image_free(&png);
       shadows.push_back({o.name, s->sprite.path, std::max(w, h) * std::abs(o.worldScale().x)});
     });
+    if (shadows.empty()) continue;  // a menu
     double box = 0;
     for (const Shadow& s : shadows) box = std::max(box, s.extent);
     std::vector<std::vector<bool>> shapes;
@@ -86,7 +88,8 @@ TEST(BundledPack, StickerShadowsOfALevelCanBeToldApart) {
             << overlap(shapes[a], shapes[b]) << ")";
     ++levels;
   }
-  EXPECT_GT(levels, 100);
+  EXPECT_EQ(levels, 210);
+  std::printf("%d sticker levels checked\n", levels);
 }
 
 }  // namespace
