@@ -75,6 +75,7 @@ void expectPlayableMatching(const SceneView& scene, const Matching& m) {
   const Json& controller = controllers.empty() ? *component(*variants[0], "DragDropMatchingItem1")
                                                : *component(*controllers[0], "DragDropMatchingItem");
   EXPECT_EQ(controller.value("youWin", ""), "sounds/win.wav");
+  EXPECT_TRUE(controller.value("tapToPlace", false)) << "a child who cannot hold a drag places by taps";
   EXPECT_NE(component(*scene.byId(controller.value("audioSource", "")), "AudioPlayer"), nullptr);
   const Json* prize = scene.byId(controller.value("youWinAnimator", ""));
   ASSERT_NE(prize, nullptr);

@@ -1,16 +1,20 @@
-// Finished puzzles drawn as the screenshot draws them (the software renderer, which rounds most
-// harshly), at 1280x720 and 1920x1080, sampled across both families and several editions: along
-// every edge of every piece there is no hairline, a line of pixels unlike those on both sides of
-// it while those two are alike. Pieces a pixel smaller show that the check sees one.
+// Finished puzzles, sampled across both families and several editions, drawn as the screenshot
+// draws them (the software renderer, which rounds most harshly): played by drags at 1280x720 and
+// by taps alone at 1920x1080. Along every edge of every piece there is no hairline, a line of
+// pixels unlike those on both sides of it while those two are alike. Pieces a pixel smaller show
+// that the check sees one.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "activities/matching_item.h"
 #include "app/game_types.h"
 #include "app/text_support.h"
 #include "engine/components/camera.h"
@@ -126,6 +130,28 @@ const char* const kLevels[] = {
     "ItPuzzle012",
 };
 
+// Plays the open puzzle with taps alone, as a child who cannot hold a drag: a tap on each piece,
+// then on its place. True when every piece is placed and the level was won once.
+bool solveByTaps(tools::PointerDriver& driver) {
+  std::map<int, Object*> pieces, places;
+  driver.engine().forEachInSceneOrder([&](Object& o) {
+    if (const auto* item = o.get<activities::MatchingItem>())
+      (item->itemType == activities::MatchingItem::ItemType::SOURCE ? pieces : places)[item->id] = &o;
+  });
+  driver.takeWins();
+  for (auto [id, piece] : pieces) {
+    const auto from = driver.screenPoint(*piece);
+    const auto to = places.count(id) ? driver.screenPoint(*places[id]) : std::nullopt;
+    if (!from || !to) return false;
+    driver.tap(*from);
+    driver.frames(2);
+    driver.tap(*to);
+    driver.frames(30);  // the glide
+    if (!piece->get<activities::MatchingItem>()->connected) return false;
+  }
+  return driver.takeWins().size() == 1;
+}
+
 TEST(BundledPack, FinishedPuzzlesShowNoSeamAlongTheirPieces) {
   tools::PointerDriver driver(app::gameTypes(), PLAYTREE_PACK_DIR);
   int checked = 0;
@@ -133,8 +159,13 @@ TEST(BundledPack, FinishedPuzzlesShowNoSeamAlongTheirPieces) {
     for (const char* level : kLevels) {
       SCOPED_TRACE(std::string(level) + " at " + std::to_string(w) + "x" + std::to_string(h));
       driver.engine().setScreenSize(w, h);
-      const tools::LevelResult result = tools::solveLevel(driver, level);
-      ASSERT_TRUE(result.solved) << result.problem;
+      if (w == 1280) {
+        const tools::LevelResult result = tools::solveLevel(driver, level);  // by drags
+        ASSERT_TRUE(result.solved) << result.problem;
+      } else {
+        ASSERT_TRUE(driver.open(level));
+        ASSERT_TRUE(solveByTaps(driver)) << "cannot be finished by taps alone";
+      }
       driver.frames(240);  // the backings and badges have faded
       EXPECT_EQ(seams(driver.engine(), w, h), 0);
       ++checked;
