@@ -28,9 +28,11 @@ void MatchingController::onFrame() {
   if (matchDone) return;
   checkMatchDone();
   if (matchDone) celebrate();
+  glide();
   const InputState& in = world().input();
-  if (in.pointerDown) rayCast2D(in.pointer);
-  else if (in.pointerUp) release();
+  if (in.pointerDown) {
+    if (!tapWhileChosen(in.pointer)) rayCast2D(in.pointer);
+  } else if (in.pointerUp) release();
   if (startDraging) drag();
 }
 
@@ -55,7 +57,9 @@ void MatchingController::release() {
   auto* record = piece ? piece->get<MatchingItem>() : nullptr;
   // A placed piece stays placed: it would otherwise glide off a destination that is already hidden.
   if (!clickedOnDest && record && record->itemType == ItemType::SOURCE && !record->connected) {
-    if (startDraging) {
+    if (startDraging && tapToPlace && !awayFromHome(*piece)) {
+      chosenItem = piece->self();  // only tapped: it stays lifted until a tap says where it goes
+    } else if (startDraging) {
       lift_.putDown(*piece, dragOrder, dragScale);
       if (!record->missAudioClip.empty() && awayFromHome(*piece)) playClip(audioSource, record->missAudioClip);
     }
@@ -96,7 +100,7 @@ void MatchingController::pickUp(Object& hit) {
     warnIncomplete(*this, "\"" + hit.name + "\" is tagged MatchingItem but has no MatchingItem");
     return;
   }
-  if (record->connected || record->itemType != ItemType::SOURCE) return;
+  if (record->connected || record->itemType != ItemType::SOURCE || glide_.piece() == hit.self()) return;
   if (auto* follower = hit.get<FollowTarget>()) follower->isRunning = false;
   else warnIncomplete(*this, "piece \"" + hit.name + "\" has no FollowTarget; it will not glide home");
   setCollider(hit, false);
@@ -117,14 +121,68 @@ void MatchingController::dropTest(Object& hit) {
   startDraging = false;
   clickedOnDest = true;
   lift_.putDown(*piece, dragOrder, dragScale);
-  place->connected = true;
+  snap(*piece, hit);
+}
+
+void MatchingController::snap(Object& piece, Object& place) {
+  auto* pieceRecord = piece.get<MatchingItem>();
+  auto* placeRecord = place.get<MatchingItem>();
+  if (!pieceRecord || !placeRecord) return;
+  placeRecord->connected = true;
   pieceRecord->connected = true;
-  piece->setWorldPosition(hit.worldPosition());
-  piece->setLocalScale(hit.localScale());
+  piece.setWorldPosition(place.worldPosition());
+  piece.setLocalScale(place.localScale());
   // From now on the piece stands where its place stands, on either shape of screen.
-  if (auto* layout = piece->get<PortraitLayout>()) layout->adopt(hit.self());
-  hit.setActive(false);
+  if (auto* layout = piece.get<PortraitLayout>()) layout->adopt(place.self());
+  place.setActive(false);
   playClip(audioSource, pieceRecord->dropAudioClip);
+}
+
+// A press while a tap has chosen a piece: on its place it glides there, on another place it goes
+// home with the miss clip, on nothing it is put down. A press on a piece is left to the pick-up
+// (false), which then chooses or drags that one.
+bool MatchingController::tapWhileChosen(Vec2 screen) {
+  Object* piece = chosenItem.get();
+  if (!tapToPlace || !piece) return false;
+  auto w = world().worldPointUnder(screen, 0);
+  Object* hit = w ? world().pointQuery({w->x, w->y}).get() : nullptr;
+  auto* target = hit && hit->tag == kMatchingTag ? hit->get<MatchingItem>() : nullptr;
+  if (target && target->itemType == ItemType::SOURCE) {
+    putChosenDown();
+    return false;
+  }
+  auto* record = piece->get<MatchingItem>();
+  if (target && !target->connected && record && target->id == record->id) {
+    putChosenDown();
+    if (auto* follower = piece->get<FollowTarget>()) follower->isRunning = false;
+    setCollider(*piece, false);
+    glide_.start(*piece, *hit);
+  } else if (target) {
+    sendHome(*piece);
+  } else {
+    putChosenDown();
+  }
+  return true;
+}
+
+void MatchingController::putChosenDown() {
+  if (Object* piece = chosenItem.get()) lift_.putDown(*piece, dragOrder, dragScale);
+  chosenItem = {};
+}
+
+void MatchingController::sendHome(Object& piece) {
+  putChosenDown();
+  if (auto* follower = piece.get<FollowTarget>()) follower->isRunning = true;
+  if (auto* record = piece.get<MatchingItem>(); record && !record->missAudioClip.empty())
+    playClip(audioSource, record->missAudioClip);
+}
+
+void MatchingController::glide() {
+  if (!glide_.running() || !glide_.step(world().time().delta())) return;
+  Object* piece = glide_.piece().get();
+  Object* place = glide_.place().get();
+  glide_.stop();
+  if (piece && place) snap(*piece, *place);
 }
 
 void MatchingController::setCollider(Object& piece, bool enabled) const {
@@ -158,6 +216,8 @@ TypeInfo MatchingController::describeAs(std::string typeName) {
       .field("celebration", own(&MatchingController::celebration), "Celebration")
       .field("dragOrder", own(&MatchingController::dragOrder))
       .field("dragScale", own(&MatchingController::dragScale))
+      .field("tapToPlace", own(&MatchingController::tapToPlace))
+      .field("chosenItem", own(&MatchingController::chosenItem))
       .build();
 }
 

@@ -10,12 +10,18 @@
 // that much larger, with its children tagged "DragShadow" shown, until it is let go. A piece let
 // go away from its home plays its miss clip as it glides back.
 //
+// With tapToPlace set, a tap also places: a piece tapped (let go near its home) stays lifted as
+// the chosen one; a tap on its place then glides it there and snaps it, a tap on another place
+// sends it home with its miss clip, as a wrong drop does, and a tap on nothing puts it down.
+// Dragging works as before. Off, every tap on a piece only picks it up and lets it go.
+//
 // DragDropMatchingItem switches the dragged piece's collider off while it is dragged, so the point
 // query sees what lies under it, and a placed piece can never be picked up again.
 // DragDropMatchingItem1 leaves every collider alone.
 #include <string>
 
 #include "activities/celebration.h"
+#include "activities/piece_glide.h"
 #include "activities/piece_lift.h"
 #include "engine/components/animation_controller.h"
 #include "engine/components/audio_player.h"
@@ -38,6 +44,8 @@ class MatchingController : public Component {
   ComponentRef<Celebration> celebration;
   std::int32_t dragOrder = 0;
   float dragScale = 1;
+  bool tapToPlace = false;
+  ObjectRef chosenItem;  // with tapToPlace: the piece a tap chose, waiting for a tap on its place
 
   void onStart() override;
   void onFrame() override;
@@ -55,11 +63,17 @@ class MatchingController : public Component {
   void rayCast2D(Vec2 screen);
   void pickUp(Object& hit);
   void dropTest(Object& hit);
+  void snap(Object& piece, Object& place);
+  bool tapWhileChosen(Vec2 screen);
+  void putChosenDown();
+  void sendHome(Object& piece);
+  void glide();
   void setCollider(Object& piece, bool enabled) const;
   bool awayFromHome(const Object& piece) const;
 
   const bool togglesCollider_;
   PieceLift lift_;
+  PieceGlide glide_;
 };
 
 class DragDropMatchingItem final : public MatchingController {

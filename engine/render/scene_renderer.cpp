@@ -138,14 +138,25 @@ struct SceneRenderer::Impl {
             float w,
             float h,
             Color tint,
-            float fill = 1) {
+            float fill = 1,
+            bool wholePixels = false) {
     int flip = SDL_FLIP_NONE;
     if (w < 0) flip |= SDL_FLIP_HORIZONTAL;
     if (h < 0) flip |= SDL_FLIP_VERTICAL;
     w = std::abs(w), h = std::abs(h);
     SDL_FRect dest{cx - w / 2, static_cast<float>(engine.screenHeight()) - cy - h / 2, w, h};
+    if (wholePixels) dest = onWholePixels(dest);
     if (!clipToScreen(dest, source, flip, fill >= 1)) return;
     prepared.commands.push_back({texture, picture, source, dest, flip, rgba(tint), fill});
+  }
+
+  // The rectangle with each edge rounded to its nearest pixel edge: rounding keeps the order of
+  // edges, so pieces cut from one picture that meet or overlap stay so on every renderer (the
+  // software one would otherwise cut position and size down apart, opening hairlines between them).
+  static SDL_FRect onWholePixels(const SDL_FRect& r) {
+    if (!std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.w) || !std::isfinite(r.h)) return r;
+    const float left = std::round(r.x), top = std::round(r.y);
+    return {left, top, std::round(r.x + r.w) - left, std::round(r.y + r.h) - top};
   }
 
   // A picture far larger than the screen is cut to what the screen shows, so drawing (which in
@@ -214,7 +225,17 @@ struct SceneRenderer::Impl {
     if (!at) return;
     if (s.drawMode == SpriteRenderer::DrawMode::Sliced)
       copySliced(texture, picture, source, *at, s.sliceBorder, s.color);
-    else copy(texture, picture, source, at->x, at->y, at->w, at->h, s.color, std::min(s.radialFill, 1.0f));
+    else
+      copy(texture,
+           picture,
+           source,
+           at->x,
+           at->y,
+           at->w,
+           at->h,
+           s.color,
+           std::min(s.radialFill, 1.0f),
+           s.sprite.rect.has_value());  // a piece of a picture, to meet its neighbours edge to edge
   }
 
   void addText(const Drawable& d) {

@@ -36,6 +36,8 @@ const Fields kControllerFields = {
     {"celebration", kNone},
     {"dragOrder", 0},
     {"dragScale", 1.0},
+    {"tapToPlace", false},
+    {"chosenItem", kNone},
 };
 
 const Fields kManagerFields = {

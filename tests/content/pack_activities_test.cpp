@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <set>
 #include <string>
@@ -74,6 +75,7 @@ void expectPlayableMatching(const SceneView& scene, const Matching& m) {
   const Json& controller = controllers.empty() ? *component(*variants[0], "DragDropMatchingItem1")
                                                : *component(*controllers[0], "DragDropMatchingItem");
   EXPECT_EQ(controller.value("youWin", ""), "sounds/win1.wav");
+  EXPECT_TRUE(controller.value("tapToPlace", false)) << "a child who cannot hold a drag places by taps";
   EXPECT_NE(component(*scene.byId(controller.value("audioSource", "")), "AudioPlayer"), nullptr);
   const Json* prize = scene.byId(controller.value("youWinAnimator", ""));
   ASSERT_NE(prize, nullptr);
@@ -90,8 +92,11 @@ void expectPlayableMatching(const SceneView& scene, const Matching& m) {
     const Json& item = *component(*piece, "MatchingItem");
     EXPECT_EQ(item.value("dragAudioClip", ""), "sounds/pick.wav");
     EXPECT_EQ(item.value("dropAudioClip", ""), "sounds/drop.wav");
+    // A puzzle's places show the picture through one faint guide under them; a sticker's shadow is its own.
+    const Json* under = component(*place, "SpriteRenderer") ? place : scene.byId("guide");
+    ASSERT_NE(under, nullptr) << "place " << id << " shows nothing";
     EXPECT_GT(component(*piece, "SpriteRenderer")->value("order", 0),
-              component(*place, "SpriteRenderer")->value("order", 0));
+              component(*under, "SpriteRenderer")->value("order", 0));
     const Json* follow = component(*piece, "FollowTarget");
     ASSERT_NE(follow, nullptr);
     const Json* home = scene.byId(follow->at("traget").at(0));
@@ -122,7 +127,7 @@ TEST(PackActivities, PicturePuzzlesPairUpAndGrowAlongTheirChains) {
       for (auto& [id, piece] : m.sources) {
         const Json& sprite = component(*piece, "SpriteRenderer")->at("sprite");
         EXPECT_TRUE(sprite.contains("rect")) << "a piece shows a part of its picture";
-        EXPECT_EQ(sprite, component(*m.destinations.at(id), "SpriteRenderer")->at("sprite"));
+        EXPECT_EQ(sprite["path"], component(*scene.byId("guide"), "SpriteRenderer")->at("sprite"));
         bool labelled = false;
         for (const Json& child : m.destinations.at(id)->value("children", Json::array()))
           if (const Json* text = component(child, "Text"))
@@ -133,17 +138,41 @@ TEST(PackActivities, PicturePuzzlesPairUpAndGrowAlongTheirChains) {
   }
 }
 
-TEST(PackActivities, LaterPuzzlesHaveMorePieces) {
-  for (int category : {1, 3}) {
-    std::map<int, std::size_t> pieces;  // by level, English edition
-    for (const CatalogueScene* level : levelsOf(category))
-      if (level->edition == Edition::English) {
-        const SceneView scene(level->path);
-        if (!isDuckLevel(scene)) pieces[level->level] = matchingOf(scene).sources.size();
+// A gentle ramp in every puzzle family of every edition: the first five levels have 2 to 4 pieces,
+// none has more than 12, a level adds at most 3 to the most any level before it had, and the last
+// levels are the longest.
+TEST(PackActivities, PuzzlesRiseGentlyFromTwoPiecesToAtMostTwelve) {
+  std::map<std::string, std::map<int, std::size_t>> families;  // pieces by level, by edition and menu
+  for (int category : {1, 3})
+    for (const CatalogueScene* level : levelsOf(category)) {
+      const SceneView scene(level->path);
+      if (isDuckLevel(scene)) continue;
+      const std::string path(level->path);
+      const std::string family = path.substr(0, path.rfind('/'));
+      families[family][level->level] = matchingOf(scene).sources.size();
+    }
+  EXPECT_EQ(families.size(), 20u);  // Menu1 and Menu3 of ten editions
+  std::map<std::size_t, int> counts;
+  for (const auto& [family, pieces] : families) {
+    SCOPED_TRACE(family);
+    std::size_t most = 0;
+    for (const auto& [level, n] : pieces) {
+      if (level <= 5) {
+        EXPECT_GE(n, 2u) << "level " << level;
+        EXPECT_LE(n, 4u) << "level " << level;
       }
-    EXPECT_LT(pieces.begin()->second, pieces.rbegin()->second);
-    EXPECT_GE(pieces.rbegin()->second, 12u);
+      EXPECT_LE(n, 12u) << "level " << level;
+      if (most > 0) {
+        EXPECT_LE(n, most + 3) << "level " << level << " jumps";
+      }
+      most = std::max(most, n);
+      ++counts[n];
+    }
+    EXPECT_GE(pieces.rbegin()->second, 8u);
   }
+  std::string spread;
+  for (const auto& [n, levels] : counts) spread += " " + std::to_string(n) + ":" + std::to_string(levels);
+  std::cout << "levels by pieces:" << spread << "\n";
 }
 
 TEST(PackActivities, StickerLevelsPairUpAndKeepTheirCollidersWhereTheVariantNeedsIt) {

@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "activities/filling_handler.h"
@@ -44,7 +46,7 @@ Alpha readAlpha(const std::string& file) {
   return out;
 }
 
-// Opens each level on a 1280x720 screen and hands its objects to `visit`.
+// Opens each level on a 1280x720 screen and hands its objects to `visit`; every scene without `kind`.
 template <class Visit>
 void eachLevel(const char* kind, Visit visit) {
   Trace trace;
@@ -53,7 +55,7 @@ void eachLevel(const char* kind, Visit visit) {
   engine.log().setQuiet(true);
   int seen = 0;
   for (const std::string& path : engine.catalog().paths()) {
-    if (path.find(kind) == std::string::npos || path.find("/Level/") == std::string::npos) continue;
+    if (kind && (path.find(kind) == std::string::npos || path.find("/Level/") == std::string::npos)) continue;
     if (!engine.openStartScene(path)) {
       ADD_FAILURE() << path << " does not open";
       continue;
@@ -62,30 +64,47 @@ void eachLevel(const char* kind, Visit visit) {
     visit(engine, path);
     ++seen;
   }
-  EXPECT_GT(seen, 0) << "no " << kind << " levels";
+  EXPECT_GT(seen, 0) << "no " << (kind ? kind : "") << " levels";
 }
 
-TEST(BundledPack, PuzzlePicturesAreWholeAndTheirPlacesCoverAllOfThem) {
+// And every piece shows the picture on at least a fifth of its face, so none is a blank square.
+TEST(BundledPack, PuzzlePicturesAreWholeAndTheirPiecesCoverAllOfThem) {
+  constexpr double kLeastShare = 0.2;
   std::map<std::string, Alpha> pictures;
-  eachLevel("Puzzle", [&](Engine& engine, const std::string& path) {
+  double worst = 1;
+  std::string worstPiece;
+  int pieces = 0;
+  // Every scene: the levels' folders are named differently by edition; those without pieces are
+  // passed over.
+  eachLevel(nullptr, [&](Engine& engine, const std::string& path) {
     std::string picture;
     std::vector<Sprite::Rect> places;
     engine.forEachInSceneOrder([&](Object& o) {
       const auto* s = o.get<SpriteRenderer>();
-      if (o.name.rfind("Place", 0) != 0 || !s || !s->sprite.rect) return;
+      if (o.name.rfind("Piece", 0) != 0 || !s || !s->sprite.rect) return;
       picture = s->sprite.path;
       places.push_back(*s->sprite.rect);
     });
-    if (picture.empty()) return;  // the duck
+    if (picture.empty()) return;  // the duck, or another kind of level
     auto [it, added] = pictures.try_emplace(picture);
     if (added) it->second = readAlpha(engine.assetFile(picture));
     const Alpha& image = it->second;
     ASSERT_GT(image.w, 0) << picture;
     const int clear = static_cast<int>(image.w * kMarginShare);
     std::vector<bool> covered(image.a.size(), false);
-    for (const Sprite::Rect& r : places)
+    for (const Sprite::Rect& r : places) {
+      int shown = 0;
       for (int y = r.y; y < r.y + r.h; ++y)
-        for (int x = r.x; x < r.x + r.w; ++x) covered[static_cast<std::size_t>(y) * image.w + x] = true;
+        for (int x = r.x; x < r.x + r.w; ++x) {
+          covered[static_cast<std::size_t>(y) * image.w + x] = true;
+          shown += image.at(x, y) >= kVisible ? 1 : 0;
+        }
+      const double share = static_cast<double>(shown) / (static_cast<double>(r.w) * r.h);
+      EXPECT_GE(share, kLeastShare) << path << ": a piece of " << picture << " at " << r.x << "," << r.y
+                                    << " is almost blank";
+      if (share < worst) worst = share, worstPiece = path + " " + picture;
+      ++pieces;
+    }
     int uncovered = 0, onTheRim = 0;
     for (int y = 0; y < image.h; ++y)
       for (int x = 0; x < image.w; ++x) {
@@ -96,6 +115,8 @@ TEST(BundledPack, PuzzlePicturesAreWholeAndTheirPlacesCoverAllOfThem) {
     EXPECT_EQ(uncovered, 0) << path << ": " << picture << " shows pixels no place holds";
     EXPECT_EQ(onTheRim, 0) << path << ": " << picture << " reaches its edge";
   });
+  std::cout << pieces << " pieces; the emptiest shows picture on " << worst * 100 << "% of its face (" << worstPiece
+            << ")\n";
 }
 
 TEST(BundledPack, StickerPicturesKeepClearOfTheirEdges) {

@@ -13,45 +13,28 @@ namespace {
 constexpr double kBoardSize = 7.2;     // the whole picture's larger side, in world units
 constexpr double kBoardMargin = 0.22;  // of the backdrop around the board
 constexpr double kSideGap = 0.35;      // between the board's half and the tray's half
-constexpr double kNumberShare = 0.42;  // a place's number, of the place's smaller side
-constexpr double kNumberMax = 0.9;
-constexpr double kBadgeShare = 0.3;  // a piece's badge, of the piece's smaller side
+constexpr double kBadgeShare = 0.3;    // a piece's badge, of the piece's smaller side
 constexpr double kBadgeMax = 0.62;
 constexpr double kBadgeNumber = 0.6;        // the number's height, of the badge's
 constexpr double kTrayFill = 0.8;           // of a tray slot, leaving a gap between pieces
 constexpr double kPortraitTrayFill = 0.95;  // the portrait tray is lower: its pieces lie closer
 constexpr double kTrayJitter = 0.4;         // of the room a piece has in its slot
-constexpr double kBackingGrow = 1.1;        // the card behind a piece reaches past its edges, rim and all
-
-constexpr std::uint8_t kVisible = 32;  // alpha of a pixel that shows
+// The tile behind a piece, in its pixels: the white card inside its rim starts 12 in from the left,
+// top and right and 16 up from the bottom, with corners of radius 32. The picture's square corners
+// stay inside the card's rounded ones with this much room past its edges.
+constexpr double kCardInset = 12, kCardBottomInset = 16, kCardRadius = 32;
+constexpr double kCardRoom = kCardRadius * (1 - 0.70710678) + 2;
 
 using Cell = PuzzleCell;
 
-bool showsAnything(const AlphaImage& image, int x0, int y0, int w, int h) {
-  for (int y = y0; y < y0 + h; ++y)
-    for (int x = x0; x < x0 + w; ++x)
-      if (image.at(x, y) >= kVisible) return true;
-  return false;
+// A number badge's side in a piece's units: a share of the piece, but never so small (in world
+// units) that its number cannot be read, nor so large that it hides the piece.
+double badgeSide(double localW, double localH, double scale) {
+  constexpr double kBadgeLeast = 0.32;
+  return std::clamp(kBadgeShare * std::min(localW, localH), kBadgeLeast / scale, kBadgeMax * kPixelsPerUnit / scale);
 }
 
 }  // namespace
-
-// The grid's cells, without those that show nothing (a corner beyond a round face would be a piece
-// with nothing on it). Every cell that shows a little of the picture stays, so the assembled
-// puzzle is the whole picture, rotor tips and all.
-std::vector<PuzzleCell> cutPuzzle(const AlphaImage& image, int columns, int rows, bool fromRight) {
-  std::vector<Cell> cells;
-  auto edge = [](int size, int i, int parts) { return static_cast<int>(std::lround(double(size) * i / parts)); };
-  for (int r = 0; r < rows; ++r)
-    for (int k = 0; k < columns; ++k) {
-      const int c = fromRight ? columns - 1 - k : k;
-      const int x0 = edge(image.width, c, columns), x1 = edge(image.width, c + 1, columns);
-      const int y0 = edge(image.height, r, rows), y1 = edge(image.height, r + 1, rows);
-      if (!showsAnything(image, x0, y0, x1 - x0, y1 - y0)) continue;
-      cells.push_back({static_cast<int>(cells.size()) + 1, x0, y0, x1 - x0, y1 - y0});
-    }
-  return cells;
-}
 
 namespace {
 
@@ -86,7 +69,9 @@ void mirrorInTray(std::vector<Point>& at, const BuildContext& ctx, const Edition
 
 namespace {
 
-// The numbered places, laid out as the whole picture over `board` at `scale`.
+// The numbered places, laid out as the whole picture over `board` at `scale`, each with its number
+// in a small badge in its reading corner (clear of the picture's middle, where its features are),
+// over the faint whole picture as a guide.
 void addPlaces(SceneDoc& scene,
                const BuildContext& ctx,
                const EditionRecipe& edition,
@@ -94,21 +79,29 @@ void addPlaces(SceneDoc& scene,
                const std::vector<Cell>& cells,
                const Area& board,
                double scale) {
+  const Point centre = board.centre();
+  scene.add(ctx.templates.make(
+      "guide", {{"position", xyz(centre.x, centre.y)}, {"scale", uniformScale(scale)}, {"picture", file}}));
   for (const Cell& c : cells) {
     const double x = board.left + (c.x + c.w / 2.0) * scale / kPixelsPerUnit;
     const double y = board.top - (c.y + c.h / 2.0) * scale / kPixelsPerUnit;
-    const double number = std::min(kNumberMax, std::min(c.w, c.h) * scale / kPixelsPerUnit * kNumberShare);
+    const double localW = c.w / kPixelsPerUnit, localH = c.h / kPixelsPerUnit;
+    const double badge = badgeSide(localW, localH, scale);
+    const PictureAsset& circle = ctx.assets.uiShape("circle", badge * scale, badge * scale);
     const std::string n = std::to_string(c.number);
-    scene.add(ctx.templates.make("place",
-                                 {{"id", "place" + n},
-                                  {"name", "Place" + n},
-                                  {"position", xyz(x, y)},
-                                  {"scale", uniformScale(scale)},
-                                  {"sprite", pieceSprite(file, c)},
-                                  {"size", xy(c.w / kPixelsPerUnit, c.h / kPixelsPerUnit)},
-                                  {"number", c.number},
-                                  {"label", edition.number(c.number)},
-                                  {"textSize", static_cast<int>(std::lround(number * kPixelsPerUnit / scale))}}));
+    scene.add(ctx.templates.make(
+        "place",
+        {{"id", "place" + n},
+         {"name", "Place" + n},
+         {"position", xyz(x, y)},
+         {"scale", uniformScale(scale)},
+         {"size", xy(localW, localH)},
+         {"number", c.number},
+         {"label", edition.number(c.number)},
+         {"badgePosition", xyz(edition.along(-localW / 2 + badge * 0.62), localH / 2 - badge * 0.62)},
+         {"badgeScale", uniformScale(badge * kPixelsPerUnit / circle.width)},
+         {"badgeSprite", circle.file},
+         {"numberSize", static_cast<int>(std::lround(badge * kBadgeNumber * kPixelsPerUnit))}}));
   }
 }
 
@@ -135,14 +128,18 @@ void addPieces(SceneDoc& scene,
   const PictureAsset& backing = ctx.assets.uiShape("tile");
   // The backing's corners are drawn at this share of their pixels on a 1920x1080 screen, on the board.
   constexpr double kBackingCorner = 0.75;
+  const double backingPixelsPerUnit = rounded(kSharpPixelsPerUnit * scale / kBackingCorner);
   for (std::size_t i = 0; i < cells.size(); ++i) {
     const Cell& c = cells[i];
     const std::string n = std::to_string(c.number);
     const Json home = xyz(homes[i].x, homes[i].y);
     scene.add(ctx.templates.make("home", {{"id", "home" + n}, {"name", "Home " + n}, {"position", home}}));
     const double localW = c.w / kPixelsPerUnit, localH = c.h / kPixelsPerUnit;
-    const double badge = std::min(kBadgeShare * std::min(localW, localH), kBadgeMax * kPixelsPerUnit / scale);
-    const PictureAsset& circle = ctx.assets.uiShape("circle", badge * scale, badge * scale);
+    const double badge = badgeSide(localW, localH, scale);
+    // Chosen for the size it is first seen at, in the tray.
+    const PictureAsset& circle = ctx.assets.uiShape("circle", badge * scale * grid.fit, badge * scale * grid.fit);
+    const double cardRoom = (kCardInset + kCardRoom) / backingPixelsPerUnit;
+    const double cardLift = (kCardBottomInset - kCardInset) / 2 / backingPixelsPerUnit;
     scene.add(ctx.templates.make(
         "piece",
         {{"id", "piece" + n},
@@ -159,9 +156,10 @@ void addPieces(SceneDoc& scene,
          {"badgeScale", uniformScale(badge * kPixelsPerUnit / circle.width)},
          {"badgeSprite", circle.file},
          {"numberSize", static_cast<int>(std::lround(badge * kBadgeNumber * kPixelsPerUnit))},
-         {"backingSize", xy(kBackingGrow * localW, kBackingGrow * localH)},
+         {"backingSize", xy(localW + 2 * cardRoom, localH + 2 * cardRoom + 2 * cardLift)},
+         {"backingPosition", xyz(0, -cardLift, 0.01)},
          {"backingBorder", backing.sliceBorder},
-         {"backingPixelsPerUnit", rounded(kSharpPixelsPerUnit * scale / kBackingCorner)},
+         {"backingPixelsPerUnit", backingPixelsPerUnit},
          {"backingColour", backingColour}}));
   }
 }
@@ -182,7 +180,8 @@ void addPuzzle(SceneDoc& scene,
   const std::vector<Cell> cells = cutPuzzle(alpha->second, recipe.columns, recipe.rows, edition.rightToLeft);
   if (cells.size() < 2) throw ContentError(picture.file + ": fewer than two pieces of it show anything");
 
-  const double scale = kBoardSize * kPixelsPerUnit / std::max(picture.width, picture.height);
+  // Rounded as the scene file writes it, so the places lie where pieces drawn at that scale meet.
+  const double scale = rounded(kBoardSize * kPixelsPerUnit / std::max(picture.width, picture.height));
   const double boardW = picture.width * scale / kPixelsPerUnit, boardH = picture.height * scale / kPixelsPerUnit;
   const auto [boardHalf, tray] = playHalves(ctx, side, edition, boardH + 2 * kBoardMargin);
   const Point centre = boardHalf.centre();

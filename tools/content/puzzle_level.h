@@ -7,6 +7,7 @@
 
 #include "tools/content/alpha_boxes.h"
 #include "tools/content/build_context.h"
+#include "tools/content/puzzle_cut.h"
 #include "tools/content/scene_doc.h"
 
 namespace playtree::content {
@@ -20,15 +21,6 @@ void addPuzzle(SceneDoc& scene,
                const PuzzleRecipe& recipe,
                BoardSide side,
                const Json& backing);
-
-struct PuzzleCell {
-  int number;      // 1.. in reading order from the top, over the cells kept
-  int x, y, w, h;  // in the picture's pixels from its top-left corner
-};
-
-// The pieces of a picture cut into columns x rows: every cell of the grid that shows any of it,
-// each row numbered from its left end, or `fromRight` from its right end.
-std::vector<PuzzleCell> cutPuzzle(const AlphaImage& image, int columns, int rows, bool fromRight = false);
 
 // Where the playing field lies: below the corner controls, across the whole width.
 inline constexpr Area kPlayArea{-8.6, -4.78, 8.6, 3.3};
