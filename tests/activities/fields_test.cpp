@@ -116,7 +116,11 @@ const std::vector<TypeCase> kTypes = {
       {"brush", kNone},
       {"Postion", kZero3},
       {"celebration", kNone},
-      {"pickAudioClip", kNone}}},
+      {"pickAudioClip", kNone},
+      {"partReach", 0.0},
+      {"pickedMark", kNone},
+      {"pickedScale", 1.0},
+      {"brushWaits", false}}},
     {"Manager", kManagerFields},
     {"Celebration", {{"activity", ""}, {"winSound", kNone}, {"prize", kNone}, {"fadeTag", ""}, {"celebrated", false}}},
 };

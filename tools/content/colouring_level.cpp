@@ -17,6 +17,7 @@ constexpr int kPaletteColumns = 2;
 constexpr int kFirstPartOrder = 1;
 constexpr Point kPrizeAt{-7.05, -0.9};  // in the strip beside the picture, away from the palette
 constexpr double kPrizeSize = 2.9;
+constexpr Point kBrushAt{2.0, -4.55};  // where the brush waits: below the picture's corner, clear of the palette
 
 Json boxCollider(const PixelRect& r, int width, int height) {
   return Json{
@@ -79,7 +80,9 @@ void addColouring(SceneDoc& scene, const BuildContext& ctx, const EditionRecipe&
                                   {"position", xyz(edition.along(centres[i].x), centres[i].y)},
                                   {"colour", colour(colours[i], 1)}}));
   }
-  scene.add(ctx.templates.make("brush", {{"colour", colour(colours.front(), 1)}}));
+  scene.add(ctx.templates.make("picked_ring", {}));
+  scene.add(ctx.templates.make(
+      "brush", {{"colour", colour(colours.front(), 1)}, {"position", xyz(edition.along(kBrushAt.x), kBrushAt.y, -5)}}));
   addCelebration(scene, ctx, "colouring", {edition.along(kPrizeAt.x), kPrizeAt.y}, kPrizeSize);
   scene.add(ctx.templates.make("filling_handler", {}));
 }
