@@ -1,6 +1,7 @@
 // Every bundled colouring page as a colouring book draws it: its lines have soft anti-aliased
 // edges, each area the lines enclose is one part (and no part is two areas), and every part shows
-// a square a fingertip's press fits in on a 1280x720 screen.
+// a square a fingertip's press fits in on a 1280x720 screen. And the palette shows the colour in
+// the brush: the screenshot rings that swatch, in every edition's layout and screen shape.
 #include <gtest/gtest.h>
 #include <png.h>
 
@@ -16,6 +17,7 @@
 #include "engine/components/sprite_renderer.h"
 #include "engine/render/sprite_placement.h"
 #include "engine/runtime/engine.h"
+#include "tests/support/harness.h"
 
 namespace playtree::testing {
 namespace {
@@ -96,7 +98,8 @@ TEST(ColouringPages, OutlinesHaveSoftEdges) {
       for (int x = 1; x + 1 < line.w; ++x) {
         const std::uint8_t a = line.at(x, y);
         if (a == 0) continue;
-        const bool beside = std::min({line.at(x - 1, y), line.at(x + 1, y), line.at(x, y - 1), line.at(x, y + 1)}) < 255;
+        const bool beside =
+            std::min({line.at(x - 1, y), line.at(x + 1, y), line.at(x, y - 1), line.at(x, y + 1)}) < 255;
         if (!beside) continue;
         ++edge;
         soft += a < 255 ? 1 : 0;
@@ -152,7 +155,7 @@ std::vector<int> partOwners(const std::vector<Alpha>& parts, std::size_t pixels)
 
 // An area a child sees at 1280x720 (some 10 by 10 pixels there), and one large enough that a part
 // filling it and another is plainly wrong.
-constexpr long kSeenArea = 400;   // image pixels
+constexpr long kSeenArea = 400;    // image pixels
 constexpr long kLargeArea = 2000;  // image pixels
 constexpr double kOwnedShare = 0.9;
 
@@ -211,6 +214,110 @@ TEST(ColouringPages, EveryPartShowsAFingertipSquareAt1280x720) {
     for (const std::string& part : page.parts) {
       const double side = largestShownSquare(readAlpha(part), line) * page.drawnScale;
       EXPECT_GE(side, kFingertip) << part << ": " << side << " pixels";
+    }
+  }
+}
+
+struct Rgb {
+  int w = 0, h = 0;
+  std::vector<std::uint8_t> p;  // rows from the top
+  const std::uint8_t* at(int x, int y) const { return &p[(static_cast<std::size_t>(y) * w + x) * 3]; }
+};
+
+Rgb readRgb(const std::string& file) {
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  Rgb out;
+  if (!png_image_begin_read_from_file(&png, file.c_str())) return out;
+  png.format = PNG_FORMAT_RGB;
+  out.p.resize(PNG_IMAGE_SIZE(png));
+  if (!png_image_finish_read(&png, nullptr, out.p.data(), 0, nullptr)) return {};
+  out.w = static_cast<int>(png.width), out.h = static_cast<int>(png.height);
+  return out;
+}
+
+struct Swatch {
+  std::string name;
+  ScreenPoint at;
+};
+
+// The palette's swatches where a `w` x `h` screen shows them, in scene order.
+std::vector<Swatch> swatchesOf(const std::string& scene, int w, int h) {
+  Trace trace;
+  SilentAudio audio;
+  Engine engine(app::gameTypes(), EngineConfig{kPack, Platform::Linux, 1, w, h}, audio, trace);
+  engine.log().setQuiet(true);
+  std::vector<Swatch> out;
+  if (!engine.openStartScene(scene)) return out;
+  engine.frame(1.0f / 60, {});
+  engine.forEachInSceneOrder([&](Object& o) {
+    if (o.tag != activities::kSwatchTag) return;
+    if (const auto at = screenPointAndUnitOf(engine, o)) out.push_back({o.name, *at});
+  });
+  return out;
+}
+
+// The share of dark pixels on the arcs left and right of the swatch where the mark's ring is drawn
+// (0.69 to 0.82 world units from its centre); the swatch and the rings round its neighbours (the
+// rows lie 1.45 units apart, the columns 2.05) leave them clear.
+double ringShare(const Rgb& shot, const ScreenPoint& at) {
+  constexpr double kRadius = 0.75;  // world units
+  constexpr int kSteps = 90;
+  constexpr double kArc = 0.7;  // radians either side of left and right
+  int dark = 0;
+  for (int k = 0; k < kSteps; ++k) {
+    const double angle = (k % 2 ? 3.14159265358979 : 0) + kArc * (2.0 * (k / 2) / (kSteps / 2 - 1) - 1);
+    const int x = static_cast<int>(std::lround(at.x + kRadius * at.unit * std::cos(angle)));
+    const int y = shot.h - 1 - static_cast<int>(std::lround(at.y + kRadius * at.unit * std::sin(angle)));
+    if (x < 0 || y < 0 || x >= shot.w || y >= shot.h) continue;
+    const std::uint8_t* c = shot.at(x, y);
+    dark += c[0] < 80 && c[1] < 80 && c[2] < 90 ? 1 : 0;
+  }
+  return static_cast<double>(dark) / kSteps;
+}
+
+struct MarkCase {
+  const char* scene;
+  int w, h;
+};
+
+TEST(ColouringPages, ThePickedSwatchIsRingedUntilAnotherIsPicked) {
+  const MarkCase cases[] = {
+      {"Draw1", 1280, 720},
+      {"Draw7", 720, 1280},
+      {"Ar/Menu4/Level/ArDraw1", 1280, 720},
+      {"Ar/Menu4/Level/ArDraw5", 1024, 768},
+      {"Qponski/Menu4/Level/QpDraw20", 2400, 1080},
+  };
+  const std::string shot = ::testing::TempDir() + "/colouring_mark.png";
+  for (const MarkCase& c : cases) {
+    SCOPED_TRACE(c.scene);
+    const std::vector<Swatch> swatches = swatchesOf(c.scene, c.w, c.h);
+    ASSERT_EQ(swatches.size(), 10u);
+    // Before any pick the first swatch's colour is in the brush; then the third, then the eighth.
+    const std::pair<std::string, std::size_t> steps[] = {
+        {"", 0}, {"2 tap Colour3\n", 2}, {"2 tap Colour3\n5 tap Colour8\n", 7}};
+    for (const auto& [script, marked] : steps) {
+      SCOPED_TRACE(script);
+      const RunResult run = runHeadless({"--content",
+                                         kPack,
+                                         "--scene",
+                                         c.scene,
+                                         "--size",
+                                         std::to_string(c.w) + "x" + std::to_string(c.h),
+                                         "--frames",
+                                         "8",
+                                         "--screenshot",
+                                         shot},
+                                        script);
+      ASSERT_EQ(run.status, 0);
+      const Rgb image = readRgb(shot);
+      ASSERT_EQ(image.w, c.w);
+      for (std::size_t i = 0; i < swatches.size(); ++i) {
+        const double share = ringShare(image, swatches[i].at);
+        if (i == marked) EXPECT_GE(share, 0.9) << swatches[i].name << " is not ringed";
+        else EXPECT_LE(share, 0.1) << swatches[i].name << " is ringed";
+      }
     }
   }
 }
