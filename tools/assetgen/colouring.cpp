@@ -35,6 +35,7 @@ ColouringStyle pageStyle() {
   style.borderHalfWidth = 1.75 * kScale;
   style.inkLightness = kInkLightness;
   style.minInkPixels = static_cast<long>(30 * kScale * kScale);
+  style.maxInkPixels = static_cast<long>(1500 * kScale * kScale);
   style.minPartSquare = kMinPartSquare;
   return style;
 }

@@ -43,16 +43,20 @@ Image coveredShape(const Image& picture, const Segmentation& seg) {
   return shape;
 }
 
-// The details merged into a part that are dark enough to draw in ink, and large enough: the
-// broken remains of the art's own thin dark strokes would be drawn as dots.
+// The details too small to be parts that are dark enough to draw in ink, and large enough: the
+// broken remains of the art's own thin dark strokes would be drawn as dots. A large dark area
+// (a fir tree's branches) is coloured, not inked, however thin.
 std::vector<bool> inkedRegions(const Segmentation& seg, const ColouringStyle& style) {
-  std::vector<long> area(seg.regionColours.size(), 0);
+  const int count = static_cast<int>(seg.regionColours.size());
+  std::vector<long> area(count, 0);
   for (int r : seg.regions.labels)
     if (r >= 0) ++area[r];
-  std::vector<bool> inked(seg.regionColours.size(), false);
-  for (std::size_t r = 0; r < inked.size(); ++r) {
+  const std::vector<int> square = largestSquares(seg.regions, count);
+  std::vector<bool> inked(count, false);
+  for (int r = 0; r < count; ++r) {
     const Rgba c = seg.regionColours[r];
-    inked[r] = seg.regionMerged[r] && area[r] >= style.minInkPixels && (c.r + c.g + c.b) <= 3 * style.inkLightness;
+    inked[r] = square[r] < style.minPartSquare && area[r] >= style.minInkPixels && area[r] <= style.maxInkPixels &&
+               (c.r + c.g + c.b) <= 3 * style.inkLightness;
   }
   return inked;
 }

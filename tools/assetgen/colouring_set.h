@@ -37,6 +37,7 @@ struct ColouringStyle {
   // lighter ones go into their part with no line, so every area drawn is one part.
   int inkLightness = 0;
   long minInkPixels = 0;  // and hold at least this many pixels
+  long maxInkPixels = 0;  // and at most this many
   // Every part holds a square this many pixels a side; thinner pieces join a neighbour or are inked.
   int minPartSquare = 0;
 };

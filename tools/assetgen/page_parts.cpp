@@ -100,8 +100,9 @@ PageParts pageParts(const Segmentation& seg,
   const std::size_t n = seg.parts.labels.size();
   PageParts out;
   out.ink.assign(n, false);
-  // The parts grow into the cracks the shape closes.
-  LabelMap split = seg.parts;
+  // Each colour region is a piece, whatever the segmentation merged: alike features (two eyes)
+  // are then settled alike. The pieces grow into the cracks the shape closes.
+  LabelMap split = seg.regions;
   for (std::size_t i = 0; i < n; ++i)
     if (split.labels[i] < 0 && shape.pixels[i].a >= 128) split.labels[i] = kOpen;
   growInto(split, kOpen, -1);

@@ -238,7 +238,6 @@ Segmentation segment(const Image& image, const SegmentOptions& options) {
   out.regions = std::move(regions);
   for (int r : survivors) out.colours.push_back(stats.meanColour(r));
   out.regionColours = regionColours;
-  for (int r = 0; r < count; ++r) out.regionMerged.push_back(owner[r] != r);
   out.cover.resize(image.pixels.size());
   for (std::size_t i = 0; i < image.pixels.size(); ++i) out.cover[i] = holes[i] ? 255 : image.pixels[i].a;
   return out;

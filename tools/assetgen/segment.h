@@ -36,7 +36,6 @@ struct Segmentation {
   // The colour regions before the smaller ones were merged into parts: the picture's details.
   LabelMap regions;
   std::vector<Rgba> regionColours;  // mean colour of each region
-  std::vector<bool> regionMerged;   // the region went into a part led by another region
   // How much of each pixel the parts cover: the picture's alpha, and all of a filled hole.
   std::vector<std::uint8_t> cover;
 };

@@ -103,7 +103,7 @@ TEST(ColouringSet, DescriptionUsesLowerLeftPixelCoordinates) {
 }
 
 // A 120-pixel picture: a red frame (x, y 10..109, 30 wide) round a transparent hole, a blue bar
-// across its top inside (y 40..59), a black dot in the red frame's left side (x 18..29, y 50..61)
+// across its top inside (y 40..59), a black dot in the red frame's left side (x 18..27, y 50..59)
 // and a thin green strip along the bottom of the hole (y 86..89).
 Image framedHolePicture() {
   Image picture(120, 120);
@@ -114,8 +114,8 @@ Image framedHolePicture() {
     }
   for (int y = 40; y < 60; ++y)
     for (int x = 40; x < 80; ++x) picture.at(x, y) = test::kBlue;
-  for (int y = 50; y < 62; ++y)
-    for (int x = 18; x < 30; ++x) picture.at(x, y) = {20, 20, 24, 255};
+  for (int y = 50; y < 60; ++y)
+    for (int x = 18; x < 28; ++x) picture.at(x, y) = {20, 20, 24, 255};
   for (int y = 76; y < 80; ++y)
     for (int x = 40; x < 80; ++x) picture.at(x, y) = test::kGreen;
   return picture;
@@ -131,6 +131,7 @@ ColouringStyle bookStyle() {
   style.borderHalfWidth = 1.5;
   style.inkLightness = 60;
   style.minInkPixels = 50;
+  style.maxInkPixels = 1000;
   style.minPartSquare = 12;
   return style;
 }
@@ -156,8 +157,8 @@ TEST(ColouringSet, AHoleIsAPartADarkDotIsInkedAndAThinStripJoinsItsNeighbour) {
   EXPECT_EQ(set.outline.at(60, 81).a, 0);                                   // no line under the strip
   EXPECT_GE(set.outline.at(60, 76).a, 200);                                 // but round the hole
   EXPECT_GE(set.outline.at(60, 60).a, 200);                                 // and the bar
-  EXPECT_EQ(set.outline.at(24, 56).a, 255);                                 // the dot is ink
-  EXPECT_EQ(partAt(set, 24, 56), frame);                                    // over its part
+  EXPECT_EQ(set.outline.at(22, 54).a, 255);                                 // the dot is ink
+  EXPECT_EQ(partAt(set, 22, 54), frame);                                    // over its part
   EXPECT_EQ(set.outline.at(15, 15).a, 0);
 }
 
