@@ -190,5 +190,83 @@ TEST(Colouring, ABrushWithoutAReachNeverTurns) {
   }
 }
 
+// "Marked" is "Colouring" with the opt-in fields on: the brush starts loaded with red and waits
+// at (2, −3); a press within 0.5 units of a part paints the nearest; the object "Mark" stands on
+// the swatch whose colour the brush holds, and that swatch is drawn 1.5 times its size.
+TEST(Colouring, ThePickedSwatchIsMarkedAndEnlargedUntilAnotherIsPicked) {
+  Harness h(fixture("activities_colouring"), Platform::Linux, 1000, 1000);
+  ASSERT_TRUE(h.open("Marked"));
+  struct Step {
+    const char* what;
+    float x, y;  // a tap there, or none at (0, 0)
+    const char* marked;
+  };
+  const Step steps[] = {
+      {"at the start, the brush's own colour", 0, 0, "Red"},
+      {"a part painted", 500, 700, "Red"},
+      {"another swatch", 200, 100, "Blue"},
+      {"the same swatch again", 200, 100, "Blue"},
+      {"a third", 300, 100, "Yellow"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    if (step.x > 0) {
+      h.mouseDown(step.x, step.y);
+      h.mouseUp(step.x, step.y);
+    } else {
+      h.frame({});
+    }
+    const Vec3 mark = h.find("Mark")->worldPosition(), swatch = h.find(step.marked)->worldPosition();
+    EXPECT_TRUE(h.find("Mark")->activeSelf());
+    EXPECT_NEAR(mark.x, swatch.x, 1e-5);
+    EXPECT_NEAR(mark.y, swatch.y, 1e-5);
+    EXPECT_EQ(mark.z, 1.0f);
+    for (const char* name : {"Red", "Blue", "Yellow"})
+      EXPECT_EQ(h.find(name)->localScale().x, std::string(name) == step.marked ? 1.5f : 1.0f) << name;
+  }
+}
+
+TEST(Colouring, APressBesideThePartsPaintsTheNearestWithinReach) {
+  // CatHead is a circle of radius 1 round (0, 2), pixels (500, 700) and 100 pixels; CatBody a box
+  // from y −2 to 0 (pixels 300 to 500), x −1.5 to 1.5.
+  struct Case {
+    const char* what;
+    float x, y;
+    const char* painted;  // or nullptr
+  };
+  const Case cases[] = {
+      {"just above the head", 500, 840, "CatHead"},
+      {"between them, nearer the body", 500, 530, "CatBody"},
+      {"between them, nearer the head", 500, 585, "CatHead"},
+      {"beyond the reach", 500, 880, nullptr},
+      {"on a part, as always", 500, 400, "CatBody"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Harness h(fixture("activities_colouring"), Platform::Linux, 1000, 1000);
+    ASSERT_TRUE(h.open("Marked"));
+    h.mouseDown(c.x, c.y);
+    const bool head = h.find("CatHead")->get<SpriteRenderer>()->color == Color{1, 0, 0, 1};
+    const bool body = h.find("CatBody")->get<SpriteRenderer>()->color == Color{1, 0, 0, 1};
+    EXPECT_EQ(head, c.painted && std::string(c.painted) == "CatHead");
+    EXPECT_EQ(body, c.painted && std::string(c.painted) == "CatBody");
+  }
+  // Without a reach (the default) a press beside the parts paints nothing, as before.
+  Harness h(fixture("activities_colouring"), Platform::Linux, 1000, 1000);
+  ASSERT_TRUE(h.open("Colouring"));
+  h.mouseDown(500, 840);
+  EXPECT_EQ(h.find("CatHead")->get<SpriteRenderer>()->color, (Color{1, 1, 1, 1}));
+}
+
+TEST(Colouring, AWaitingBrushStaysWhereTheSceneSetItUntilThePointerComes) {
+  Harness h(fixture("activities_colouring"), Platform::Linux, 1000, 1000);
+  ASSERT_TRUE(h.open("Marked"));
+  for (int i = 0; i < 3; ++i) h.frame({});
+  EXPECT_EQ(h.find("Brush")->worldPosition(), (Vec3{2, -3, -5}));
+  h.mouseMove(650, 250);
+  EXPECT_NEAR(h.find("Brush")->worldPosition().x, 1.5f, 1e-5);
+  EXPECT_NEAR(h.find("Brush")->worldPosition().y, -2.5f, 1e-5);
+}
+
 }  // namespace
 }  // namespace playtree::testing

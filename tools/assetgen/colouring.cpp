@@ -12,18 +12,17 @@ namespace assetgen {
 
 namespace {
 
-// Pictures whose emoji have flat colour areas that make good parts; one row each.
+// Pictures whose emoji have flat colour areas that make four or more parts a fingertip can hit.
 constexpr std::string_view kColouring[] = {
-    "cat",           "dog",       "frog",      "fox",       "lion",           "panda",   "pig",
-    "cow",           "rabbit",    "bear",      "koala",     "chick",          "penguin", "owl",
-    "tropical_fish", "butterfly", "ladybug",   "snail",     "turtle",         "house",   "car",
-    "bus",           "rocket",    "sailboat",  "ice_cream", "cupcake",        "pizza",   "watermelon",
-    "strawberry",    "cherries",  "pineapple", "rainbow",   "sunflower",      "tulip",   "mushroom",
-    "teddy_bear",    "kite",      "robot",     "snowman",   "christmas_tree", "apple",
+    "cat",       "dog",     "frog",     "fox",   "lion", "panda", "koala",          "owl",      "tropical_fish",
+    "butterfly", "ladybug", "turtle",   "house", "car",  "bus",   "rocket",         "sailboat", "pizza",
+    "cherries",  "rainbow", "mushroom", "tulip", "kite", "robot", "christmas_tree",
 };
 
 // The segmentation's sizes were chosen for 256-pixel pictures; areas grow with the square.
 constexpr double kScale = kColouringSize / 256.0;
+// Small details this dark or darker (eyes, nostrils) are drawn solid in the outline's colour.
+constexpr int kInkLightness = 90;
 
 ColouringStyle pageStyle() {
   ColouringStyle style;
@@ -32,9 +31,12 @@ ColouringStyle pageStyle() {
   style.segment.minRegionPixels = static_cast<int>(120 * kScale * kScale);
   style.segment.minThickness = 3 * kScale;
   style.segment.minPartPixels = kMinPartPixels;
-  style.segment.minPartThickness = kMinPartThickness;
+  style.segment.fillHoles = true;
   style.borderHalfWidth = 1.75 * kScale;
-  style.detailHalfWidth = 0.8 * kScale;
+  style.inkLightness = kInkLightness;
+  style.minInkPixels = static_cast<long>(30 * kScale * kScale);
+  style.maxInkPixels = static_cast<long>(1500 * kScale * kScale);
+  style.minPartSquare = kMinPartSquare;
   return style;
 }
 

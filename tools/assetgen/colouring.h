@@ -14,9 +14,9 @@ inline constexpr int kColouringSize = 1024;
 // The least pixels a part has: a page is drawn about 520 pixels tall on a 720-line screen, where
 // this is some 1,000 square pixels, more than a fingertip covers.
 inline constexpr long kMinPartPixels = 4000;
-// And some pixel of each lies this far from its rim: no part is a thin strip, and each holds a
-// square of some 17 pixels on a 720-line screen for a fingertip's press.
-inline constexpr double kMinPartThickness = 24;
+// And each holds a square this many pixels a side: on a 720-line screen, where a page is drawn
+// some 522 pixels tall, a square of 32 pixels and a little more, for a fingertip's press.
+inline constexpr int kMinPartSquare = 84;
 
 // The outline is also made this small, for the pages' thumbnails on level tiles.
 inline constexpr int kThumbnailSizes[] = {256, 128};

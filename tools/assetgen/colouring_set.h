@@ -12,7 +12,7 @@
 namespace assetgen {
 
 struct ColouringPart {
-  Image image;  // white where the part is, with the picture's alpha; same size as the picture
+  Image image;  // white where the part is, with the picture's alpha (all of a hole); same size
   PixelBox box;
   double centreX = 0, centreY = 0;  // centroid of the part's pixels
   std::vector<PixelPos> points;     // tap points, see interiorPoints
@@ -32,7 +32,14 @@ inline constexpr int kTapPointsPerPart = 3;
 struct ColouringStyle {
   SegmentOptions segment;
   double borderHalfWidth = 1.75;  // of the lines between parts and around the picture, pixels
-  double detailHalfWidth = 0.8;   // of the lines inside a part
+  // Details too small to be parts are drawn solid in the outline's colour when they are at most
+  // this light (0 to 255, the mean of red, green and blue), as a colouring book draws pupils;
+  // lighter ones go into their part with no line, so every area drawn is one part.
+  int inkLightness = 0;
+  long minInkPixels = 0;  // and hold at least this many pixels
+  long maxInkPixels = 0;  // and at most this many
+  // Every part holds a square this many pixels a side; thinner pieces join a neighbour or are inked.
+  int minPartSquare = 0;
 };
 
 // Throws when the picture has too few colour regions (see segment).

@@ -80,6 +80,25 @@ std::vector<double> rimDistance(const LabelMap& map) {
   return out;
 }
 
+std::vector<int> largestSquares(const LabelMap& regions, int count) {
+  std::vector<int> best(count, 0), above(regions.width + 1, 0), row(regions.width + 1, 0);
+  for (int y = 0; y < regions.height; ++y) {
+    for (int x = 0; x < regions.width; ++x) {
+      const int r = regions.at(x, y);
+      const std::size_t i = static_cast<std::size_t>(x) + 1;
+      if (r < 0) {
+        row[i] = 0;
+        continue;
+      }
+      const bool grows = regions.get(x - 1, y) == r && regions.get(x, y - 1) == r && regions.get(x - 1, y - 1) == r;
+      row[i] = grows ? 1 + std::min({row[i - 1], above[i], above[i - 1]}) : 1;
+      best[r] = std::max(best[r], row[i]);
+    }
+    std::swap(row, above);
+  }
+  return best;
+}
+
 void growInto(LabelMap& map, int open, int unreached) {
   std::deque<std::array<int, 2>> queue;
   for (int y = 0; y < map.height; ++y)

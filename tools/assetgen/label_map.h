@@ -28,6 +28,9 @@ LabelMap connectedRegions(const LabelMap& values, int& count);
 // Unlabelled pixels get 0.
 std::vector<double> rimDistance(const LabelMap& map);
 
+// The side of the largest square of each region's pixels, for regions 0 to count - 1.
+std::vector<int> largestSquares(const LabelMap& regions, int count);
+
 // Gives each pixel labelled `open` the label of the region that reaches it first, growing all
 // regions breadth first in step; pixels that no region reaches get `unreached`.
 void growInto(LabelMap& map, int open, int unreached);

@@ -1,6 +1,8 @@
 // Dark lines along the borders between parts and around the silhouette of a colouring picture.
 #pragma once
 
+#include <vector>
+
 #include "tools/assetgen/image.h"
 #include "tools/assetgen/label_map.h"
 
@@ -18,6 +20,11 @@ struct OutlineStyle {
 // label only as far as the shape's alpha covers it, and the silhouette follows the shape's own
 // anti-aliased edge.
 Image drawOutline(const LabelMap& labels, const OutlineStyle& style = {}, const Image* shape = nullptr);
+
+// The outline's colour filled into every pixel marked in `ink` (one flag a pixel of the shape:
+// the small dark details of a picture, its pupils and nostrils), with a soft anti-aliased edge;
+// each pixel counts only as far as the shape's alpha covers it.
+Image drawInk(const std::vector<bool>& ink, const Image& shape, const OutlineStyle& style = {});
 
 // The darker of the two outlines at each pixel.
 Image combineOutlines(const Image& a, const Image& b);

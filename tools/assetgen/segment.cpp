@@ -39,6 +39,30 @@ LabelMap quantised(const Image& image, const SegmentOptions& options) {
   return map;
 }
 
+// Labels every transparent area that does not reach the picture's edge `hole`, so it becomes a
+// region like a colour's; returns the pixels the holes cover.
+std::vector<bool> markHoles(LabelMap& map, int hole) {
+  LabelMap empty(map.width, map.height, -1);
+  for (std::size_t i = 0; i < map.labels.size(); ++i)
+    if (map.labels[i] < 0) empty.labels[i] = 0;
+  int count = 0;
+  const LabelMap areas = connectedRegions(empty, count);
+  std::vector<bool> open(count, false);
+  for (int x = 0; x < map.width; ++x)
+    for (const int y : {0, map.height - 1})
+      if (areas.at(x, y) >= 0) open[areas.at(x, y)] = true;
+  for (int y = 0; y < map.height; ++y)
+    for (const int x : {0, map.width - 1})
+      if (areas.at(x, y) >= 0) open[areas.at(x, y)] = true;
+  std::vector<bool> holes(map.labels.size(), false);
+  for (std::size_t i = 0; i < map.labels.size(); ++i)
+    if (areas.labels[i] >= 0 && !open[areas.labels[i]]) {
+      map.labels[i] = hole;
+      holes[i] = true;
+    }
+  return holes;
+}
+
 // Opens the pixels of regions too small or too thin to keep, then lets the kept regions grow into
 // them, so a seam between two colours is shared out between both sides.
 void dissolveSlivers(LabelMap& regions, int count, const SegmentOptions& options) {
@@ -72,7 +96,7 @@ struct RegionStats {
   }
 };
 
-RegionStats measure(const LabelMap& regions, int count, const Image& image) {
+RegionStats measure(const LabelMap& regions, int count, const Image& image, const std::vector<bool>& holes) {
   RegionStats s{std::vector<long>(count, 0),
                 std::vector<double>(count, 0),
                 std::vector<std::array<long, 3>>(count, {0, 0, 0}),
@@ -84,7 +108,7 @@ RegionStats measure(const LabelMap& regions, int count, const Image& image) {
     for (int x = 0; x < regions.width; ++x) {
       const int r = regions.at(x, y);
       if (r < 0) continue;
-      const Rgba p = image.at(x, y);
+      const Rgba p = holes[static_cast<std::size_t>(y) * regions.width + x] ? Rgba{255, 255, 255, 255} : image.at(x, y);
       ++s.area[r];
       s.colourSum[r][0] += p.r;
       s.colourSum[r][1] += p.g;
@@ -134,10 +158,16 @@ void absorb(RegionStats& s, int into, int from) {
   s.area[from] = 0;
 }
 
+// The least a part must be; a region short of it is thin.
+struct PartLimits {
+  long area = 0;
+  double depth = 0;
+};
+
 // Merges regions into their best neighbours while more than `keep` remain, or while one is below
-// `minArea` or thinner than `minDepth` and more than `least` remain; thin regions go first, then the
+// the limits' area or thin and more than `least` remain; thin regions go first, then the
 // smallest. Returns, for every original region, the region it ended in.
-std::vector<int> mergeDown(RegionStats& s, int count, int keep, int least, long minArea, double minDepth) {
+std::vector<int> mergeDown(RegionStats& s, int count, int keep, int least, const PartLimits& limits) {
   std::vector<int> owner(count);
   std::iota(owner.begin(), owner.end(), 0);
   std::vector<bool> alive(count, true);
@@ -146,9 +176,9 @@ std::vector<int> mergeDown(RegionStats& s, int count, int keep, int least, long 
     for (int r = 0; r < count; ++r) {
       if (!alive[r]) continue;
       if (smallest < 0 || s.area[r] < s.area[smallest]) smallest = r;
-      if (s.depth[r] < minDepth && (thin < 0 || s.area[r] < s.area[thin])) thin = r;
+      if (s.depth[r] < limits.depth && (thin < 0 || s.area[r] < s.area[thin])) thin = r;
     }
-    const bool tooMany = live > keep, tooSmall = s.area[smallest] < minArea || thin >= 0;
+    const bool tooMany = live > keep, tooSmall = s.area[smallest] < limits.area || thin >= 0;
     if (!tooMany && (live <= least || !tooSmall)) break;
     const int from = !tooMany && thin >= 0 ? thin : smallest;
     const int into = mergeTarget(s, alive, from);
@@ -164,20 +194,27 @@ std::vector<int> mergeDown(RegionStats& s, int count, int keep, int least, long 
 
 Segmentation segment(const Image& image, const SegmentOptions& options) {
   int count = 0;
-  LabelMap regions = connectedRegions(quantised(image, options), count);
+  LabelMap colours = quantised(image, options);
+  const std::vector<bool> holes =
+      options.fillHoles ? markHoles(colours, options.paletteSize) : std::vector<bool>(colours.labels.size(), false);
+  LabelMap regions = connectedRegions(colours, count);
   dissolveSlivers(regions, count, options);
   regions = connectedRegions(regions, count);
   if (count < options.minParts)
     throw std::runtime_error("only " + std::to_string(count) + " colour regions, " + std::to_string(options.minParts) +
                              " needed");
 
-  RegionStats stats = measure(regions, count, image);
+  RegionStats stats = measure(regions, count, image, holes);
+  const std::vector<Rgba> regionColours = [&] {
+    std::vector<Rgba> out;
+    for (int r = 0; r < count; ++r) out.push_back(stats.meanColour(r));
+    return out;
+  }();
   const std::vector<int> owner = mergeDown(stats,
                                            count,
                                            std::min(count, options.maxParts),
                                            options.minParts,
-                                           options.minPartPixels,
-                                           options.minPartThickness);
+                                           {options.minPartPixels, options.minPartThickness});
 
   // Number the surviving regions by size, largest first; the first pixel breaks ties.
   std::vector<int> survivors;
@@ -200,6 +237,9 @@ Segmentation segment(const Image& image, const SegmentOptions& options) {
     if (regions.labels[i] >= 0) out.parts.labels[i] = rank[owner[regions.labels[i]]];
   out.regions = std::move(regions);
   for (int r : survivors) out.colours.push_back(stats.meanColour(r));
+  out.regionColours = regionColours;
+  out.cover.resize(image.pixels.size());
+  for (std::size_t i = 0; i < image.pixels.size(); ++i) out.cover[i] = holes[i] ? 255 : image.pixels[i].a;
   return out;
 }
 

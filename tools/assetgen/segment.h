@@ -20,6 +20,9 @@ struct SegmentOptions {
   // as long as more than minParts are left.
   long minPartPixels = 0;
   double minPartThickness = 0;
+  // Transparent areas the picture encloses become regions of their own, coloured white, so a
+  // child can colour every area the outline draws.
+  bool fillHoles = false;
   // Pixels at least this opaque take part in the colour analysis; fainter edge pixels only join
   // the part next to them.
   std::uint8_t solidAlpha = 128;
@@ -32,6 +35,9 @@ struct Segmentation {
   std::vector<Rgba> colours;  // mean colour of each part
   // The colour regions before the smaller ones were merged into parts: the picture's details.
   LabelMap regions;
+  std::vector<Rgba> regionColours;  // mean colour of each region
+  // How much of each pixel the parts cover: the picture's alpha, and all of a filled hole.
+  std::vector<std::uint8_t> cover;
 };
 
 // Throws when the picture has fewer than options.minParts regions worth keeping.

@@ -18,6 +18,9 @@ constexpr int kPaletteColumns = 2;
 constexpr int kFirstPartOrder = 1;
 constexpr Point kPrizeAt{-7.05, -0.9};  // in the strip beside the picture, away from the palette
 constexpr double kPrizeSize = 2.9;
+constexpr Point kBrushAt{2.0, -4.55};  // where the brush waits: below the picture's corner, clear of the palette
+constexpr Point kPortraitBrushAt{
+    3.3, -1.1};  // at the end of the strip between the picture and the palette, its pictures on screen
 
 // In portrait the picture is above, the palette below it with its rows and columns swapped, and
 // the prize over the palette (every colour has been used by then).
@@ -26,9 +29,10 @@ struct ColouringPlaces {
   Area palette;
   bool rowsAcross;  // the colours in rows of kPaletteColumns (landscape) or columns of it
   Point prize;
+  Point brush;
 };
-constexpr ColouringPlaces kLandscape{kPictureCentre, kPalette, true, kPrizeAt};
-constexpr ColouringPlaces kPortrait{{0, 2.85}, {-4.7, -7.9, 4.7, -1.35}, false, {0, -4.6}};
+constexpr ColouringPlaces kLandscape{kPictureCentre, kPalette, true, kPrizeAt, kBrushAt};
+constexpr ColouringPlaces kPortrait{{0, 2.85}, {-4.7, -7.9, 4.7, -1.35}, false, {0, -4.6}, kPortraitBrushAt};
 
 Json boxCollider(const PixelRect& r, int width, int height) {
   return Json{
@@ -93,7 +97,10 @@ void addColouring(SceneDoc& scene, const BuildContext& ctx, const EditionRecipe&
                                   {"position", xyz(edition.along(centres[i].x), centres[i].y)},
                                   {"colour", colour(colours[i], 1)}}));
   }
-  scene.add(ctx.templates.make("brush", {{"colour", colour(colours.front(), 1)}}));
+  scene.add(ctx.templates.make("picked_ring", {}));
+  scene.add(ctx.templates.make(
+      "brush",
+      {{"colour", colour(colours.front(), 1)}, {"position", xyz(edition.along(places.brush.x), places.brush.y, -5)}}));
   const Point centre{edition.along(places.picture.x), places.picture.y};
   addCelebration(scene,
                  ctx,

@@ -102,5 +102,84 @@ TEST(ColouringSet, DescriptionUsesLowerLeftPixelCoordinates) {
   EXPECT_NEAR(doc["parts"][1]["centre"][1].get<double>(), 27, 0.6);
 }
 
+// A 120-pixel picture: a red frame (x, y 10..109, 30 wide) round a transparent hole, a blue bar
+// across its top inside (y 40..59), a black dot in the red frame's left side (x 18..27, y 50..59)
+// and a thin green strip along the bottom of the hole (y 86..89).
+Image framedHolePicture() {
+  Image picture(120, 120);
+  for (int y = 10; y < 110; ++y)
+    for (int x = 10; x < 110; ++x) {
+      const bool hole = x >= 40 && x < 80 && y >= 40 && y < 80;
+      if (!hole) picture.at(x, y) = test::kRed;
+    }
+  for (int y = 40; y < 60; ++y)
+    for (int x = 40; x < 80; ++x) picture.at(x, y) = test::kBlue;
+  for (int y = 50; y < 60; ++y)
+    for (int x = 18; x < 28; ++x) picture.at(x, y) = {20, 20, 24, 255};
+  for (int y = 76; y < 80; ++y)
+    for (int x = 40; x < 80; ++x) picture.at(x, y) = test::kGreen;
+  return picture;
+}
+
+ColouringStyle bookStyle() {
+  ColouringStyle style;
+  style.segment.minParts = 1;
+  style.segment.minRegionPixels = 10;
+  style.segment.minThickness = 1;
+  style.segment.minPartPixels = 400;
+  style.segment.fillHoles = true;
+  style.borderHalfWidth = 1.5;
+  style.inkLightness = 60;
+  style.minInkPixels = 50;
+  style.maxInkPixels = 1000;
+  style.minPartSquare = 12;
+  return style;
+}
+
+// The part at a pixel, -1 for none.
+int partAt(const ColouringSet& set, int x, int y) {
+  for (std::size_t k = 0; k < set.parts.size(); ++k)
+    if (set.parts[k].image.at(x, y).a >= 128) return static_cast<int>(k);
+  return -1;
+}
+
+TEST(ColouringSet, AHoleIsAPartADarkDotIsInkedAndAThinStripJoinsItsNeighbour) {
+  const ColouringSet set = makeColouringSet(framedHolePicture(), bookStyle());
+  // The frame, the hole and the bar; the strip (4 pixels, below the square) went into the frame,
+  // with which it shares most border.
+  ASSERT_EQ(set.parts.size(), 3u);
+  const int frame = partAt(set, 15, 15), bar = partAt(set, 60, 50), hole = partAt(set, 60, 70);
+  EXPECT_NE(frame, bar);
+  EXPECT_NE(hole, frame);
+  EXPECT_NE(hole, bar);
+  EXPECT_EQ(partAt(set, 60, 79), frame);
+  EXPECT_EQ(set.parts[hole].image.at(60, 70), (Rgba{255, 255, 255, 255}));  // all of the hole
+  EXPECT_EQ(set.outline.at(60, 81).a, 0);                                   // no line under the strip
+  EXPECT_GE(set.outline.at(60, 76).a, 200);                                 // but round the hole
+  EXPECT_GE(set.outline.at(60, 60).a, 200);                                 // and the bar
+  EXPECT_EQ(set.outline.at(22, 54).a, 255);                                 // the dot is ink
+  EXPECT_EQ(partAt(set, 22, 54), frame);                                    // over its part
+  EXPECT_EQ(set.outline.at(15, 15).a, 0);
+}
+
+TEST(ColouringSet, LinesHaveSoftEdgesAsWideAsTheyAre) {
+  for (double halfWidth : {1.5, 4.0, 7.0}) {
+    SCOPED_TRACE(halfWidth);
+    ColouringStyle style = bookStyle();
+    style.borderHalfWidth = halfWidth;
+    const ColouringSet set = makeColouringSet(framedHolePicture(), style);
+    // Across the line under the bar (y 60), alpha rises from 0 to full and falls again, with
+    // partial pixels on each side rather than a hard step.
+    int partial = 0, full = 0;
+    for (int y = 50; y < 69; ++y) {
+      const std::uint8_t a = set.outline.at(60, y).a;
+      partial += a > 0 && a < 255 ? 1 : 0;
+      full += a == 255 ? 1 : 0;
+    }
+    EXPECT_GE(partial, 2);
+    EXPECT_NEAR(full, 2 * halfWidth, 2.5);
+  }
+}
+
 }  // namespace
 }  // namespace assetgen
