@@ -1,10 +1,12 @@
 #pragma once
 // What the grown-ups chose, kept in `settings.json` in the profile:
-// `{"version": 1, "music": true, "musicVolume": 0.5, "sounds": true, "soundVolume": 1.0}`.
-// A field the file lacks keeps its default.
+// `{"version": 1, "music": true, "musicVolume": 0.5, "sounds": true, "soundVolume": 1.0}`, and
+// `"edition": "<code>"` once a language was chosen. A field the file lacks keeps its default; an
+// edition that is no language code is one warning and reads as none.
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace playtree {
 class Log;
@@ -19,6 +21,7 @@ struct Settings {
   float musicVolume = 0.5f;
   bool sounds = true;
   float soundVolume = 1.0f;
+  std::string edition;  // the language code chosen on "Languages"; empty: none yet
   friend bool operator==(const Settings&, const Settings&) = default;
 };
 
@@ -29,9 +32,11 @@ class SettingsStore {
   void load();
   const Settings& settings() const { return settings_; }
   void change(const Settings& settings);  // kept at once
+  bool keptInProfile() const;             // false: nothing outlives the run
 
  private:
   std::unique_ptr<ProfileFile> file_;  // held apart, so this header needs no JSON library
+  Log& log_;
   Settings settings_;
 };
 
