@@ -49,7 +49,7 @@ constexpr TextRow kTexts[] = {
       "البدء من جديد",
       "重新开始",
       "Recommencer",
-      "Empezar de nuevo",
+      "Reiniciar",
       "Ricominciare",
       "最初から",
       "Recomeçar",
@@ -76,6 +76,17 @@ constexpr TextRow kTexts[] = {
       "記録をすべて消しました",
       "Todos os níveis estão como novos",
       "Все уровни снова новые"}},
+    {"offline",
+     {"No connection. Check it and tap to try again.",
+      "Keine Verbindung. Bitte prüfen und zum Wiederholen tippen.",
+      "لا يوجد اتصال. تحقق منه ثم انقر للمحاولة مرة أخرى.",
+      "没有网络连接。请检查后点击重试。",
+      "Pas de connexion. Vérifiez-la, puis touchez pour réessayer.",
+      "No hay conexión. Compruébala y toca para volver a intentarlo.",
+      "Nessuna connessione. Controllala e tocca per riprovare.",
+      "接続できません。確認してから、タップしてもう一度お試しください。",
+      "Sem conexão. Verifique e toque para tentar de novo.",
+      "Нет связи. Проверьте подключение и нажмите, чтобы повторить."}},
     {"hold",
      {"hold", "halten", "اضغط مطولاً", "按住", "maintenir", "mantén", "tieni premuto", "長押し", "segure", "держите"}},
 };
@@ -113,14 +124,24 @@ std::string numberIn(const GameLanguage& language, long number) {
   return out;
 }
 
-std::optional<std::string> gameText(std::string_view key, const GameLanguage& language, long number) {
-  for (const TextRow& row : kTexts) {
-    if (row.key != key) continue;
-    std::string text(row.texts[indexOf(language)]);
-    if (const auto at = text.find("{n}"); at != std::string::npos) text.replace(at, 3, numberIn(language, number));
-    return text;
-  }
+std::vector<std::string_view> gameTextKeys() {
+  std::vector<std::string_view> keys;
+  for (const TextRow& row : kTexts) keys.push_back(row.key);
+  return keys;
+}
+
+std::optional<std::string_view> gameTextTemplate(std::string_view key, const GameLanguage& language) {
+  for (const TextRow& row : kTexts)
+    if (row.key == key) return row.texts[indexOf(language)];
   return std::nullopt;
+}
+
+std::optional<std::string> gameText(std::string_view key, const GameLanguage& language, long number) {
+  const std::optional<std::string_view> written = gameTextTemplate(key, language);
+  if (!written) return std::nullopt;
+  std::string text(*written);
+  if (const auto at = text.find("{n}"); at != std::string::npos) text.replace(at, 3, numberIn(language, number));
+  return text;
 }
 
 }  // namespace playtree::profile

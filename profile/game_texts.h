@@ -1,12 +1,13 @@
 #pragma once
 // The texts the game writes itself, outside the editions' scenes (the grown-ups' corner, the hold
-// hints), in the ten languages, and how each language writes: from the right or not, its digits,
-// and the Text language tag its Han characters need. Languages go by their codes: en, de, ar, zh,
-// fr, es, it, ja, pt, ru.
+// hints, the web page's notices), in the ten languages, and how each language writes: from the right or not, its
+// digits, and the Text language tag its Han characters need. Languages go by their codes: en, de, ar, zh, fr, es, it,
+// ja, pt, ru.
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace playtree::profile {
 
@@ -24,6 +25,10 @@ const GameLanguage& englishLanguage();
 // The text of `key` in that language, "{n}" written as `number` in its digits; none for an
 // unknown key.
 std::optional<std::string> gameText(std::string_view key, const GameLanguage& language, long number = 0);
+
+// Every text's key, in the table's order, and a text as the table writes it, "{n}" and all.
+std::vector<std::string_view> gameTextKeys();
+std::optional<std::string_view> gameTextTemplate(std::string_view key, const GameLanguage& language);
 
 std::string numberIn(const GameLanguage& language, long number);
 

@@ -2,6 +2,8 @@
 // language of the grown-ups' corner and the hold hints; without a profile the English Play.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "profile/game_texts.h"
 #include "tests/profile/profile_run.h"
 
@@ -222,13 +224,27 @@ TEST(BundledLanguage, TheStartAgainQuestionCountsInArabicIndicDigits) {
 TEST(GameTexts, EveryTextIsInItsLanguagesScriptAndDigits) {
   for (const profile::GameLanguage& language : profile::gameLanguages()) {
     SCOPED_TRACE(std::string(language.code));
-    for (const char* key : {"cornerTitle", "music", "sounds", "startAgain", "startAgainQuestion", "startAgainCleared",
-                            "hold"})
-      EXPECT_TRUE(inScriptOf(std::string(language.code), text(key, std::string(language.code)))) << key;
+    for (std::string_view key : profile::gameTextKeys())
+      EXPECT_TRUE(inScriptOf(std::string(language.code), text(std::string(key), std::string(language.code)))) << key;
   }
+  EXPECT_EQ(profile::gameTextKeys().size(), 8u);
   EXPECT_EQ(profile::numberIn(*profile::gameLanguageNamed("ar"), 2027), "٢٠٢٧");
   EXPECT_EQ(profile::numberIn(*profile::gameLanguageNamed("ru"), 40), "40");
   EXPECT_FALSE(profile::gameText("noSuchText", profile::englishLanguage()));
+}
+
+// The page reads the same table from the pack, "{n}" unwritten.
+TEST(GameTexts, ThePackCarriesTheTableForThePage) {
+  std::ifstream file(std::string(PLAYTREE_PACK_DIR) + "/game_texts.json");
+  const auto languages = nlohmann::json::parse(file, nullptr, false)["languages"];
+  ASSERT_EQ(languages.size(), profile::gameLanguages().size());
+  for (const auto& language : languages) {
+    const profile::GameLanguage* known = profile::gameLanguageNamed(language["code"].get<std::string>());
+    ASSERT_TRUE(known) << language["code"];
+    EXPECT_EQ(language["rightToLeft"], known->rightToLeft);
+    for (std::string_view key : profile::gameTextKeys())
+      EXPECT_EQ(language["texts"][std::string(key)], std::string(*profile::gameTextTemplate(key, *known)));
+  }
 }
 
 }  // namespace
