@@ -6,6 +6,7 @@
 
 #include "profile/game_texts.h"
 #include "tests/profile/profile_run.h"
+#include "tests/support/engine_harness.h"
 
 namespace playtree::profile_test {
 namespace {
@@ -120,6 +121,8 @@ TEST(BundledLanguage, EachEditionChosenIsKeptAndOpenedByPlayAfterARestart) {
       EXPECT_TRUE(inScriptOf(edition.code, shown.value("text", ""))) << object << ": " << shown;
       EXPECT_EQ(shown.value("language", ""), std::string(edition.code) == "ja" ? "ja" : "") << object;
     }
+    // The lock's hint opens towards the screen, on its left.
+    EXPECT_LT(dumped(menu.dump, "GrownUpsHint")["position"][0].get<double>(), 0);
     // Arabic lays the corner out from the right: labels on the left, switches on the right.
     const double musicLabelX = dumped(menu.dump, "MusicLabel")["position"][0].get<double>();
     EXPECT_EQ(musicLabelX < 0, std::string(edition.code) == "ar") << musicLabelX;
@@ -167,6 +170,24 @@ TEST(EditionChoice, ADamagedOrUnknownEditionIsOneWarningAndTheRestOfTheSettingsS
     EXPECT_EQ(kept["music"], false);
     EXPECT_EQ(kept["edition"], "ru");
   }
+}
+
+TEST(EditionChoice, ACodeNotOfTheTenIsAWarningAndRemembersNothing) {
+  TempProfile profile;
+  const std::string scene = R"({"objects": [
+    {"id": "cam", "name": "Main Camera", "position": [0, 0, -10], "components": [{"type": "Camera", "size": 5}]},
+    {"id": "pick", "name": "Klingon", "components": [
+      {"type": "Collider2D", "shape": "box", "size": [2, 2]},
+      {"type": "EditionChoice", "edition": "tlh"},
+      {"type": "Control", "onClick": [{"component": "EditionChoice", "operation": "remember"}]}]}]})";
+  testing::TempContent content({{"scenes/Odd.json", scene}});
+  auto run = testing::runHeadless(
+      {"--content", content.root().string(), "--scene", "Odd", "--profile", profile.folder().string(), "--frames", "4"},
+      "1 tap Klingon\n");
+  const auto said = warnings(run.trace);
+  ASSERT_EQ(said.size(), 1u);
+  EXPECT_NE(said[0].value("text", "").find("\"tlh\" is no language code"), std::string::npos) << said[0];
+  EXPECT_FALSE(profile.read("settings.json"));
 }
 
 // Without a remembered edition the game's texts follow the system's preferred languages.
