@@ -9,6 +9,7 @@
 #include "app/window/frame_clock.h"
 #include "app/window/live_input.h"
 #include "app/window/preference_folder.h"
+#include "app/window/preferred_languages.h"
 #include "app/window/screen.h"
 #include "app/window/x_errors.h"
 #include "engine/audio/late_audio.h"
@@ -86,6 +87,7 @@ std::optional<int> WindowPlayer::startSession(int width, int height) {
   // The session's own screenshot is drawn in software; the window reads back its own instead.
   Options sessionOptions = options_;
   sessionOptions.screenshotFile.clear();
+  if (sessionOptions.languages.empty()) sessionOptions.languages = preferredLanguages();
   session_ = std::make_unique<GameSession>(sessionOptions, *audio_, &preferenceFolder);
   session_->setTextRasterizer(makeTextRasterizer(engine()));
   if (width > 0 && height > 0) engine().setScreenSize(width, height);

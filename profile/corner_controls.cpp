@@ -2,6 +2,7 @@
 
 #include "engine/components/sprite_renderer.h"
 #include "engine/runtime/world.h"
+#include "profile/game_text.h"
 #include "profile/progress_store.h"
 
 namespace playtree::profile {
@@ -77,6 +78,8 @@ TypeInfo VolumeStep::describe() {
 void StartAgain::ask() {
   setActive(cleared, false);
   setActive(confirmation, true);
+  // The question counts the finished levels as they are now.
+  world().forEachActive<GameText>([](GameText& text) { text.show(); });
 }
 
 void StartAgain::confirm() {

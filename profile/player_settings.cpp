@@ -50,6 +50,13 @@ void PlayerSettings::setVolume(SoundKind kind, float volume) {
   change(wanted);
 }
 
+void PlayerSettings::rememberEdition(std::string_view code) {
+  if (!store_.keptInProfile()) return;
+  Settings wanted = settings();
+  wanted.edition = code;
+  change(wanted);
+}
+
 SoundLevel PlayerSettings::levelFor(const Object& source) const {
   const Settings& s = settings();
   return isMusic(source) ? SoundLevel{s.music, s.musicVolume} : SoundLevel{s.sounds, s.soundVolume};

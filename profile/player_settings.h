@@ -4,6 +4,7 @@
 // and a change is kept in the profile and heard at once: music switched off stops, switched on
 // starts again, and its volume follows while it plays. Effects take a change from their next play.
 #include <cstdint>
+#include <string_view>
 
 #include "engine/audio/sound_levels.h"
 #include "profile/settings.h"
@@ -29,6 +30,9 @@ class PlayerSettings final : public SoundLevels {
   float volume(SoundKind kind) const;
   void setOn(SoundKind kind, bool on);
   void setVolume(SoundKind kind, float volume);
+  // The language chosen on "Languages", kept only in a profile folder: a run without one (every
+  // headless test) keeps the English Play.
+  void rememberEdition(std::string_view code);
 
   SoundLevel levelFor(const Object& source) const override;
 

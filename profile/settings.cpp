@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/log.h"
+#include "profile/game_texts.h"
 #include "profile/profile_file.h"
 
 namespace playtree::profile {
@@ -31,32 +33,43 @@ std::string checkSettings(const nlohmann::json& document) {
   return {};
 }
 
-// The settings from a checked document; a field it lacks keeps its value in `settings`.
+// The settings from a checked document; a field it lacks keeps its value in `settings`. An edition
+// that is no language code is said once and read as none, keeping the rest of the file: a bad
+// language must not cost the grown-ups their settings.
 template <class Json>
-Settings settingsFrom(Settings settings, const Json& document) {
+Settings settingsFrom(Settings settings, const Json& document, const ProfileFile& file, Log& log) {
   for (const SettingField& field : kFields) {
     const auto value = document.find(field.key);
     if (value == document.end()) continue;
     if (field.flag) settings.*field.flag = value->template get<bool>();
     else settings.*field.volume = value->template get<float>();
   }
+  settings.edition.clear();
+  if (const auto value = document.find("edition"); value != document.end()) {
+    if (value->is_string() && gameLanguageNamed(value->template get<std::string>()))
+      settings.edition = value->template get<std::string>();
+    else
+      log.warning("profile file \"" + file.path()->string() + "\": \"edition\" " + value->dump() +
+                  " is no language code (en, de, ar, zh, fr, es, it, ja, pt, ru); no language is remembered");
+  }
   return settings;
 }
 
-// The fields as the file holds them, in the table's order.
+// The fields as the file holds them, in the table's order, the edition once one was chosen.
 nlohmann::ordered_json fieldsOf(const Settings& settings) {
   nlohmann::ordered_json fields = nlohmann::ordered_json::object();
   for (const SettingField& field : kFields) {
     if (field.flag) fields[field.key] = settings.*field.flag;
     else fields[field.key] = std::round(settings.*field.volume * 100.0) / 100;  // 0.2, not 0.200000003
   }
+  if (!settings.edition.empty()) fields["edition"] = settings.edition;
   return fields;
 }
 
 }  // namespace
 
 SettingsStore::SettingsStore(const std::optional<std::filesystem::path>& folder, Log& log)
-    : file_(std::make_unique<ProfileFile>(folder, "settings.json", checkSettings, log)) {}
+    : file_(std::make_unique<ProfileFile>(folder, "settings.json", checkSettings, log)), log_(log) {}
 
 SettingsStore::~SettingsStore() {
   if (unsaved()) save(kLockPatience);
@@ -64,10 +77,12 @@ SettingsStore::~SettingsStore() {
 
 void SettingsStore::load() {
   settings_ = {};
-  if (auto document = file_->read()) settings_ = settingsFrom(settings_, *document);
+  if (auto document = file_->read()) settings_ = settingsFrom(settings_, *document, *file_, log_);
 }
 
 bool SettingsStore::unsaved() const { return !changed_.empty(); }
+
+bool SettingsStore::keptInProfile() const { return file_->path().has_value(); }
 
 void SettingsStore::change(const Settings& settings) {
   const nlohmann::ordered_json before = fieldsOf(settings_);
@@ -98,7 +113,7 @@ void SettingsStore::save(std::chrono::milliseconds patience) {
       },
       patience);
   if (!saved) return;
-  settings_ = settingsFrom(settings_, merged);
+  settings_ = settingsFrom(settings_, merged, *file_, log_);
   changed_.clear();
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 // What the grown-ups chose, kept in `settings.json` in the profile:
-// `{"version": 1, "music": true, "musicVolume": 0.5, "sounds": true, "soundVolume": 1.0}`.
-// A field the file lacks keeps its default. Copies of the game on one profile share the file per
-// field: a save writes this copy's changed fields over what the file holds then, and keeps every
-// other key, those of fields this build does not know included. A save that cannot be made now
-// is made later.
+// `{"version": 1, "music": true, "musicVolume": 0.5, "sounds": true, "soundVolume": 1.0}`, and
+// `"edition": "<code>"` once a language was chosen. A field the file lacks keeps its default; an
+// edition that is no language code is one warning and reads as none. Copies of the game on one profile share the file
+// per field: a save writes this copy's changed fields over what the file holds then, and keeps every other key, those
+// of fields this build does not know included. A save that cannot be made now is made later.
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -25,6 +25,7 @@ struct Settings {
   float musicVolume = 0.5f;
   bool sounds = true;
   float soundVolume = 1.0f;
+  std::string edition;  // the language code chosen on "Languages"; empty: none yet
   friend bool operator==(const Settings&, const Settings&) = default;
 };
 
@@ -38,11 +39,13 @@ class SettingsStore {
   // Saves what an earlier save could not, at most once a second; called every frame.
   void retry();
   bool unsaved() const;
+  bool keptInProfile() const;  // false: nothing outlives the run
 
  private:
   void save(std::chrono::milliseconds patience);
 
   std::unique_ptr<ProfileFile> file_;  // held apart, so this header needs no JSON library
+  Log& log_;
   Settings settings_;
   std::set<std::string, std::less<>> changed_;  // the keys of fields changed here since the last save
   std::chrono::steady_clock::time_point lastTry_;

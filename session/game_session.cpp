@@ -10,6 +10,7 @@
 #include "engine/scene/scene_dump.h"
 #include "profile/player_settings.h"
 #include "profile/progress_store.h"
+#include "profile/text_language.h"
 #include "services/local_providers.h"
 #include "session/game_types.h"
 
@@ -78,6 +79,8 @@ bool GameSession::openProfile() {
   engine_->provide<profile::ProgressStore>(*progress_);
   engine_->provide<SoundLevels>(*settings_);
   engine_->provide<profile::PlayerSettings>(*settings_);
+  textLanguage_ = std::make_unique<profile::TextLanguage>(settings_.get(), options_.languages);
+  engine_->provide<profile::TextLanguage>(*textLanguage_);
   return true;
 }
 

@@ -18,6 +18,7 @@ class LocalProviders;
 namespace playtree::profile {
 class PlayerSettings;
 class ProgressStore;
+class TextLanguage;
 }  // namespace playtree::profile
 
 namespace playtree::app {
@@ -49,6 +50,7 @@ class GameSession {
   std::unique_ptr<services::LocalProviders> services_;  // after the engine: destroyed before it
   std::unique_ptr<profile::ProgressStore> progress_;    // so are these
   std::unique_ptr<profile::PlayerSettings> settings_;
+  std::unique_ptr<profile::TextLanguage> textLanguage_;
   std::optional<InputScript> script_;
   TextRasterizer text_;
   ScreenshotWriter screenshot_ = nullptr;

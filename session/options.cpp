@@ -1,5 +1,6 @@
 #include "session/options.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -70,6 +71,18 @@ const std::map<std::string, Setter>& valued() {
          o.profile = v;
          return std::string();
        }},
+      {"--languages",
+       [](Options& o, const std::string& v) {
+         o.languages.clear();
+         std::size_t start = 0;
+         while (start <= v.size()) {
+           const std::size_t comma = std::min(v.find(',', start), v.size());
+           if (comma > start) o.languages.push_back(v.substr(start, comma - start));
+           start = comma + 1;
+         }
+         if (o.languages.empty()) return std::string("--languages wants language tags, such as de-DE,en");
+         return std::string();
+       }},
       {"--scene",
        [](Options& o, const std::string& v) {
          o.scene = v;
@@ -124,6 +137,9 @@ const char* usage() {
          "  --fullscreen         open the window full-screen\n"
          "  --profile DIR        keep progress and settings in DIR (default: the user's\n"
          "                       preference folder; headless: none, nothing is kept)\n"
+         "  --languages LIST     the system's preferred languages, best first (de-DE,en), for\n"
+         "                       the game's own texts when no language was chosen (default:\n"
+         "                       the system's in the window; headless: none, English)\n"
          "  --adverts WHEN       local adverts ready at once, after two seconds or never:\n"
          "                       ready, slow or none (default)\n"
          "  --headless           run without a window or sound device\n"

@@ -16,8 +16,9 @@ struct Options {
   float dt = 1.0f / 60;
   bool dtGiven = false;  // the window then runs at the fixed interval too, rather than the real one
   std::string inputFile, traceFile, dumpFile, screenshotFile;
-  std::string content;  // empty: the bundled pack
-  std::string profile;  // empty: the preference folder in the window, none headless
+  std::string content;                 // empty: the bundled pack
+  std::string profile;                 // empty: the preference folder in the window, none headless
+  std::vector<std::string> languages;  // the system's preferred languages; empty: the window asks SDL
   std::string scene = "MainMenu";
   int width = 1280, height = 720;
   Platform platform = Platform::Linux;

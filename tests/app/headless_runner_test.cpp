@@ -30,6 +30,7 @@ TEST(Options, UnknownOrMalformedOptionsAreRefused) {
                                                      {"--platform", "amiga"},
                                                      {"--seed", "-3"},
                                                      {"--adverts", "maybe"},
+                                                     {"--languages", ","},
                                                      {"validate", "--nope"}};
   for (auto& args : bad) {
     std::string error;
@@ -49,7 +50,9 @@ TEST(Options, UnknownOrMalformedOptionsAreRefused) {
                               "--seed",
                               "7",
                               "--scene",
-                              "Paint Book 2d/Scenes/Draw1"},
+                              "Paint Book 2d/Scenes/Draw1",
+                              "--languages",
+                              "pt-BR,,en"},
                              error);
   ASSERT_TRUE(o) << error;
   EXPECT_TRUE(o->headless);
@@ -60,6 +63,7 @@ TEST(Options, UnknownOrMalformedOptionsAreRefused) {
   EXPECT_EQ(o->platform, Platform::IOS);
   EXPECT_EQ(o->seed, 7u);
   EXPECT_EQ(o->scene, "Paint Book 2d/Scenes/Draw1");
+  EXPECT_EQ(o->languages, (std::vector<std::string>{"pt-BR", "en"}));
   // Adverts are asked for, but nothing is ever ready to show unless asked for: in the window as
   // headless.
   for (const std::vector<std::string>& args : {std::vector<std::string>{"--headless"}, std::vector<std::string>{}}) {

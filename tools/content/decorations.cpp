@@ -97,7 +97,12 @@ void addHoldGate(Json& object, const BuildContext& ctx, const std::string& compo
   Json& children = object["children"];
   if (children.is_null()) children = Json::array();
   children.push_back(ctx.templates.make("hold_ring", {{"id", id + "Ring"}, {"name", name + "Ring"}}));
-  children.push_back(ctx.templates.make("hold_hint", {{"id", id + "Hint"}, {"name", name + "Hint"}}));
+  Json hint = ctx.templates.make("hold_hint", {{"id", id + "Hint"}, {"name", name + "Hint"}});
+  // A control in the right half shows its hint on its left, where the screen goes on.
+  const Json& place = object.contains("position") ? object["position"] : Json();
+  if (place.is_array() && !place.empty() && place[0].is_number() && place[0].get<double>() > 0)
+    hint["position"][0] = -hint["position"][0].get<double>();
+  children.push_back(std::move(hint));
 }
 
 void addEscapeKey(SceneDoc& scene, const BuildContext& ctx, const Json& binding) {

@@ -1,5 +1,7 @@
 #include "tools/content/pack_writer.h"
 
+#include "tools/content/game_texts_file.h"
+
 #include <fstream>
 #include <system_error>
 
@@ -59,6 +61,7 @@ void writePack(const fs::path& out,
   }
   emptied(scenesOut);
   for (const SceneDoc& scene : scenes) writeText(scenesOut / (scene.path() + ".json"), sceneText(scene));
+  writeText(out / "game_texts.json", gameTextsText());
   emptied(assetsOut);
   std::error_code error;
   fs::copy(assetsDir, assetsOut, fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);

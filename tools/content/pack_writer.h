@@ -1,5 +1,6 @@
 // Writing the pack: PACKDIR/scenes/<scene path>.json for every scene and a copy of the generated
-// assets in PACKDIR/assets. Both folders are emptied first so nothing stale survives a rebuild.
+// assets in PACKDIR/assets, and the game's own texts in PACKDIR/game_texts.json (for the web page
+// and its fonts). Both folders are emptied first so nothing stale survives a rebuild.
 #pragma once
 
 #include <filesystem>

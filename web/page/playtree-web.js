@@ -28,9 +28,31 @@
     return args;
   }
 
-  function showProblem(text) {
+  // The game's own texts in the ten languages (profile/game_texts.cpp, by way of the pack's
+  // game_texts.json; the site's builder puts them here).
+  const GAME_TEXTS = @GAME_TEXTS@;
+
+  // As the game chooses: the edition the child picked, kept in the profile, then the browser's
+  // languages, then English.
+  function pageLanguage() {
+    let remembered = "";
+    try {
+      const settings = JSON.parse(new TextDecoder().decode(Module.FS.readFile(PROFILE + "/settings.json")));
+      if (typeof settings.edition === "string") remembered = settings.edition;
+    } catch (_) {
+      // no profile yet, or none readable: the browser's languages
+    }
+    for (const tag of [remembered, ...(navigator.languages || [navigator.language || ""])]) {
+      const found = GAME_TEXTS.find((language) => language.code === String(tag).split(/[-_.@]/)[0].toLowerCase());
+      if (found) return found;
+    }
+    return GAME_TEXTS[0];
+  }
+
+  function showProblem(text, rightToLeft = false) {
     loading.classList.remove("hidden");
     problem.textContent = text;
+    problem.dir = rightToLeft ? "rtl" : "ltr";
     console.error("playtree: " + text);
   }
 
@@ -121,7 +143,9 @@
     retry.notBefore = performance.now() + Math.min(60000, 500 * 2 ** (retry.failures - 1));
     noticeUp = true;
     loading.classList.add("failed");
-    showProblem(`${error.message}. Check the connection and tap to try again.`);
+    console.warn("playtree: " + error.message);
+    const language = pageLanguage();
+    showProblem(language.texts.offline, language.rightToLeft);
   }
 
   problem.addEventListener("click", () => { retry.notBefore = 0; });

@@ -60,7 +60,10 @@ def main():
     pictures = [source for entries in layout.values() for _, source in entries if source.endswith(".png")]
     smaller = web_png.smaller_pngs(pictures, os.path.join(args.cache, "png"), args.jobs)
     with tempfile.TemporaryDirectory() as fonts_root:
-        characters = web_fonts.pack_characters(os.path.join(args.pack, "scenes"))
+        with open(os.path.join(args.pack, "game_texts.json"), encoding="utf-8") as texts:
+            game_texts = json.load(texts)["languages"]
+        # The game writes these at run time: the fonts keep their characters too.
+        characters = web_fonts.pack_characters(os.path.join(args.pack, "scenes")) | web_fonts.text_characters(game_texts)
         for font in web_fonts.write_subset_fonts(characters, fonts_root):
             layout["base"].append((font[len(fonts_root):], font))
         packages = [web_packages.write_package(name, entries, args.out, smaller)
@@ -79,7 +82,13 @@ def main():
         json.dump(site, out, separators=(",", ":"))
 
     for name in PAGE_FILES:
-        shutil.copy(os.path.join(args.page, name), args.out)
+        if name != "playtree-web.js":
+            shutil.copy(os.path.join(args.page, name), args.out)
+    # The page writes its notices in the game's own texts.
+    with open(os.path.join(args.page, "playtree-web.js"), encoding="utf-8") as template:
+        script = template.read().replace("@GAME_TEXTS@", json.dumps(game_texts, ensure_ascii=False))
+    with open(os.path.join(args.out, "playtree-web.js"), "w", encoding="utf-8") as out:
+        out.write(script)
     icons = _icons(args.page, args.out)
     # The service worker keeps the page's own files on install; the packages as they are fetched.
     shell = ["./", *PAGE_FILES, "packages.json", *icons, site["glue"]["file"], site["wasm"]["file"],

@@ -30,6 +30,14 @@ def _strings(value):
             yield from _strings(item)
 
 
+def text_characters(value):
+    """Every character of every text in a JSON value."""
+    characters = set()
+    for text in _strings(value):
+        characters.update(text)
+    return characters
+
+
 def pack_characters(scenes_dir):
     """Every character of every text in the pack's scene files."""
     characters = set(BASE_CHARACTERS)
