@@ -1,6 +1,7 @@
 #pragma once
 // What the grown-ups chose, kept in `settings.json` in the profile:
-// `{"version": 1, "music": true, "musicVolume": 0.5, "sounds": true, "soundVolume": 1.0}`.
+// `{"version": 1, "music": true, "musicVolume": 0.5, "sounds": true, "soundVolume": 1.0, "voice": true,
+// "voiceVolume": 1.0}`.
 // A field the file lacks keeps its default.
 #include <filesystem>
 #include <memory>
@@ -19,6 +20,8 @@ struct Settings {
   float musicVolume = 0.5f;
   bool sounds = true;
   float soundVolume = 1.0f;
+  bool voice = true;  // the pictures' names said aloud
+  float voiceVolume = 1.0f;
   friend bool operator==(const Settings&, const Settings&) = default;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "tools/content/decorations.h"
+#include "tools/content/picture_names.h"
 #include "tools/content/puzzle_level.h"
 
 namespace playtree::content {
@@ -81,6 +82,15 @@ void addColouring(SceneDoc& scene, const BuildContext& ctx, const EditionRecipe&
   }
   scene.add(ctx.templates.make("brush", {{"colour", colour(colours.front(), 1)}}));
   addCelebration(scene, ctx, "colouring", {edition.along(kPrizeAt.x), kPrizeAt.y}, kPrizeSize);
+  const double w = set.width * scale / kPixelsPerUnit, h = set.height * scale / kPixelsPerUnit;
+  const double cx = edition.along(kPictureCentre.x);
+  addWinName(scene,
+             ctx,
+             edition,
+             picture,
+             {edition.along(kPalette.centre().x - 0.3), kPalette.top + 0.55},
+             3.6,
+             {cx - w / 2, kPictureCentre.y - h / 2, cx + w / 2, kPictureCentre.y + h / 2});
   scene.add(ctx.templates.make("filling_handler", {}));
 }
 

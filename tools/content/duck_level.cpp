@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string_view>
 
+#include "tools/content/picture_names.h"
 #include "tools/content/puzzle_level.h"
 
 namespace playtree::content {
@@ -70,6 +71,8 @@ void addDuck(SceneDoc& scene, const BuildContext& ctx, const EditionRecipe& edit
   }
   scene.add(std::move(layer));
   addCelebration(scene, ctx, "duck", {edition.along(kPrizeAt.x), kPrizeAt.y}, kPrizeSize);
+  // The finished duck, about the reference screen's middle, in world units.
+  addWinName(scene, ctx, edition, "duck", {edition.along(kPrizeAt.x), kPrizeAt.y + 2.4}, 4.5, {-2.6, -2.6, 2.6, 2.4});
   scene.add(ctx.templates.make("duck_manager", {}));
 }
 

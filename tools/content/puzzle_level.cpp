@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "tools/content/decorations.h"
+#include "tools/content/picture_names.h"
 
 namespace playtree::content {
 
@@ -183,6 +184,7 @@ void addPuzzle(SceneDoc& scene,
   addPieces(scene, ctx, edition, picture.file, cells, tray, scale, backingColour);
   // Over the tray, empty once every piece is on the board.
   addCelebration(scene, ctx, "puzzle", tray.centre(), std::min({tray.width(), tray.height(), boardH}) * 0.62);
+  addWinName(scene, ctx, edition, recipe.picture, {tray.centre().x, tray.top - 0.85}, tray.width() - 0.6, board);
   scene.add(ctx.templates.make("matching_controller", {{"controller", "DragDropMatchingItem"}}));
 }
 
