@@ -55,10 +55,11 @@ void Voice::start(const SpokenWord& word) {
   current_ = word;
   busyUntil_ = w.time().elapsed() + word.seconds;
   if (w.tracing())
-    w.trace("say", {{"object", word.object},
-                    {"word", word.word},
-                    {"language", word.language},
-                    {"clip", std::string_view(word.clip.path)}});
+    w.trace("say",
+            {{"object", word.object},
+             {"word", word.word},
+             {"language", word.language},
+             {"clip", std::string_view(word.clip.path)}});
   AudioPlayer* player = object().get<AudioPlayer>();
   player->clip = word.clip;
   player->play();

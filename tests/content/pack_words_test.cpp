@@ -88,8 +88,7 @@ TEST(PackWords, EveryPictureALevelUsesIsNamedInEveryLanguageInItsScript) {
   std::set<std::string> used{"duck"};
   for (const Json& level : recipes["levels"])
     for (const Json& s : level["stickers"]) used.insert(s);
-  for (const char* file : {"level.json", "puzzle.json", "draw.json"})
-  {
+  for (const char* file : {"level.json", "puzzle.json", "draw.json"}) {
     const Json levels = readJson(std::filesystem::path(PLAYTREE_CONTENT_SOURCES) / "recipes" / file);
     for (const Json& level : levels["levels"]) used.insert(level["picture"].get<std::string>());
   }

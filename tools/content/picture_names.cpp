@@ -43,12 +43,14 @@ PictureNames PictureNames::read(const std::filesystem::path& recipes, const std:
   for (const Json& row : words.at("words")) {
     const std::string picture = row.at("picture").get<std::string>();
     for (const char* language : kLanguageCodes) {
-      if (!row.contains(language)) throw ContentError("recipes/words.json: \"" + picture + "\" has no word in " + language);
+      if (!row.contains(language))
+        throw ContentError("recipes/words.json: \"" + picture + "\" has no word in " + language);
       const auto clip = clips.find({picture, language});
       if (clip == clips.end())
         throw ContentError(manifest.string() + ": no clip says \"" + picture + "\" in " + language +
                            " (rebuild the voices)");
-      names.names_[{picture, language}] = {row.at(language).get<std::string>(), clip->second.first, clip->second.second};
+      names.names_[{picture, language}] = {
+          row.at(language).get<std::string>(), clip->second.first, clip->second.second};
     }
   }
   return names;
@@ -57,7 +59,8 @@ PictureNames PictureNames::read(const std::filesystem::path& recipes, const std:
 const PictureName& PictureNames::of(const std::string& picture, const EditionRecipe& edition) const {
   const auto found = names_.find({picture, languageCode(edition)});
   if (found == names_.end())
-    throw ContentError("recipes/words.json has no name for the picture \"" + picture + "\" in " + languageCode(edition));
+    throw ContentError("recipes/words.json has no name for the picture \"" + picture + "\" in " +
+                       languageCode(edition));
   return found->second;
 }
 
@@ -73,22 +76,26 @@ Json spokenName(const PictureName& name, const EditionRecipe& edition) {
 
 }  // namespace
 
-void addWinName(SceneDoc& scene, const BuildContext& ctx, const EditionRecipe& edition, const std::string& picture,
-                Point labelAt, double labelWidth, const Area& pictureArea) {
+void addWinName(SceneDoc& scene,
+                const BuildContext& ctx,
+                const EditionRecipe& edition,
+                const std::string& picture,
+                Point labelAt,
+                double labelWidth,
+                const Area& pictureArea) {
   if (ctx.names.empty()) return;
   const PictureName& name = ctx.names.of(picture, edition);
-  Json label = ctx.templates.make("picture_name",
-                                  {{"position", xyz(labelAt.x, labelAt.y, -3)},
-                                   {"text", name.word},
-                                   {"language", edition.language},
-                                   {"size", std::min(kLabelSize, static_cast<int>(labelWidth * kPixelsPerUnit /
-                                                                                   widthInSizes(name.word)))}});
+  Json label = ctx.templates.make(
+      "picture_name",
+      {{"position", xyz(labelAt.x, labelAt.y, -3)},
+       {"text", name.word},
+       {"language", edition.language},
+       {"size", std::min(kLabelSize, static_cast<int>(labelWidth * kPixelsPerUnit / widthInSizes(name.word)))}});
   label["components"].push_back(spokenName(name, edition));
   scene.add(std::move(label));
   const Point centre = pictureArea.centre();
-  scene.add(ctx.templates.make("win_name",
-                               {{"tapCentre", xy(centre.x, centre.y)},
-                                {"tapSize", xy(pictureArea.width(), pictureArea.height())}}));
+  scene.add(ctx.templates.make(
+      "win_name", {{"tapCentre", xy(centre.x, centre.y)}, {"tapSize", xy(pictureArea.width(), pictureArea.height())}}));
 }
 
 void addPlacedName(Json& sticker, const BuildContext& ctx, const EditionRecipe& edition, const std::string& picture) {

@@ -40,8 +40,13 @@ std::string languageCode(const EditionRecipe& edition);
 
 // The name shown large at `labelAt` (at most `labelWidth` wide) once the level's Celebration has
 // celebrated, and said; a tap on the finished picture (`pictureArea`, world units) says it again.
-void addWinName(SceneDoc& scene, const BuildContext& ctx, const EditionRecipe& edition, const std::string& picture,
-                Point labelAt, double labelWidth, const Area& pictureArea);
+void addWinName(SceneDoc& scene,
+                const BuildContext& ctx,
+                const EditionRecipe& edition,
+                const std::string& picture,
+                Point labelAt,
+                double labelWidth,
+                const Area& pictureArea);
 
 // A sticker's name, said as it is placed: components to add to the sticker.
 void addPlacedName(Json& sticker, const BuildContext& ctx, const EditionRecipe& edition, const std::string& picture);

@@ -137,12 +137,12 @@ double peak(const std::vector<std::int16_t>& samples) {
 nlohmann::ordered_json finish(const Clip& clip, const fs::path& work, const fs::path& cached) {
   const fs::path trimmed = work / (clip.key + ".raw");
   const std::string rawFormat = " -t raw -r " + std::to_string(kSampleRate) + " -c 1 -b 16 -e signed-integer ";
-  run("sox " + quoted(clip.raw) + rawFormat + quoted(trimmed) +
-          " silence 1 0.01 1% reverse silence 1 0.01 1% reverse",
+  run("sox " + quoted(clip.raw) + rawFormat + quoted(trimmed) + " silence 1 0.01 1% reverse silence 1 0.01 1% reverse",
       clip);
   std::vector<std::int16_t> samples = readRaw(trimmed);
   double seconds = static_cast<double>(samples.size()) / kSampleRate;
-  if (seconds < 0.05) throw std::runtime_error("the voice said nothing for \"" + clip.word + "\" (" + clip.language + ")");
+  if (seconds < 0.05)
+    throw std::runtime_error("the voice said nothing for \"" + clip.word + "\" (" + clip.language + ")");
   std::string effects;
   // Too long: a little faster; too short: a little silence after, so that every clip is heard out.
   if (seconds > kMaxSeconds - 0.05) {
@@ -155,10 +155,11 @@ nlohmann::ordered_json finish(const Clip& clip, const fs::path& work, const fs::
   }
   // The gain that brings the loudest window to the target, held where the peak would clip.
   const double gainDb = std::min(kTargetLoudnessDb - loudestDb(samples), -20 * std::log10(peak(samples)) - 0.3);
-  run("sox" + rawFormat + quoted(trimmed) + " -t wav -e ima-adpcm " + quoted(cached) + " gain " + std::to_string(gainDb) +
-          effects,
+  run("sox" + rawFormat + quoted(trimmed) + " -t wav -e ima-adpcm " + quoted(cached) + " gain " +
+          std::to_string(gainDb) + effects,
       clip);
-  return {{"seconds", std::round(seconds * 1000) / 1000}, {"loudestDb", std::round((loudestDb(samples) + gainDb) * 10) / 10}};
+  return {{"seconds", std::round(seconds * 1000) / 1000},
+          {"loudestDb", std::round((loudestDb(samples) + gainDb) * 10) / 10}};
 }
 
 std::vector<Clip> readWords(const fs::path& file) {

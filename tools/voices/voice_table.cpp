@@ -27,8 +27,8 @@ constexpr VoiceRow kVoices[] = {
 std::span<const VoiceRow> voiceTable() { return kVoices; }
 
 const VoiceRow* findVoice(std::string_view language) {
-  const auto it = std::find_if(std::begin(kVoices), std::end(kVoices),
-                               [&](const VoiceRow& row) { return row.language == language; });
+  const auto it = std::find_if(
+      std::begin(kVoices), std::end(kVoices), [&](const VoiceRow& row) { return row.language == language; });
   return it == std::end(kVoices) ? nullptr : &*it;
 }
 

@@ -11,7 +11,7 @@ enum class Synth { Espeak, Festival };
 struct VoiceRow {
   std::string_view language;  // the edition's code, as the word table and the trace name it
   Synth synth;
-  std::string_view voice;  // espeak-ng's voice name, or the Festival command that selects the voice
+  std::string_view voice;    // espeak-ng's voice name, or the Festival command that selects the voice
   std::string_view package;  // the Debian package the voice comes from
 };
 
