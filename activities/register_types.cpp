@@ -7,6 +7,8 @@
 #include "activities/follow_target.h"
 #include "activities/matching_controller.h"
 #include "activities/matching_item.h"
+#include "activities/spoken_name.h"
+#include "activities/voice.h"
 
 namespace playtree::activities {
 
@@ -21,6 +23,10 @@ void registerActivityTypes(TypeRegistry& registry) {
   registry.add(FillingHandler::describe());
   registry.add(Manager::describe());
   registry.add(Celebration::describe());
+  registry.add(Voice::describe());
+  registry.add(SpokenName::describe());
+  registry.add(WinName::describe());
+  registry.add(PlacedName::describe());
 }
 
 }  // namespace playtree::activities

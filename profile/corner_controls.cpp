@@ -8,7 +8,7 @@
 namespace playtree::profile {
 namespace {
 
-const std::vector<std::string> kSoundNames{"MUSIC", "SOUNDS"};
+const std::vector<std::string> kSoundNames{"MUSIC", "SOUNDS", "VOICE"};
 
 void setActive(const ObjectRef& ref, bool active) {
   if (Object* o = ref.get()) o->setActive(active);

@@ -43,6 +43,7 @@ constexpr TextRow kTexts[] = {
       "Для взрослых"}},
     {"music", {"Music", "Musik", "الموسيقى", "音乐", "Musique", "Música", "Musica", "音楽", "Música", "Музыка"}},
     {"sounds", {"Sounds", "Klänge", "الأصوات", "音效", "Sons", "Sonidos", "Suoni", "効果音", "Sons", "Звуки"}},
+    {"voice", {"Voice", "Stimme", "الصوت", "语音", "Voix", "Voz", "Voce", "音声", "Voz", "Голос"}},
     {"startAgain",
      {"Start again",
       "Neu anfangen",

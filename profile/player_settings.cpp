@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "activities/voice.h"
 #include "engine/audio/audio_backend.h"
 #include "engine/components/audio_player.h"
 #include "engine/runtime/world.h"
@@ -11,15 +12,16 @@ namespace playtree::profile {
 namespace {
 
 bool isMusic(const Object& source) { return source.get<services::BackgroundAudio>() != nullptr; }
+bool isVoice(const Object& source) { return source.get<activities::Voice>() != nullptr; }
 
 // Settings or const Settings: the switch and the volume of one kind of sound.
 template <class S>
 auto& switchOf(S& s, SoundKind kind) {
-  return kind == SoundKind::MUSIC ? s.music : s.sounds;
+  return kind == SoundKind::MUSIC ? s.music : kind == SoundKind::VOICE ? s.voice : s.sounds;
 }
 template <class S>
 auto& volumeOf(S& s, SoundKind kind) {
-  return kind == SoundKind::MUSIC ? s.musicVolume : s.soundVolume;
+  return kind == SoundKind::MUSIC ? s.musicVolume : kind == SoundKind::VOICE ? s.voiceVolume : s.soundVolume;
 }
 
 }  // namespace
@@ -59,6 +61,7 @@ void PlayerSettings::rememberEdition(std::string_view code) {
 
 SoundLevel PlayerSettings::levelFor(const Object& source) const {
   const Settings& s = settings();
+  if (isVoice(source)) return {s.voice, s.voiceVolume};
   return isMusic(source) ? SoundLevel{s.music, s.musicVolume} : SoundLevel{s.sounds, s.soundVolume};
 }
 

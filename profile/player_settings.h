@@ -1,6 +1,7 @@
 #pragma once
 // The grown-ups' settings as the game hears them: the engine asks it how loud each sound plays
-// (the music is what the object carrying BackgroundAudio plays; every other sound is an effect),
+// (the music is what the object carrying BackgroundAudio plays, the voice what the game's Voice
+// says; every other sound is an effect),
 // and a change is kept in the profile and heard at once: music switched off stops, switched on
 // starts again, and its volume follows while it plays. Effects take a change from their next play.
 #include <cstdint>
@@ -16,7 +17,7 @@ class World;
 namespace playtree::profile {
 
 // Which sound a grown-ups' corner control sets, as scene files name it.
-enum class SoundKind : std::int32_t { MUSIC, SOUNDS };
+enum class SoundKind : std::int32_t { MUSIC, SOUNDS, VOICE };
 
 class PlayerSettings final : public SoundLevels {
  public:

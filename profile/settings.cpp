@@ -20,6 +20,8 @@ constexpr SettingField kFields[] = {
     {"musicVolume", nullptr, &Settings::musicVolume},
     {"sounds", &Settings::sounds, nullptr},
     {"soundVolume", nullptr, &Settings::soundVolume},
+    {"voice", &Settings::voice, nullptr},
+    {"voiceVolume", nullptr, &Settings::voiceVolume},
 };
 
 std::string checkSettings(const nlohmann::json& document) {

@@ -1,10 +1,11 @@
 #pragma once
 // What the grown-ups chose, kept in `settings.json` in the profile:
-// `{"version": 1, "music": true, "musicVolume": 0.5, "sounds": true, "soundVolume": 1.0}`, and
-// `"edition": "<code>"` once a language was chosen. A field the file lacks keeps its default; an
-// edition that is no language code is one warning and reads as none. Copies of the game on one profile share the file
-// per field: a save writes this copy's changed fields over what the file holds then, and keeps every other key, those
-// of fields this build does not know included. A save that cannot be made now is made later.
+// `{"version": 1, "music": true, "musicVolume": 0.5, "sounds": true, "soundVolume": 1.0, "voice": true,
+// "voiceVolume": 1.0}`, and `"edition": "<code>"` once a language was chosen. A field the file lacks
+// keeps its default; an edition that is no language code is one warning and reads as none. Copies of
+// the game on one profile share the file per field: a save writes this copy's changed fields over
+// what the file holds then, and keeps every other key, those of fields this build does not know
+// included. A save that cannot be made now is made later.
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -26,6 +27,8 @@ struct Settings {
   bool sounds = true;
   float soundVolume = 1.0f;
   std::string edition;  // the language code chosen on "Languages"; empty: none yet
+  bool voice = true;    // the pictures' names said aloud
+  float voiceVolume = 1.0f;
   friend bool operator==(const Settings&, const Settings&) = default;
 };
 

@@ -92,10 +92,21 @@ struct WavFormat {
   unsigned tag = 0, channels = 0, rate = 0, blockAlign = 0, bits = 0;
 };
 
+// The encodings the mixer's WAV reader decodes: PCM, float, and IMA ADPCM (the spoken names' clips).
+constexpr unsigned kImaAdpcm = 0x11;
+
 std::string wavFormatProblem(const WavFormat& f) {
-  if (f.tag != 1 && f.tag != 3 && f.tag != 0xFFFE) return "its WAV encoding " + std::to_string(f.tag) + " is not PCM";
+  if (f.tag != 1 && f.tag != 3 && f.tag != 0xFFFE && f.tag != kImaAdpcm)
+    return "its WAV encoding " + std::to_string(f.tag) + " is not PCM";
   if (f.channels < 1 || f.channels > 8) return "it claims " + std::to_string(f.channels) + " channels";
   if (f.rate < 1000 || f.rate > 384000) return "it claims a rate of " + std::to_string(f.rate) + " a second";
+  if (f.tag == kImaAdpcm) {
+    // Four bits a sample, in blocks of a 4-byte header and whole 4-byte words per channel.
+    if (f.bits != 4) return "it claims " + std::to_string(f.bits) + " bits an IMA ADPCM sample";
+    if (f.blockAlign < 4 * f.channels || f.blockAlign % (4 * f.channels) != 0)
+      return "its IMA ADPCM block size does not match its channels";
+    return {};
+  }
   if (f.bits != 8 && f.bits != 16 && f.bits != 24 && f.bits != 32)
     return "it claims " + std::to_string(f.bits) + " bits a sample";
   if (f.blockAlign != f.channels * f.bits / 8) return "its frame size does not match its channels";

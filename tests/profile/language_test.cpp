@@ -248,7 +248,7 @@ TEST(GameTexts, EveryTextIsInItsLanguagesScriptAndDigits) {
     for (std::string_view key : profile::gameTextKeys())
       EXPECT_TRUE(inScriptOf(std::string(language.code), text(std::string(key), std::string(language.code)))) << key;
   }
-  EXPECT_EQ(profile::gameTextKeys().size(), 8u);
+  EXPECT_EQ(profile::gameTextKeys().size(), 9u);
   EXPECT_EQ(profile::numberIn(*profile::gameLanguageNamed("ar"), 2027), "٢٠٢٧");
   EXPECT_EQ(profile::numberIn(*profile::gameLanguageNamed("ru"), 40), "40");
   EXPECT_FALSE(profile::gameText("noSuchText", profile::englishLanguage()));

@@ -41,6 +41,8 @@ const BadFile kBadFiles[] = {
     {"volume as text", "settings.json", R"({"version": 1, "musicVolume": "loud"})"},
     {"volume above one", "settings.json", R"({"version": 1, "soundVolume": 1.5})"},
     {"negative volume", "settings.json", R"({"version": 1, "musicVolume": -0.1})"},
+    {"voice as text", "settings.json", R"({"version": 1, "voice": "on"})"},
+    {"voice volume above one", "settings.json", R"({"version": 1, "voiceVolume": 2})"},
     {"future version", "settings.json", R"({"version": 3, "music": false})"},
 };
 

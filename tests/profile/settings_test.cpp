@@ -2,6 +2,7 @@
 // once and kept for the next run, and volumes scale what the scene asks for.
 #include <gtest/gtest.h>
 
+#include "profile/settings.h"
 #include "session/game_session.h"
 #include "tests/profile/profile_run.h"
 
@@ -29,6 +30,30 @@ TEST(Settings, SoundsThatAreOffStayOutOfTheTrace) {
   }
 }
 
+// Files written before the voice had a switch read as the voice on at full volume.
+TEST(Settings, TheVoiceReadsAsOnWhereTheFileDoesNotSay) {
+  struct Case {
+    const char* settings;
+    bool voice;
+    float volume;
+  };
+  const Case cases[] = {
+      {R"({"version": 1, "music": false, "musicVolume": 0.2, "sounds": true, "soundVolume": 0.4})", true, 1.0f},
+      {R"({"version": 1, "voice": false})", false, 1.0f},
+      {R"({"version": 1, "voice": true, "voiceVolume": 0.6})", true, 0.6f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.settings);
+    TempProfile profile;
+    profile.write("settings.json", c.settings);
+    RecordedLog log;
+    profile::SettingsStore store(profile.folder(), log.log);
+    store.load();
+    EXPECT_EQ(store.settings().voice, c.voice);
+    EXPECT_FLOAT_EQ(store.settings().voiceVolume, c.volume);
+  }
+}
+
 TEST(Settings, SwitchesAreHeardAtOnceAndKept) {
   TempProfile profile;
   auto off = runCorner(profile, "1 tap MusicSwitch\n3 tap SoundsSwitch\n5 tap Chime\n", 7);
@@ -38,7 +63,8 @@ TEST(Settings, SwitchesAreHeardAtOnceAndKept) {
   EXPECT_TRUE(dumpedActive(off.dump, "SoundsOff"));
   EXPECT_EQ(profile.readJson("settings.json"),
             nlohmann::json::parse(
-                R"({"version": 1, "music": false, "musicVolume": 0.5, "sounds": false, "soundVolume": 1.0})"));
+                R"({"version": 1, "music": false, "musicVolume": 0.5, "sounds": false, "soundVolume": 1.0,
+                    "voice": true, "voiceVolume": 1.0})"));
 
   // The next run starts quiet, shows both switches off, and switching back is heard at once.
   auto on = runCorner(profile, "1 tap Chime\n3 tap MusicSwitch\n5 tap SoundsSwitch\n7 tap Chime\n", 9);

@@ -123,7 +123,7 @@ TEST(SharedProfile, AReaderDuringSavesAlwaysSeesAWholeFile) {
 
 TEST(SharedProfile, SettingsKeepTheLatestChangeOfEachFieldAndUnknownFields) {
   TempProfile profile;
-  profile.write("settings.json", R"({"version": 1, "music": true, "voice": false, "edition": "de"})");
+  profile.write("settings.json", R"({"version": 1, "music": true, "voice": false, "edition": "de", "theme": "night"})");
   RecordedLog log;
   profile::SettingsStore a(profile.folder(), log.log), b(profile.folder(), log.log);
   a.load();
@@ -141,7 +141,8 @@ TEST(SharedProfile, SettingsKeepTheLatestChangeOfEachFieldAndUnknownFields) {
   EXPECT_FALSE(a.settings().sounds);  // A now shows B's change
   EXPECT_EQ(profile.readJson("settings.json"),
             nlohmann::json::parse(R"({"version": 1, "music": false, "musicVolume": 0.8, "sounds": false,
-                                      "soundVolume": 1.0, "voice": false, "edition": "de"})"));
+                                      "soundVolume": 1.0, "voice": false, "voiceVolume": 1.0,
+                                      "edition": "de", "theme": "night"})"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "tools/content/alpha_boxes.h"
 #include "tools/content/asset_manifest.h"
+#include "tools/content/picture_names.h"
 #include "tools/content/recipes.h"
 #include "tools/content/routes.h"
 #include "tools/content/templates.h"
@@ -20,6 +21,7 @@ struct BuildContext {
   const Routes& routes;
   const std::map<std::string, PartBoxes>& colouringBoxes;  // by colouring picture, read once
   const std::map<std::string, AlphaImage>& puzzleAlpha;    // by puzzle picture, read once
+  const PictureNames& names;                               // every picture's name, in every edition
   // Laying the scene out for a screen taller than wide (the portrait design, kPortraitHalfWidth x
   // kPortraitHalfHeight); the builder keeps what differs as PortraitLayout (portrait_pass.h).
   bool portrait = false;

@@ -61,7 +61,8 @@ std::vector<SceneDoc> buildScenes(const BuildOptions& options) {
   const Routes routes;
   const auto boxes = readColouringBoxes(assets, recipes);
   const auto alpha = readPuzzleAlpha(assets, recipes);
-  const BuildContext ctx{assets, templates, recipes, routes, boxes, alpha};
+  const PictureNames names = PictureNames::read(options.sources / "recipes", assetsFolder(options.assets));
+  const BuildContext ctx{assets, templates, recipes, routes, boxes, alpha, names};
 
   std::vector<SceneDoc> scenes;
   for (const CatalogueScene& s : navigation::catalogue()) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "tools/content/decorations.h"
+#include "tools/content/picture_names.h"
 #include "tools/content/puzzle_level.h"
 #include "tools/content/reward.h"
 
@@ -109,6 +110,14 @@ void addColouring(SceneDoc& scene, const BuildContext& ctx, const EditionRecipe&
                  kPrizeSize,
                  inflated({centre.x, centre.y, centre.x, centre.y}, kPictureSize / 2),
                  sideOf(edition.along(kLandscape.prize.x)));
+  const double w = set.width * scale / kPixelsPerUnit, h = set.height * scale / kPixelsPerUnit;
+  addWinName(scene,
+             ctx,
+             edition,
+             picture,
+             {edition.along(places.palette.centre().x - 0.3), places.palette.top + 0.55},
+             3.6,
+             {centre.x - w / 2, centre.y - h / 2, centre.x + w / 2, centre.y + h / 2});
   scene.add(ctx.templates.make("filling_handler", {}));
 }
 

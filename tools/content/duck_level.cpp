@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string_view>
 
+#include "tools/content/picture_names.h"
 #include "tools/content/puzzle_level.h"
 #include "tools/content/reward.h"
 
@@ -87,6 +88,8 @@ void addDuck(SceneDoc& scene, const BuildContext& ctx, const EditionRecipe& edit
   const Area duck{mid.x - kDuckHalfSize.x, mid.y - kDuckHalfSize.y, mid.x + kDuckHalfSize.x, mid.y + kDuckHalfSize.y};
   addCelebration(
       scene, ctx, "duck", {edition.along(prize.x), prize.y}, kPrizeSize, duck, sideOf(edition.along(kPrizeAt.x)));
+  // The name above where the prize lands, the finished duck's area to tap for it again.
+  addWinName(scene, ctx, edition, "duck", {edition.along(prize.x), prize.y + 2.4}, 4.5, duck);
   scene.add(ctx.templates.make("duck_manager", {}));
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "tools/content/decorations.h"
+#include "tools/content/picture_names.h"
 #include "tools/content/reward.h"
 
 namespace playtree::content {
@@ -198,6 +199,8 @@ void addPuzzle(SceneDoc& scene,
                  std::min({tray.width(), tray.height(), boardH}) * 0.62,
                  board,
                  sideOf(playHalves(side, edition).second.centre().x));
+  // The name over the tray, as wide as the board may be in either shape of screen.
+  addWinName(scene, ctx, edition, recipe.picture, {tray.centre().x, tray.top - 0.85}, kBoardSize - 0.6, board);
   scene.add(ctx.templates.make("matching_controller", {{"controller", "DragDropMatchingItem"}}));
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "tools/content/decorations.h"
+#include "tools/content/picture_names.h"
 #include "tools/content/puzzle_level.h"
 #include "tools/content/reward.h"
 
@@ -63,15 +64,17 @@ void addStickers(SceneDoc& scene, const BuildContext& ctx, const EditionRecipe& 
                                   {"size", collider},
                                   {"number", i + 1}}));
     scene.add(ctx.templates.make("home", {{"id", "home" + n}, {"name", "Home " + n}, {"position", xyz(h.x, h.y)}}));
-    scene.add(ctx.templates.make("sticker",
-                                 {{"id", "sticker" + n},
-                                  {"name", "Sticker" + n},
-                                  {"position", xyz(h.x, h.y)},
-                                  {"scale", uniformScale(scale * trayGrid.fit)},
-                                  {"sprite", p.file},
-                                  {"size", collider},
-                                  {"number", i + 1},
-                                  {"home", "home" + n}}));
+    Json sticker = ctx.templates.make("sticker",
+                                      {{"id", "sticker" + n},
+                                       {"name", "Sticker" + n},
+                                       {"position", xyz(h.x, h.y)},
+                                       {"scale", uniformScale(scale * trayGrid.fit)},
+                                       {"sprite", p.file},
+                                       {"size", collider},
+                                       {"number", i + 1},
+                                       {"home", "home" + n}});
+    addPlacedName(sticker, ctx, edition, recipe.stickers[static_cast<std::size_t>(i)]);
+    scene.add(std::move(sticker));
   }
   // Over the tray, empty once every sticker is on the board.
   addCelebration(scene,

@@ -4,7 +4,9 @@ scene folder (a language's menus and levels), fetched when the first of its scen
 "pictures", the pictures the folders share, fetched with the first folder. Each package is one
 gzip file of its files end to end; packages.json says where each file starts.
 
-Pictures no scene names are left out (the generator also writes smaller variants and pages no
+Each edition's spoken names (assets/voice/<language>/) go with that edition's scenes; the English
+edition's, which three scene folders share, make a package "voice-en" of their own, fetched with
+the first of them. Pictures and clips no scene names are left out (the generator also writes smaller variants and pages no
 level uses); data files beside a named picture (a colouring page's parts.json) are kept."""
 import gzip
 import hashlib
@@ -43,7 +45,7 @@ def split_pack(pack):
         for asset in _assets_used(pack, scene_file):
             users.setdefault(asset, set()).add(_scene_folder(scene_file))
     used_folders = {os.path.dirname(asset) for asset in users}
-    packages = {"base": [], "pictures": []}
+    packages = {"base": [], "pictures": []}  # and "voice-<language>" where folders share clips
     for scene_file in scene_files:
         folder = _scene_folder(scene_file)
         name = "base" if folder == "" else "scenes-" + folder
@@ -51,14 +53,17 @@ def split_pack(pack):
     for asset in assets:
         folders = users.get(asset, set())
         top = asset.split("/")[0]
+        spoken = top == "voice"
         needed = asset in users or top in BASE_ASSET_FOLDERS or (
-            not asset.endswith(".png") and os.path.dirname(asset) in used_folders and "/" in asset)
+            not spoken and not asset.endswith(".png") and os.path.dirname(asset) in used_folders and "/" in asset)
         if not needed:
             continue
         if "" in folders or top in BASE_ASSET_FOLDERS:
             name = "base"
         elif len(folders) == 1:
             name = "scenes-" + next(iter(folders))
+        elif spoken:
+            name = "voice-" + asset.split("/")[1]
         else:
             name = "pictures"  # shared, and assets no scene names (read by components from data)
         packages[name].append(("assets/" + asset, None))
@@ -66,6 +71,11 @@ def split_pack(pack):
     for name, entries in packages.items():
         layout[name] = [(f"{PACK_MOUNT}/{path}", os.path.join(pack, path)) for path, _ in entries]
     needs = {folder[len("scenes-"):]: [folder, "pictures"] for folder in packages if folder.startswith("scenes-")}
+    for asset, folders in users.items():
+        if asset.startswith("voice/") and len(folders) > 1:
+            for folder in folders:
+                if folder and "voice-" + asset.split("/")[1] not in needs[folder]:
+                    needs[folder].append("voice-" + asset.split("/")[1])
     return layout, needs
 
 

@@ -23,10 +23,14 @@ std::string readFile(const fs::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// The files under root, but for voice/: playtree-voices writes the spoken names there, with a
+// manifest of their own.
 std::set<std::string> filesUnder(const fs::path& root) {
   std::set<std::string> out;
-  for (const auto& entry : fs::recursive_directory_iterator(root))
-    if (entry.is_regular_file()) out.insert(fs::relative(entry.path(), root).generic_string());
+  for (const auto& entry : fs::recursive_directory_iterator(root)) {
+    const std::string file = fs::relative(entry.path(), root).generic_string();
+    if (entry.is_regular_file() && !file.starts_with("voice/")) out.insert(file);
+  }
   return out;
 }
 
