@@ -89,8 +89,11 @@ bool SettingsStore::keptInProfile() const { return file_->path().has_value(); }
 void SettingsStore::change(const Settings& settings) {
   const nlohmann::ordered_json before = fieldsOf(settings_);
   const nlohmann::ordered_json after = fieldsOf(settings);
+  // A field that only one side holds (the edition, before one is chosen) counts as changed too.
   for (const auto& [key, value] : after.items())
-    if (before[key] != value) changed_.insert(key);
+    if (!before.contains(key) || before.at(key) != value) changed_.insert(key);
+  for (const auto& [key, value] : before.items())
+    if (!after.contains(key)) changed_.insert(key);
   settings_ = settings;
   save(kLockPatience);
 }
