@@ -66,7 +66,7 @@ def split_pack(pack):
             name = "voice-" + asset.split("/")[1]
         else:
             name = "pictures"  # shared, and assets no scene names (read by components from data)
-        packages[name].append(("assets/" + asset, None))
+        packages.setdefault(name, []).append(("assets/" + asset, None))
     layout = {}
     for name, entries in packages.items():
         layout[name] = [(f"{PACK_MOUNT}/{path}", os.path.join(pack, path)) for path, _ in entries]
