@@ -46,6 +46,11 @@ async function checkScreen(page, size, what) {
 const soundsPlayed = (trace) => trace.filter((l) => l.event === "sound" && l.action === "play")
   .map((l) => l.clip.replace(/correct\d+/, "correct"));
 
+// The pictures' names are said one at a time, each once the last has ended: where they fall among
+// the effects follows the clock, which the page's frames keep less evenly than the runner's.
+// Effects and names are compared each in their own order.
+const apart = (clips) => [...clips.filter((c) => !c.startsWith("voice/")), "|", ...clips.filter((c) => c.startsWith("voice/"))];
+
 // The sounds the moves make in the headless runner, for the same screen and seed.
 function nativeSounds(level, size, moves, scratch) {
   const script = path.join(scratch, "moves.txt");
@@ -138,7 +143,7 @@ async function checkLevels(browser, origin, scratch) {
         check(won.length === 1 && won[0].scene === level.scene, `${what}: played by touch to its win (${won.map((l) => l.activity)})`);
         const expected = nativeSounds(level, size, moves, scratch);
         const heard = soundsPlayed(seen.trace);
-        if (!check(expected.length > 1 && JSON.stringify(heard.slice(-expected.length)) === JSON.stringify(expected),
+        if (!check(expected.length > 1 && JSON.stringify(apart(heard.slice(-expected.length))) === JSON.stringify(apart(expected)),
           `${what}: the runner's sounds (${expected.slice(-1)})`)) {
           console.log(`     the runner: ${expected.join(" ")}\n     the page:   ${heard.join(" ")}`);
         }
