@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/assets/picture_check.h"
+#include "engine/core/byte_order.h"
 
 namespace playtree::tools {
 namespace {
@@ -22,18 +23,6 @@ std::optional<std::string> readWhole(const std::filesystem::path& file) {
   std::string bytes(size, '\0');
   if (!in.read(bytes.data(), static_cast<std::streamsize>(size))) return std::nullopt;
   return bytes;
-}
-
-std::uint32_t bigEndian(std::string_view b, std::size_t at, int bytes) {
-  std::uint32_t v = 0;
-  for (int i = 0; i < bytes; ++i) v = (v << 8) | static_cast<unsigned char>(b[at + i]);
-  return v;
-}
-
-std::uint32_t littleEndian(std::string_view b, std::size_t at, int bytes) {
-  std::uint32_t v = 0;
-  for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(b[at + i]);
-  return v;
 }
 
 // The IDAT stream must inflate to one filter byte and the packed pixels of every row.

@@ -3,20 +3,10 @@
 #include <fstream>
 #include <optional>
 
+#include "engine/core/byte_order.h"
+
 namespace playtree {
 namespace {
-
-std::uint32_t bigEndian(std::string_view b, std::size_t at, int bytes) {
-  std::uint32_t v = 0;
-  for (int i = 0; i < bytes; ++i) v = (v << 8) | static_cast<unsigned char>(b[at + i]);
-  return v;
-}
-
-std::uint32_t littleEndian(std::string_view b, std::size_t at, int bytes) {
-  std::uint32_t v = 0;
-  for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(b[at + i]);
-  return v;
-}
 
 bool startsWith(std::string_view b, std::string_view prefix, std::size_t at = 0) {
   return b.size() >= at + prefix.size() && b.substr(at, prefix.size()) == prefix;
