@@ -1,6 +1,8 @@
 // The playtree program's side of a run that draws or sounds: it becomes the media program,
 // installed as P/lib/playtree/playtree-media beside P/bin/playtree (and built so in the build
 // tree), with the same command line and the content folder this program chose.
+#include "app/media_handoff.h"
+
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,12 +10,11 @@
 #include <cstring>
 #include <filesystem>
 
-#include "app/media_run.h"
 #include "app/program_folder.h"
 
 namespace playtree::app {
 
-int runWithMedia(const Options& options, const std::vector<std::string>& args) {
+int handToMediaProgram(const Options& options, const std::vector<std::string>& args) {
   const std::filesystem::path media =
       (programFolder() / ".." / "lib" / "playtree" / "playtree-media").lexically_normal();
   std::vector<std::string> line{media.string()};

@@ -1,6 +1,7 @@
 // The media program's runs: the window, the browser's canvas, and headless runs that draw.
+#include "app/media_program.h"
+
 #include "app/headless_drawing.h"
-#include "app/media_run.h"
 #include "app/window_player.h"
 #ifdef __EMSCRIPTEN__
 #include "app/web_player.h"
@@ -8,7 +9,7 @@
 
 namespace playtree::app {
 
-int runWithMedia(const Options& options, const std::vector<std::string>&) {
+int runMedia(const Options& options, const std::vector<std::string>&) {
   if (options.headless) return runHeadlessDrawing(options);
 #ifdef __EMSCRIPTEN__
   return runInBrowser(options);

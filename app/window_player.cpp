@@ -14,9 +14,9 @@
 #include "app/window/x_errors.h"
 #include "engine/audio/late_audio.h"
 #include "engine/render/scene_renderer.h"
+#include "engine/render/text_rasterizer.h"
 #include "engine/render/texture_cache.h"
 #include "session/game_session.h"
-#include "session/text_support.h"
 
 namespace playtree::app {
 namespace {
@@ -77,7 +77,7 @@ std::optional<int> WindowPlayer::open() {
   surviveXErrors(screen_->window());
 #endif
   followScreenSize();
-  renderer_ = std::make_unique<SceneRenderer>(screen_->renderer(), engine(), session_->textRasterizer());
+  renderer_ = std::make_unique<SceneRenderer>(screen_->renderer(), engine(), text_);
   clock_ = std::make_unique<FrameClock>(options_.dtGiven ? std::optional<float>(options_.dt) : std::nullopt);
   return std::nullopt;
 }
@@ -89,7 +89,7 @@ std::optional<int> WindowPlayer::startSession(int width, int height) {
   sessionOptions.screenshotFile.clear();
   if (sessionOptions.languages.empty()) sessionOptions.languages = preferredLanguages();
   session_ = std::make_unique<GameSession>(sessionOptions, *audio_, &preferenceFolder);
-  session_->setTextRasterizer(makeTextRasterizer(engine()));
+  text_ = makeTextRasterizer(engine());
   if (width > 0 && height > 0) engine().setScreenSize(width, height);
   return session_->start();
 }
@@ -153,7 +153,7 @@ void WindowPlayer::handle(const SDL_Event& e) {
       break;
     case SDL_RENDER_DEVICE_RESET:
       // Every texture is gone with the device: start again with empty caches.
-      renderer_ = std::make_unique<SceneRenderer>(screen_->renderer(), engine(), session_->textRasterizer());
+      renderer_ = std::make_unique<SceneRenderer>(screen_->renderer(), engine(), text_);
       drawnScene_.clear();
       mustShow_ = true;
       break;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/window/sound_start.h"
+#include "engine/render/scene_renderer.h"
 #include "session/options.h"
 
 union SDL_Event;
@@ -17,7 +18,6 @@ union SDL_Event;
 namespace playtree {
 class Engine;
 class LateAudio;
-class SceneRenderer;
 }  // namespace playtree
 
 namespace playtree::app {
@@ -74,6 +74,7 @@ class WindowPlayer {
   std::unique_ptr<LiveInput> input_;
   std::unique_ptr<Screen> screen_;
   std::unique_ptr<GameSession> session_;
+  TextRasterizer text_;  // the renderer draws texts through it
   std::unique_ptr<SceneRenderer> renderer_;
   std::unique_ptr<FrameClock> clock_;
   std::string drawnScene_;

@@ -111,7 +111,7 @@ int GameSession::finish() {
   }
   if (!options_.screenshotFile.empty()) {
     if (!screenshot_) std::fprintf(stderr, "playtree: this program draws no screenshot\n");
-    if (!screenshot_ || !screenshot_(*engine_, options_.screenshotFile, text_)) status = 1;
+    if (!screenshot_ || !screenshot_(*engine_, options_.screenshotFile)) status = 1;
   }
   // Lines may sit in a buffer until the end: only closing the file tells whether they all went.
   bool traced = true;

@@ -2,12 +2,12 @@
 // One run of the game, shared by the window and the headless runner: the engine with every
 // component type, the trace, the scripted input and the end-of-run dump and screenshot.
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/input/input_script.h"
-#include "engine/render/scene_renderer.h"
 #include "engine/runtime/engine.h"
 #include "session/options.h"
 #include "session/profile_folder.h"
@@ -35,12 +35,10 @@ class GameSession {
   bool finished() const;
   int finish();  // writes the dump and the screenshot; the exit status
   Engine& engine() { return *engine_; }
-  void setTextRasterizer(TextRasterizer text) { text_ = std::move(text); }
-  const TextRasterizer& textRasterizer() const { return text_; }
-  // What draws the last frame into the --screenshot file, where the program draws at all;
-  // without one a screenshot is refused.
-  using ScreenshotWriter = bool (*)(Engine& engine, const std::string& file, TextRasterizer text);
-  void setScreenshotWriter(ScreenshotWriter write) { screenshot_ = write; }
+  // What draws the last frame into the --screenshot file, where the program draws at all (the
+  // session itself links no drawing); without one a screenshot is refused.
+  using ScreenshotWriter = std::function<bool(Engine& engine, const std::string& file)>;
+  void setScreenshotWriter(ScreenshotWriter write) { screenshot_ = std::move(write); }
 
  private:
   Options options_;
@@ -52,8 +50,7 @@ class GameSession {
   std::unique_ptr<profile::PlayerSettings> settings_;
   std::unique_ptr<profile::TextLanguage> textLanguage_;
   std::optional<InputScript> script_;
-  TextRasterizer text_;
-  ScreenshotWriter screenshot_ = nullptr;
+  ScreenshotWriter screenshot_;
   DefaultProfileFolder defaultProfile_;
   long lastFrame_ = 0;
 

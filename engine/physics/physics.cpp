@@ -5,8 +5,8 @@
 
 #include "engine/components/collider2d.h"
 #include "engine/components/sprite_renderer.h"
+#include "engine/core/draw_order.h"
 #include "engine/objects/screen_fit.h"
-#include "engine/render/draw_order.h"
 #include "engine/runtime/world.h"
 
 namespace playtree {

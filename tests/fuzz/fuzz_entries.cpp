@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/render/scene_renderer.h"
 #include "session/game_session.h"
 #include "session/game_types.h"
 #include "tests/fuzz/pack_archive.h"
@@ -59,7 +60,7 @@ void runSession(app::Options options) {
   SilentAudio silence;
   app::GameSession session(options, silence);
   session.engine().log().setQuiet(true);
-  session.setScreenshotWriter(&saveScreenshot);
+  session.setScreenshotWriter([](Engine& engine, const std::string& file) { return saveScreenshot(engine, file); });
   if (session.start()) return;
   // A script may name frames far away; a few frames show what it does to the runner.
   for (int step = 0; step < 8 && !session.finished(); ++step) session.step(RawInput{}, options.dt);

@@ -10,8 +10,8 @@
 #include <cctype>
 #include <map>
 #include "engine/render/scene_renderer.h"
+#include "engine/render/text_rasterizer.h"
 #include "engine/render/texture_cache.h"
-#include "session/text_support.h"
 
 #include "navigation/catalogue.h"
 #include "tests/support/harness.h"
@@ -29,7 +29,7 @@ TEST(BundledPack, EveryKindOfSceneDrawsUnderThreeScreensOfPixels) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface);
   {
-    SceneRenderer renderer(target, harness.engine(), app::makeTextRasterizer(harness.engine()));
+    SceneRenderer renderer(target, harness.engine(), makeTextRasterizer(harness.engine()));
     double worst = 0;
     std::string worstScene;
     std::map<std::string, int> drawnOfFamily;

@@ -19,8 +19,8 @@
 #include "engine/components/sprite_renderer.h"
 #include "engine/render/scene_renderer.h"
 #include "engine/render/sprite_placement.h"
+#include "engine/render/text_rasterizer.h"
 #include "session/game_types.h"
-#include "session/text_support.h"
 #include "tools/playtest/pointer_driver.h"
 #include "tools/playtest/solver.h"
 
@@ -35,7 +35,7 @@ class Shot {
   Shot(Engine& engine, int w, int h)
       : surface_(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32)),
         target_(SDL_CreateSoftwareRenderer(surface_)) {
-    SceneRenderer renderer(target_, engine, app::makeTextRasterizer(engine));
+    SceneRenderer renderer(target_, engine, makeTextRasterizer(engine));
     renderer.draw();
   }
   ~Shot() {

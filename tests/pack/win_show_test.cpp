@@ -18,9 +18,9 @@
 #include "activities/celebration.h"
 #include "engine/components/sprite_renderer.h"
 #include "engine/render/scene_renderer.h"
+#include "engine/render/text_rasterizer.h"
 #include "navigation/catalogue.h"
 #include "session/game_types.h"
-#include "session/text_support.h"
 #include "tests/support/drawn_area.h"
 #include "tools/playtest/pointer_driver.h"
 #include "tools/playtest/solver.h"
@@ -42,7 +42,7 @@ class Canvas {
   explicit Canvas(Engine& engine)
       : surface_(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32)),
         target_(SDL_CreateSoftwareRenderer(surface_)),
-        renderer_(std::make_unique<SceneRenderer>(target_, engine, app::makeTextRasterizer(engine))) {}
+        renderer_(std::make_unique<SceneRenderer>(target_, engine, makeTextRasterizer(engine))) {}
   ~Canvas() {
     renderer_.reset();
     SDL_DestroyRenderer(target_);

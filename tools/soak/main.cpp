@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "engine/render/scene_renderer.h"
+#include "engine/render/text_rasterizer.h"
 #include "engine/render/texture_cache.h"
 #include "session/game_session.h"
-#include "session/text_support.h"
 #include "tools/soak/memory.h"
 #include "tools/soak/random_player.h"
 
@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
   SilentAudio silence;
   app::GameSession session(options, silence);
   session.engine().log().setQuiet(true);
-  session.setTextRasterizer(app::makeTextRasterizer(session.engine()));
+  const TextRasterizer text = makeTextRasterizer(session.engine());
   long switches = 0;
   session.engine().trace().addSink([&](const TraceLine& line) {
     if (line.event == "load") ++switches;
@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "playtree_soak: no software renderer: %s\n", SDL_GetError());
     return 1;
   }
-  SceneRenderer renderer(screen.renderer(), session.engine(), session.textRasterizer());
+  SceneRenderer renderer(screen.renderer(), session.engine(), text);
   tools::RandomPlayer player(o.seed, options.width, options.height);
   std::string drawn;
   long baselineKb = 0, baselineSwitches = 0;

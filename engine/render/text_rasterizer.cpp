@@ -1,4 +1,4 @@
-#include "session/text_support.h"
+#include "engine/render/text_rasterizer.h"
 
 #include <memory>
 #include <string>
@@ -7,7 +7,7 @@
 #include "engine/runtime/world.h"
 #include "engine/text/text_renderer.h"
 
-namespace playtree::app {
+namespace playtree {
 namespace {
 
 // What of a text can show on a screen of that size: as many lines as fit twice over, each cut
@@ -50,4 +50,4 @@ TextRasterizer makeTextRasterizer(World& world) {
   };
 }
 
-}  // namespace playtree::app
+}  // namespace playtree
