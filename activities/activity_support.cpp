@@ -1,6 +1,7 @@
 #include "activities/activity_support.h"
 
 #include "engine/components/camera.h"
+#include "engine/runtime/content_warning.h"
 #include "engine/runtime/world.h"
 
 namespace playtree::activities {
@@ -19,9 +20,7 @@ void playClip(const ComponentRef<AudioPlayer>& player, const AssetPath& clip) {
 }
 
 void warnIncomplete(const Component& component, const std::string& problem) {
-  World& world = component.world();
-  world.log().warningOnce("scene \"" + world.scenePath() + "\": " + component.type().name + " on \"" +
-                          component.object().name + "\": " + problem);
+  component.world().log().warningOnce(problemOf(component, "", problem));
 }
 
 }  // namespace playtree::activities

@@ -1,5 +1,6 @@
 #include "input/inputs_handler.h"
 
+#include "engine/runtime/content_warning.h"
 #include "engine/runtime/world.h"
 #include "input/button.h"
 #include "input/platform_checker.h"
@@ -19,8 +20,8 @@ void InputsHandler::onStart() {
   // A reference to an object without a camera counts as unset.
   if (!cam.component()) cam = world().mainCamera() ? world().mainCamera()->self() : ObjectRef{};
   if (!cam.component())
-    world().log().error("InputsHandler on \"" + object().name +
-                        "\": no camera (set \"cam\" or add a main camera); the pointer will find nothing");
+    world().log().error(
+        problemOf(*this, "cam", "no camera (set one or add a main camera); the pointer will find nothing"));
   if (!eventOb) eventOb = cam;
   if (buttons.empty()) buttons = world().findWithTag(kButtonTag);
   attachEvents();

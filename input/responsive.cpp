@@ -1,6 +1,7 @@
 #include "input/responsive.h"
 
 #include "engine/components/portrait_layout.h"
+#include "engine/runtime/content_warning.h"
 #include "engine/runtime/world.h"
 
 namespace playtree::input {
@@ -10,8 +11,8 @@ void Responsive::onCreate() {
   if (!cam.component()) cam = world().mainCamera() ? world().mainCamera()->self() : ObjectRef{};
   if (!isEnabled) return;
   if (!cam.component())
-    world().log().error("Responsive on \"" + object().name +
-                        "\": no camera (set \"cam\" or add a main camera); the object is left as it is");
+    world().log().error(
+        problemOf(*this, "cam", "no camera (set one or add a main camera); the object is left as it is"));
   else if (responsiveMode == ResponsiveMode::AWAKE) SetPositionAndScale();
 }
 

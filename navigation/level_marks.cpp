@@ -1,6 +1,7 @@
 #include "navigation/level_marks.h"
 
 #include "engine/components/text.h"
+#include "engine/runtime/content_warning.h"
 #include "engine/runtime/level_wins.h"
 #include "engine/runtime/world.h"
 #include "navigation/catalogue.h"
@@ -45,7 +46,7 @@ void LevelsDone::onCreate() {
     return s.layer == Layer::Category && s.path == category;
   });
   if (menu == scenes.end()) {
-    world().log().warningOnce("LevelsDone on \"" + object().name + "\": \"" + category + "\" is no category scene");
+    world().log().warningOnce(problemOf(*this, "category", "\"" + category + "\" is no category scene"));
     return;
   }
   int all = 0, done = 0;

@@ -3,6 +3,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "engine/runtime/content_warning.h"
 #include "engine/runtime/world.h"
 #include "navigation/route_tables.h"
 #include "profile/game_texts.h"
@@ -40,8 +41,8 @@ std::string_view mainMenuOf(std::string_view code) {
 
 void EditionChoice::onCreate() {
   if (!gameLanguageNamed(edition))
-    world().log().warning("EditionChoice on \"" + object().name + "\": \"" + edition +
-                          "\" is no language code (en, de, ar, zh, fr, es, it, ja, pt, ru)");
+    world().log().warning(problemOf(
+        *this, "edition", "\"" + edition + "\" is no language code (en, de, ar, zh, fr, es, it, ja, pt, ru)"));
 }
 
 void EditionChoice::remember() {

@@ -1,6 +1,7 @@
 #include "profile/game_text.h"
 
 #include "engine/components/text.h"
+#include "engine/runtime/content_warning.h"
 #include "engine/runtime/world.h"
 #include "profile/game_texts.h"
 #include "profile/progress_store.h"
@@ -33,10 +34,8 @@ const GameLanguage& textLanguageOf(World& world) {
 }
 
 void GameText::onCreate() {
-  if (!gameText(key, englishLanguage()))
-    world().log().warning("GameText on \"" + object().name + "\": no game text \"" + key + "\"");
-  else if (!object().get<Text>())
-    world().log().warning("GameText on \"" + object().name + "\": the object has no Text");
+  if (!gameText(key, englishLanguage())) world().log().warning(problemOf(*this, "key", "no game text \"" + key + "\""));
+  else if (!object().get<Text>()) world().log().warning(problemOf(*this, "", "the object has no Text"));
   show();
 }
 

@@ -59,7 +59,7 @@ std::optional<nlohmann::json> ProfileFile::readNow(bool locked) {
   std::string problem = text ? problemWith(*text, document) : "it cannot be read";
   if (problem.empty()) return document;
   if (locked) setAside(problem);
-  else log_.warningOnce("profile file \"" + path_->string() + "\" is not used: " + problem);
+  else log_.warningOnce(about("this profile file is not used: " + problem));
   return std::nullopt;
 }
 
@@ -78,19 +78,19 @@ void ProfileFile::setAside(const std::string& problem) {
   KeptCopy copy = keepBadCopy(*path_);
   if (copy.kept.empty()) {
     writable_ = false;
-    log_.warning("profile file \"" + path_->string() + "\" is not used: " + problem + "; it cannot be moved aside (" +
-                 copy.problem + "), so this run keeps nothing in it");
+    log_.warning(about("this profile file is not used: " + problem + "; it cannot be moved aside (" + copy.problem +
+                       "), so this run keeps nothing in it"));
     return;
   }
-  log_.warning("profile file \"" + path_->string() + "\" is not used: " + problem + "; kept as \"" +
-               copy.kept.string() + "\", the game starts afresh");
+  log_.warning(about("this profile file is not used: " + problem + "; kept as \"" + copy.kept.string() +
+                     "\", the game starts afresh"));
 }
 
 bool ProfileFile::save(const Merge& merge, std::chrono::milliseconds patience) {
   if (!path_ || !writable_) return false;
   ProfileLock lock(*path_, patience);
   if (!lock.held()) {
-    log_.warningOnce("the profile cannot be saved now: " + lock.problem() + "; it is tried again later");
+    log_.warningOnce(about("the profile cannot be saved now: " + lock.problem() + "; it is tried again later"));
     return false;
   }
   std::optional<nlohmann::json> current = readNow(true);
@@ -100,7 +100,7 @@ bool ProfileFile::save(const Merge& merge, std::chrono::milliseconds patience) {
   for (const auto& [key, value] : fields.items())
     if (key != "version") document[key] = value;
   if (std::string problem = writeAtomically(*path_, document.dump(2) + "\n"); !problem.empty()) {
-    log_.warningOnce("the profile cannot be kept: " + problem);
+    log_.warningOnce(about("the profile cannot be kept: " + problem));
     return false;
   }
   return true;

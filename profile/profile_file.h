@@ -18,6 +18,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/content_problem.h"
+
 namespace playtree {
 class Log;
 }
@@ -47,6 +49,8 @@ class ProfileFile {
  private:
   std::optional<nlohmann::json> readNow(bool locked);
   std::string problemWith(const std::string& text, const nlohmann::json& document) const;
+  // A problem with this file, for the log: its path and what is wrong.
+  ContentProblem about(std::string text) const { return {path_->string(), "", "", "", std::move(text)}; }
   void setAside(const std::string& problem);
 
   std::optional<std::filesystem::path> path_;

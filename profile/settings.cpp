@@ -51,8 +51,13 @@ Settings settingsFrom(Settings settings, const Json& document, const ProfileFile
     if (value->is_string() && gameLanguageNamed(value->template get<std::string>()))
       settings.edition = value->template get<std::string>();
     else
-      log.warning("profile file \"" + file.path()->string() + "\": \"edition\" " + value->dump() +
-                  " is no language code (en, de, ar, zh, fr, es, it, ja, pt, ru); no language is remembered");
+      log.warning(ContentProblem{file.path()->string(),
+                                 "",
+                                 "",
+                                 "edition",
+                                 value->dump() +
+                                     " is no language code (en, de, ar, zh, fr, es, it, ja, pt, ru); no language is "
+                                     "remembered"});
   }
   return settings;
 }

@@ -3,6 +3,7 @@
 #include <limits>
 #include <utility>
 
+#include "engine/runtime/content_warning.h"
 #include "engine/runtime/world.h"
 
 namespace playtree::services {
@@ -23,7 +24,8 @@ LocalInterstitialAds::~LocalInterstitialAds() { world_.removeOverlay(card_); }
 void LocalInterstitialAds::initialise(const std::string& appId) {
   traceAdvert(world_, "interstitial", "initialise");
   if (appId.empty())
-    world_.log().warningOnce("interstitial adverts: no application id (appID) given; no advert will load");
+    world_.log().warningOnce(
+        problemIn(world_, "interstitial adverts: no application id (appID) given; no advert will load"));
   initialised_ = initialised_ || !appId.empty();
 }
 
@@ -37,7 +39,8 @@ void LocalInterstitialAds::load(InterstitialHandle ad, const AdRequest&) {
   if (!found) return;
   traceAdvert(world_, "interstitial", "load");
   if (found->unitId.empty())
-    world_.log().warningOnce("interstitial adverts: no advert unit (FullScreenID) given; it will not load");
+    world_.log().warningOnce(
+        problemIn(world_, "interstitial adverts: no advert unit (FullScreenID) given; it will not load"));
   bool canLoad = initialised_ && !found->unitId.empty();
   found->loadsAt = canLoad ? world_.time().elapsed() + delay_ : kNever;
   found->shown = false;

@@ -5,6 +5,7 @@
 #include "engine/audio/audio_backend.h"
 #include "engine/audio/sound_levels.h"
 #include "engine/core/trace_line.h"
+#include "engine/runtime/content_warning.h"
 #include "engine/runtime/world.h"
 
 namespace playtree {
@@ -19,12 +20,15 @@ void traceSound(World& world, const Object& object, const AssetPath& clip, const
 }
 
 // Checks the clip's file once per play; a missing one is a warning and the game goes on silent.
-std::string clipFile(World& world, const AssetPath& clip) {
+// The warning names the player where one plays the clip, else the object a one-shot sounds at.
+std::string clipFile(World& world, const AssetPath& clip, const Object& source, const Component* player) {
   std::string file = world.assetFile(clip.path);  // empty for a refused path, already named
   std::error_code ec;
   if (file.empty()) return {};
   if (!std::filesystem::is_regular_file(file, ec)) {
-    world.log().warningOnce("sound not found: \"" + clip.path + "\"");
+    std::string text = "the asset \"" + clip.path + "\" does not exist";
+    world.log().warningOnce(player ? problemOf(*player, "clip", std::move(text))
+                                   : problemOf(world, source, std::move(text)));
     return {};
   }
   return file;
@@ -59,7 +63,7 @@ void AudioPlayer::play() {
     world().audio().stop(this);
     return;
   }
-  std::string file = clipFile(world(), clip);
+  std::string file = clipFile(world(), clip, object(), this);
   if (file.empty()) return world().audio().stop(this);
   world().audio().play({this, file, loop, volume * level.volume});
 }
@@ -74,7 +78,7 @@ void playOneShot(World& world, const AssetPath& clip, Vec3 at, float volume, con
   if (!level.on) return;
   traceSound(world, source, clip, "oneshot");
   if (clip.empty()) return;
-  std::string file = clipFile(world, clip);
+  std::string file = clipFile(world, clip, source, nullptr);
   if (!file.empty()) world.audio().oneShot(file, at, volume * level.volume);
 }
 

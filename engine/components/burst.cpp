@@ -6,6 +6,7 @@
 
 #include "engine/components/sprite_renderer.h"
 #include "engine/core/random.h"
+#include "engine/runtime/content_warning.h"
 #include "engine/runtime/world.h"
 
 namespace playtree {
@@ -31,8 +32,10 @@ float Burst::chance() { return static_cast<float>(world().random().range(0, 1000
 void Burst::play() {
   if (sprites.empty() || count <= 0) return;
   if (count > kMostParticles)
-    world().log().warningOnce("Burst on \"" + object().name + "\": count " + std::to_string(count) + " is more than " +
-                              std::to_string(kMostParticles) + "; " + std::to_string(kMostParticles) + " are played");
+    world().log().warningOnce(problemOf(*this,
+                                        "count",
+                                        std::to_string(count) + " is more than " + std::to_string(kMostParticles) +
+                                            "; " + std::to_string(kMostParticles) + " are played"));
   const float firstHue = chance();
   for (std::int32_t i = 0; i < std::min(count, kMostParticles); ++i) {
     const ObjectRef ref = world().createObject("Particle", self());

@@ -3,6 +3,8 @@
 #include <string>
 #include <unordered_set>
 
+#include "engine/core/content_problem.h"
+
 namespace playtree {
 
 class Trace;
@@ -20,6 +22,10 @@ class Log {
   void warningOnce(const std::string& text) {
     if (warned_.insert(text).second) warning(text);
   }
+  // A problem with content, written as describe() writes it: the shape of every content warning.
+  void warning(const ContentProblem& problem) { warning(describe(problem)); }
+  void warningOnce(const ContentProblem& problem) { warningOnce(describe(problem)); }
+  void error(const ContentProblem& problem) { error(describe(problem)); }
   void setQuiet(bool quiet) { quiet_ = quiet; }  // nothing to stderr; the trace still has it all
 
  private:

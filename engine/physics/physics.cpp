@@ -7,6 +7,7 @@
 #include "engine/components/sprite_renderer.h"
 #include "engine/core/draw_order.h"
 #include "engine/objects/screen_fit.h"
+#include "engine/runtime/content_warning.h"
 #include "engine/runtime/world.h"
 
 namespace playtree {
@@ -63,8 +64,7 @@ struct Physics::Impl {
         !within(circle ? r : std::max(hx, hy))) {
       if (!c.leftOut_)
         c.world().log().error(
-            "object \"" + c.object().name +
-            "\": its Collider2D is left out: its world position or size is not a finite number within 1e9");
+            problemOf(c, "", "left out: its world position or size is not a finite number within 1e9"));
       c.leftOut_ = true;
       return;
     }

@@ -18,6 +18,7 @@
 #include "engine/render/sdl_overlay_canvas.h"
 #include "engine/render/sprite_placement.h"
 #include "engine/render/texture_cache.h"
+#include "engine/runtime/content_warning.h"
 #include "engine/runtime/engine.h"
 
 namespace playtree {
@@ -302,7 +303,8 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Engine& engine, TextRasteri
     : textures_(std::make_unique<TextureCache>(
           renderer,
           [&engine](const std::string& path) { return engine.assetFile(path); },
-          [&engine](const std::string& w) { engine.log().warningOnce(w); })),
+          // Named as validate names it, in the scene that shows it.
+          [&engine](const std::string& w) { engine.log().warningOnce(problemIn(engine, w)); })),
       impl_(std::make_unique<Impl>(renderer, engine, std::move(text), *textures_)) {}
 
 SceneRenderer::~SceneRenderer() = default;

@@ -65,17 +65,17 @@ const SDL_Surface* TextureCache::pixels(std::uint64_t id) {
 SDL_Texture* TextureCache::load(const std::string& file, const std::string& assetPath) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) {
-    warn_("picture not found: \"" + assetPath + "\"");
+    warn_("the asset \"" + assetPath + "\" does not exist");
     return nullptr;
   }
   // No decoder sees a picture too large to hold: some crash on one before they could refuse it.
   if (std::string problem = pictureHeaderProblem(file); !problem.empty()) {
-    warn_("cannot decode the picture \"" + assetPath + "\": " + problem);
+    warn_("the asset \"" + assetPath + "\" cannot be used: " + problem);
     return nullptr;
   }
   SDL_Surface* surface = IMG_Load(file.c_str());
   if (!surface) {
-    warn_("cannot decode the picture \"" + assetPath + "\": " + IMG_GetError());
+    warn_("the asset \"" + assetPath + "\" cannot be used: " + IMG_GetError());
     return nullptr;
   }
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);

@@ -38,7 +38,7 @@ Engine::~Engine() {
 // --- scenes -----------------------------------------------------------------------------------
 
 bool Engine::openStartScene(std::string_view request) {
-  for (const ContentProblem& problem : catalog_.problems()) log_.error(describe(problem));  // names the file
+  for (const ContentProblem& problem : catalog_.problems()) log_.error(problem);
   repeatFilter_.reset();
   return openScene(std::string(request));
 }

@@ -1,6 +1,7 @@
 // The world itself: what it is made of, its services and shared state, the content, the log and
 // the trace.
 #include "engine/runtime/world.h"
+#include "engine/runtime/content_warning.h"
 
 #include <algorithm>
 
@@ -30,7 +31,7 @@ World::World(const TypeRegistry& types,
 std::string World::assetFile(std::string_view assetPath) const {
   std::filesystem::path file = contentRoot_ / "assets" / std::string(assetPath);
   if (!SceneCatalog::isSafeRequest(assetPath) || !SceneCatalog::leadsInside(contentRoot_, file)) {
-    log_.warningOnce("asset refused: \"" + std::string(assetPath) + "\" leads outside the content folder");
+    log_.warningOnce(problemIn(*this, "the asset \"" + std::string(assetPath) + "\" leads outside the content folder"));
     return {};
   }
   return file.string();

@@ -80,7 +80,8 @@ const std::vector<Case> kCases = {
     {"MatchingWithoutAMainCamera",
      R"({"objects": [)" + kController + ", " + piece(kRecord + kFollower) + "]}",
      kDragToMiddle,
-     {"DragDropMatchingItem on \"Board\": no audio player", "DragDropMatchingItem on \"Board\": no main camera"},
+     {"object \"Board\", component \"DragDropMatchingItem\": no audio player",
+      "object \"Board\", component \"DragDropMatchingItem\": no main camera"},
      [](const RunResult& run) {
        EXPECT_EQ(position(run, "Piece"), json::array({-3, 2, 0}));
      }},
@@ -149,7 +150,7 @@ const std::vector<Case> kCases = {
     {"ColouringWithoutAMainCamera",
      R"({"objects": [)" + picture(kSwatch, kSprite, kBrushWithTip) + "]}",
      kTapSwatchThenPart,
-     {"no audio player", "FillingHandler on \"Painter\": no main camera"},
+     {"no audio player", "object \"Painter\", component \"FillingHandler\": no main camera"},
      [](const RunResult& run) {
        EXPECT_EQ(position(run, "Brush"), json::array({0, 0, 0}));
      }},
@@ -193,7 +194,7 @@ TEST_P(IncompleteContent, KeepsRunningAndNamesWhatIsMissing) {
   ASSERT_EQ(run.status, 0);
   std::vector<std::string> warnings;
   for (auto& line : select(run.trace, "log"))
-    if (line["level"] == "warning" && line["text"].get<std::string>().find("not found") == std::string::npos)
+    if (line["level"] == "warning" && line["text"].get<std::string>().find("does not exist") == std::string::npos)
       warnings.push_back(line["text"]);
   // Each problem is named once, however many frames it lasts.
   std::size_t next = 0;
@@ -204,7 +205,7 @@ TEST_P(IncompleteContent, KeepsRunningAndNamesWhatIsMissing) {
   }
   for (std::size_t i = 0; i < warnings.size(); ++i)
     for (std::size_t j = i + 1; j < warnings.size(); ++j) EXPECT_NE(warnings[i], warnings[j]);
-  for (auto& w : warnings) EXPECT_NE(w.find("scene \"Level\""), std::string::npos) << w;
+  for (auto& w : warnings) EXPECT_EQ(w.rfind("\"scenes/Level.json\": ", 0), 0u) << w;
   c.check(run);
 }
 

@@ -96,7 +96,7 @@ TEST(NonFiniteShapes, LeaveTheColliderOutWithOneErrorAndTheSceneRuns) {
       h.find(name)->setLocalPosition({2, 2, 0});
     }
     EXPECT_FALSE(h.engine().pointerHit({640, 360})) << name;
-    std::string expected = "object \"" + name + "\": its Collider2D is left out";
+    std::string expected = "object \"" + name + "\", component \"Collider2D\": left out";
     std::string log = logText(h);
     EXPECT_NE(log.find(expected), std::string::npos) << log;
     EXPECT_EQ(log.find(expected), log.rfind(expected)) << "named once: " << log;
@@ -146,8 +146,12 @@ TEST(ContentPaths, LinksOutOfTheRootAreRefusedLikeDotDot) {
   EXPECT_EQ(h.engine().assetFile("link.png"), "");
   EXPECT_EQ(h.engine().assetFile("../up.png"), "");
   std::string log = logText(h);
-  EXPECT_NE(log.find(R"(asset refused: "link.png" leads outside the content folder)"), std::string::npos) << log;
-  EXPECT_NE(log.find(R"(asset refused: "../up.png" leads outside the content folder)"), std::string::npos) << log;
+  EXPECT_NE(log.find(R"("scenes/Start.json": the asset "link.png" leads outside the content folder)"),
+            std::string::npos)
+      << log;
+  EXPECT_NE(log.find(R"("scenes/Start.json": the asset "../up.png" leads outside the content folder)"),
+            std::string::npos)
+      << log;
 }
 
 TEST(ContentPaths, PicturesThatCannotBeDecodedSaySoAndMissingOnesAreNotFound) {
@@ -161,8 +165,8 @@ TEST(ContentPaths, PicturesThatCannotBeDecodedSaySoAndMissingOnesAreNotFound) {
   EXPECT_EQ(run.status, 0);
   std::string log;
   for (const auto& e : select(run.trace, "log")) log += e["text"].get<std::string>() + "\n";
-  EXPECT_NE(log.find(R"(cannot decode the picture "broken.png")"), std::string::npos) << log;
-  EXPECT_NE(log.find(R"(picture not found: "gone.png")"), std::string::npos) << log;
+  EXPECT_NE(log.find(R"("scenes/S.json": the asset "broken.png" cannot be used: )"), std::string::npos) << log;
+  EXPECT_NE(log.find(R"("scenes/S.json": the asset "gone.png" does not exist)"), std::string::npos) << log;
 }
 
 // The runner in-process with exactly these options: the exit status and what went to stderr.

@@ -103,11 +103,13 @@ TEST(Runner, TraceLinesCarryFrameAndEvent) {
                             {"object", "Main Camera"},
                             {"clip", "sounds/missing.wav"},
                             {"action", "play"}}));
-  // The missing sound is a warning naming it, and the game goes on.
+  // The missing sound is a warning naming it where validate would, and the game goes on.
   auto logs = select(run.trace, "log");
   ASSERT_EQ(logs.size(), 1u);
   EXPECT_EQ(logs[0]["level"], "warning");
-  EXPECT_EQ(logs[0]["text"], "sound not found: \"sounds/missing.wav\"");
+  EXPECT_EQ(logs[0]["text"],
+            "\"scenes/Start.json\": object \"Main Camera\", component \"AudioPlayer\", field \"clip\": the asset "
+            "\"sounds/missing.wav\" does not exist");
   EXPECT_EQ(run.trace.back()["frame"], 4);
 }
 
@@ -248,7 +250,7 @@ TEST(Runner, TheScreenshotDrawsSpritesWhereTheCameraPutsThemTintedAndPlaceholder
   EXPECT_TRUE((a.r == 255 && a.g == 0 && a.b == 255) || (b.r == 255 && b.g == 0 && b.b == 255));
   auto logs = select(run.trace, "log");
   ASSERT_EQ(logs.size(), 1u);
-  EXPECT_EQ(logs[0]["text"], "picture not found: \"nope.png\"");
+  EXPECT_EQ(logs[0]["text"], "\"scenes/S.json\": the asset \"nope.png\" does not exist");
 }
 
 // A 100x100 white picture with a red frame `frame` pixels wide.

@@ -123,7 +123,7 @@ TEST_F(WindowTest, AMissingPictureIsDrawnAsThePlaceholderWithOneWarning) {
   auto at = cameraPoint(-3, 2, 1280, 720);
   EXPECT_TRUE(picture->hasNear(at.x, at.y, 20, kMagenta)) << "magenta cells";
   EXPECT_TRUE(picture->hasNear(at.x, at.y, 20, kBlack)) << "black cells";
-  const std::string warning = "picture not found: \"pictures/missing.png\"";
+  const std::string warning = "the asset \"pictures/missing.png\" does not exist";
   auto first = run.errors.find(warning);
   EXPECT_NE(first, std::string::npos) << run.errors;
   EXPECT_EQ(run.errors.find(warning, first + 1), std::string::npos) << "named once over five frames";

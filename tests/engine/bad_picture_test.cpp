@@ -23,9 +23,9 @@ TEST(BadPictures, AreRefusedWithAWarningAndThePlaceholder) {
       {"23000x23000, header only", pngHeaderOnly(23000, 23000), "more than 8192 a side"},
       {"16384x16384, header only", pngHeaderOnly(16384, 16384), "more than 8192 a side"},
       {"8100x8000, over 64 megapixels", pngHeaderOnly(8100, 8000), "more than 64 megapixels"},
-      {"1x1 header only, no pixels", pngHeaderOnly(1, 1), "cannot decode"},
+      {"1x1 header only, no pixels", pngHeaderOnly(1, 1), "cannot be used"},
       {"zero width", pngHeaderOnly(0, 10), "gives no size"},
-      {"cut in half", good.substr(0, good.size() / 2), "cannot decode"},
+      {"cut in half", good.substr(0, good.size() / 2), "cannot be used"},
       {"random bytes", randomBytes(4000), "is no PNG, JPEG, GIF, BMP or WebP picture"},
       {"empty", "", "is no PNG"},
   };

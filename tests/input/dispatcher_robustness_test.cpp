@@ -44,8 +44,8 @@ TEST(Robustness, WithoutACameraThePointerFindsNothingAndTheSceneSaysWhy) {
     play(h, kTouchTap + "3 mouse down 640 360\n4 mouse up 640 360\n5 key escape\n", 6);
     EXPECT_TRUE(oneShots(h.trace()).empty());
     EXPECT_EQ(logTexts(h.trace(), "error"),
-              (Texts{"InputsHandler on \"Dispatcher\": no camera (set \"cam\" or add a main camera); the pointer will "
-                     "find nothing",
+              (Texts{"\"scenes/S.json\": object \"Dispatcher\", component \"InputsHandler\", field \"cam\": no camera "
+                     "(set one or add a main camera); the pointer will find nothing",
                      "message \"GoBack\" has no receiver: its target is gone"}));
   }
 }

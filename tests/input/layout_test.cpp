@@ -134,7 +134,8 @@ TEST(LayoutModes, WithoutACameraTheObjectStaysAndTheSceneSaysWhy) {
   EXPECT_EQ(h.find("Lost")->localPosition(), (Vec3{1, 2, 3}));
   EXPECT_EQ(h.find("Lost")->localScale(), (Vec3{1, 1, 1}));
   EXPECT_EQ(logTexts(h.trace(), "error"),
-            Texts{"Responsive on \"Lost\": no camera (set \"cam\" or add a main camera); the object is left as it is"});
+            Texts{"\"scenes/S.json\": object \"Lost\", component \"Responsive\", field \"cam\": no camera (set one or "
+                  "add a main camera); the object is left as it is"});
 }
 
 }  // namespace
