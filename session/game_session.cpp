@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/check.h"
 #include "engine/core/file_write.h"
 #include "engine/core/json_text.h"
 #include "engine/core/trace_json.h"
@@ -20,9 +21,9 @@ GameSession::GameSession(const Options& options, AudioBackend& audio, DefaultPro
     : options_(options), defaultProfile_(defaultProfile) {
   EngineConfig config{options.content, options.platform, options.seed, options.width, options.height};
   engine_ = std::make_unique<Engine>(gameTypes(), config, audio, trace_);
-  // The options accept only the three advert modes.
-  if (auto adverts = services::advertModeNamed(options.adverts))
-    services_ = std::make_unique<services::LocalProviders>(*engine_, *adverts);
+  const auto adverts = services::advertModeNamed(options.adverts);
+  PLAYTREE_ASSERT(adverts, "the options accept only the three advert modes");
+  if (adverts) services_ = std::make_unique<services::LocalProviders>(*engine_, *adverts);
 }
 
 GameSession::~GameSession() = default;

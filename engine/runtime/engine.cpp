@@ -6,6 +6,7 @@
 #include "engine/components/camera.h"
 #include "engine/components/portrait_layout.h"
 #include "engine/components/repeat_guard.h"
+#include "engine/core/check.h"
 #include "engine/scene/scene_loader.h"
 
 namespace playtree {
@@ -170,6 +171,7 @@ void Engine::startPending() {
   // Indexing, not iterating: a start may attach components, which are appended and start too.
   for (std::size_t i = 0; i < unstarted_.size(); ++i) {
     Component* c = unstarted_[i];
+    PLAYTREE_ASSERT(!c->started_, "a component waits to start once, before its first start");
     if (!c->object().activeInHierarchy() || c->object().destroyRequested()) continue;
     c->started_ = true;
     c->onStart();
