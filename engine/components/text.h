@@ -1,9 +1,9 @@
 #pragma once
 // A line (or lines) of text drawn at its object; size is the glyph height in pixels on screen for
 // a screen-space object, and in hundredths of a world unit otherwise (like a sprite's pixels).
+#include "engine/core/text_alignment.h"
 #include "engine/objects/component.h"
 #include "engine/reflect/type_info.h"
-#include "engine/text/alignment.h"
 
 namespace playtree {
 

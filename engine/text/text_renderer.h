@@ -8,7 +8,7 @@
 #include <SDL_pixels.h>
 #include <SDL_surface.h>
 
-#include "engine/text/alignment.h"
+#include "engine/core/text_alignment.h"
 #include "engine/text/font_library.h"
 #include "engine/text/script_runs.h"
 
