@@ -1,8 +1,8 @@
 // Every key of every name-keyed class, as the name of the tapped object that carries the class,
 // opens its row's scene; names that are no key of the class open nothing and report nothing.
-#include "tests/navigation/catalogue_lookup.h"
 #include "tests/navigation/expected_tables.h"
 #include "tests/navigation/probe_pack.h"
+#include "tests/navigation/row_probes.h"
 
 #include <gtest/gtest.h>
 
@@ -50,31 +50,16 @@ std::vector<std::string> nonKeys(const ExpectedClass& c, const ExpectedTable& fa
   return {candidates.begin(), candidates.end()};
 }
 
-struct KeyProbe {
-  std::string what;  // Class "key"
-  const ExpectedRow* row;
-  std::string scene;
-};
-
 void expectEveryKeyOpensItsScene(const ExpectedTable& family) {
   ProbePack pack;
-  std::vector<KeyProbe> probes;
+  std::vector<RowProbe> probes;
   for (const ExpectedClass& c : family) {
     for (const ExpectedRow& row : c.rows) {
       probes.push_back({c.className + " \"" + row.key + "\"", &row, pack.addButton(c.className, c.operation, row.key)});
     }
   }
   pack.start();
-  const CatalogueLookup lookup;
-  for (const KeyProbe& probe : probes) {
-    const Outcome out = pack.tap(probe.scene);
-    EXPECT_EQ(out.scenes, std::vector<std::string>{probe.row->scene}) << probe.what;
-    const auto* opened = lookup.resolve(probe.row->scene);
-    ASSERT_NE(opened, nullptr) << probe.what << " names no catalogue scene";
-    EXPECT_EQ(out.paths, std::vector<std::string>{std::string(opened->path)}) << probe.what;
-    EXPECT_EQ(out.errors, std::vector<std::string>{}) << probe.what;
-    EXPECT_EQ(out.adverts, 0) << probe.what;
-  }
+  expectEachProbeOpensItsRow(pack, probes);
 }
 
 void expectNonKeysOpenNothing(const ExpectedTable& family) {

@@ -115,11 +115,6 @@ void addGroupRows(std::vector<ExpectedRow>& rows, const RowGroup& group, Edition
 
 // ---- next buttons ----
 
-struct AdvertOperation {
-  std::string_view className;
-  std::string_view operation;
-};
-
 const AdvertOperation kAdvertOperations[] = {
     {"DeNextButtonStickers02", "GoToNextButtonStickers03"},
     {"DeNextButtonStickers02", "GoToNextButtonStickers05"},
@@ -132,6 +127,7 @@ const AdvertOperation kAdvertOperations[] = {
     {"DeNextButtonStickers02", "GoToNextButtonStickers19"},
     {"ChNextButtonStickers02", "GoToNextButtonDePuzzle17"},
     {"NextButtonStickers02", "GoToNextButtonDePuzzle13"},
+    {"DeBackButtonScriptTwo", "BackToDeSampleScene2"},
 };
 
 bool showsAdvert(std::string_view className, std::string_view operation) {
@@ -244,11 +240,13 @@ std::string backScene(BackTarget target, Edition edition) {
 }
 
 ExpectedClass backClass(std::string className, std::string operation, BackTarget target, Edition edition) {
-  const bool advert = className == "DeBackButtonScriptTwo";
+  const bool advert = showsAdvert(className, operation);
   return {className, "", edition, {{std::move(operation), backScene(target, edition), advert}}};
 }
 
 }  // namespace
+
+std::span<const AdvertOperation> expectedAdvertOperations() { return kAdvertOperations; }
 
 ExpectedTable expectedLanguageClasses() {
   ExpectedTable table;

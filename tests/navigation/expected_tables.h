@@ -5,7 +5,9 @@
 
 #include "tests/navigation/naming_scheme.h"
 
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace nav_test {
@@ -24,6 +26,14 @@ struct ExpectedClass {
 };
 
 using ExpectedTable = std::vector<ExpectedClass>;
+
+struct AdvertOperation {
+  std::string_view className;
+  std::string_view operation;
+};
+
+// The operations that ask for an advert before their load, as the tables list them.
+std::span<const AdvertOperation> expectedAdvertOperations();
 
 ExpectedTable expectedLanguageClasses();
 ExpectedTable expectedEntryClasses();

@@ -187,20 +187,9 @@ TEST(Reachability, AdvertsComeFirstOnlyWhereListed) {
       }
     }
   }
-  const std::set<std::pair<std::string_view, std::string_view>> want = {
-      {"DeNextButtonStickers02", "GoToNextButtonStickers03"},
-      {"DeNextButtonStickers02", "GoToNextButtonStickers05"},
-      {"DeNextButtonStickers02", "GoToNextButtonStickers07"},
-      {"DeNextButtonStickers02", "GoToNextButtonStickers09"},
-      {"DeNextButtonStickers02", "GoToNextButtonStickers11"},
-      {"DeNextButtonStickers02", "GoToNextButtonStickers13"},
-      {"DeNextButtonStickers02", "GoToNextButtonStickers15"},
-      {"DeNextButtonStickers02", "GoToNextButtonStickers17"},
-      {"DeNextButtonStickers02", "GoToNextButtonStickers19"},
-      {"ChNextButtonStickers02", "GoToNextButtonDePuzzle17"},
-      {"NextButtonStickers02", "GoToNextButtonDePuzzle13"},
-      {"DeBackButtonScriptTwo", "BackToDeSampleScene2"},
-  };
+  std::set<std::pair<std::string_view, std::string_view>> want;
+  for (const AdvertOperation& a : expectedAdvertOperations()) want.insert({a.className, a.operation});
+  EXPECT_EQ(want.size(), 12u);  // nine German sticker levels, a Chinese and an English puzzle, the German back button
   EXPECT_EQ(adverts, want);
 }
 
