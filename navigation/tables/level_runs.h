@@ -97,6 +97,14 @@ consteval std::array<SpelledName, Rows> spellKeys(const ClassPlans<Classes>& pla
   return keys;
 }
 
+// The names of the classes, in class order.
+template <std::size_t Classes>
+consteval std::array<SpelledName, Classes> classNames(const ClassPlans<Classes>& plans) {
+  std::array<SpelledName, Classes> names{};
+  for (std::size_t c = 0; c < Classes; ++c) names[c] = plans[c].name;
+  return names;
+}
+
 // The rows of each class in turn, as spans of `rows` (which holds them all in row order).
 template <class Row, std::size_t Rows, std::size_t Classes>
 consteval std::array<std::span<const Row>, Classes> rowsOfEachClass(const ClassPlans<Classes>& plans,

@@ -74,13 +74,17 @@ consteval ClassPlans<kTableCount> planTables() {
 
 constexpr auto kPlans = planTables();
 constexpr std::size_t kRowCount = rowTotal(kPlans);
-constexpr auto kKeys = spellKeys<kRowCount>(kPlans);
+constexpr auto kKeyNames = spellKeys<kRowCount>(kPlans);
+constexpr auto kKeyText = packed<packedSize(kKeyNames)>(kKeyNames);
+constexpr auto kKeys = viewsInto(kKeyText, kKeyNames);
+constexpr auto kClassNames = classNames(kPlans);
+constexpr auto kClassNameText = packed<packedSize(kClassNames)>(kClassNames);
 
 consteval std::array<KeyedRow, kRowCount> spellRows() {
   std::array<KeyedRow, kRowCount> rows{};
   std::size_t i = 0;
   forEachRow(kPlans, [&](const PlannedClass& plan, const LevelRun& run, int n) {
-    rows[i] = {kKeys[i].view(), sceneOf(plan, run, n)};
+    rows[i] = {kKeys[i], sceneOf(plan, run, n)};
     ++i;
   });
   return rows;
@@ -91,7 +95,8 @@ constexpr auto kRows = spellRows();
 consteval std::array<KeyedClass, kTableCount> tableClasses() {
   const auto rowsOfEach = rowsOfEachClass(kPlans, kRows);
   std::array<KeyedClass, kTableCount> classes{};
-  for (std::size_t i = 0; i < kTableCount; ++i) classes[i] = {kPlans[i].name.view(), "selectScene", rowsOfEach[i]};
+  const auto names = viewsInto(kClassNameText, kClassNames);
+  for (std::size_t i = 0; i < kTableCount; ++i) classes[i] = {names[i], "selectScene", rowsOfEach[i]};
   return classes;
 }
 

@@ -113,7 +113,11 @@ consteval ClassPlans<kClassCount> planClasses() {
 constexpr auto kPlans = planClasses();
 constexpr std::size_t kRouteCount = rowTotal(kPlans);
 static_assert(kRouteCount == 993);
-constexpr auto kOperations = spellKeys<kRouteCount>(kPlans);
+constexpr auto kOperationNames = spellKeys<kRouteCount>(kPlans);
+constexpr auto kOperationText = packed<packedSize(kOperationNames)>(kOperationNames);
+constexpr auto kOperations = viewsInto(kOperationText, kOperationNames);
+constexpr auto kClassNames = classNames(kPlans);
+constexpr auto kClassNameText = packed<packedSize(kClassNames)>(kClassNames);
 
 constexpr bool asksForAdvert(const PlannedClass& plan, const LevelRun& run, int n) {
   for (const AdvertFirst& a : kAdvertsFirst) {
@@ -132,7 +136,7 @@ consteval std::array<Route, kRouteCount> spellRoutes() {
   forEachRow(kPlans, [&](const PlannedClass& plan, const LevelRun& run, int n) {
     const bool advert = asksForAdvert(plan, run, n);
     adverts += advert ? 1 : 0;
-    routes[i] = {kOperations[i].view(), sceneOf(plan, run, n), advert};
+    routes[i] = {kOperations[i], sceneOf(plan, run, n), advert};
     ++i;
   });
   if (adverts != kAdvertCount) throw "an advert is asked for by an operation that is not there";
@@ -144,7 +148,8 @@ constexpr auto kRoutes = spellRoutes();
 consteval std::array<RouteClass, kClassCount> nextButtonClassList() {
   const auto routesOfEach = rowsOfEachClass(kPlans, kRoutes);
   std::array<RouteClass, kClassCount> classes{};
-  for (std::size_t i = 0; i < kClassCount; ++i) classes[i] = {kPlans[i].name.view(), routesOfEach[i]};
+  const auto names = viewsInto(kClassNameText, kClassNames);
+  for (std::size_t i = 0; i < kClassCount; ++i) classes[i] = {names[i], routesOfEach[i]};
   return classes;
 }
 

@@ -15,7 +15,7 @@ enum class NumberForm {
   StickerCode,  // the two digits and the last one again, 7 -> "077", 21 -> "211"; but 10 -> "101"
 };
 
-// A name in its own storage; a table that keeps one points its string_views into it.
+// A name in its own storage, while a table is built; the table keeps the names packed (below).
 class SpelledName {
  public:
   constexpr SpelledName() = default;
@@ -48,6 +48,38 @@ class SpelledName {
 // A stem followed by a level number.
 constexpr SpelledName spelled(std::string_view stem, int n, NumberForm form) {
   return SpelledName(stem).append(n, form);
+}
+
+// Names packed one after another into one text, so that a table keeps only their characters:
+//   constexpr auto kText = packed<packedSize(kNames)>(kNames);
+//   constexpr auto kViews = viewsInto(kText, kNames);  // kViews[i] == kNames[i].view()
+template <std::size_t N>
+constexpr std::size_t packedSize(const std::array<SpelledName, N>& names) {
+  std::size_t size = 0;
+  for (const SpelledName& name : names) size += name.view().size();
+  return size;
+}
+
+template <std::size_t Size, std::size_t N>
+consteval std::array<char, Size> packed(const std::array<SpelledName, N>& names) {
+  std::array<char, Size> text{};
+  std::size_t at = 0;
+  for (const SpelledName& name : names) {
+    for (char c : name.view()) text[at++] = c;
+  }
+  return text;
+}
+
+template <std::size_t Size, std::size_t N>
+consteval std::array<std::string_view, N> viewsInto(const std::array<char, Size>& text,
+                                                    const std::array<SpelledName, N>& names) {
+  std::array<std::string_view, N> views{};
+  std::size_t at = 0;
+  for (std::size_t i = 0; i < N; ++i) {
+    views[i] = std::string_view(text.data() + at, names[i].view().size());
+    at += views[i].size();
+  }
+  return views;
 }
 
 }  // namespace playtree::navigation
