@@ -139,7 +139,7 @@ consteval std::array<Route, kRouteCount> spellRoutes() {
     routes[i] = {kOperations[i], sceneOf(plan, run, n), advert};
     ++i;
   });
-  if (adverts != kAdvertCount) throw "an advert is asked for by an operation that is not there";
+  if (adverts != kAdvertCount) throw "the operations that ask for an advert are not the eleven written";
   return routes;
 }
 
