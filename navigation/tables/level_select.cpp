@@ -77,8 +77,6 @@ constexpr std::size_t kRowCount = rowTotal(kPlans);
 constexpr auto kKeyNames = spellKeys<kRowCount>(kPlans);
 constexpr auto kKeyText = packed<packedSize(kKeyNames)>(kKeyNames);
 constexpr auto kKeys = viewsInto(kKeyText, kKeyNames);
-constexpr auto kClassNames = classNames(kPlans);
-constexpr auto kClassNameText = packed<packedSize(kClassNames)>(kClassNames);
 
 consteval std::array<KeyedRow, kRowCount> spellRows() {
   std::array<KeyedRow, kRowCount> rows{};
@@ -95,8 +93,7 @@ constexpr auto kRows = spellRows();
 consteval std::array<KeyedClass, kTableCount> tableClasses() {
   const auto rowsOfEach = rowsOfEachClass(kPlans, kRows);
   std::array<KeyedClass, kTableCount> classes{};
-  const auto names = viewsInto(kClassNameText, kClassNames);
-  for (std::size_t i = 0; i < kTableCount; ++i) classes[i] = {names[i], "selectScene", rowsOfEach[i]};
+  for (std::size_t i = 0; i < kTableCount; ++i) classes[i] = {kTables[i].className, "selectScene", rowsOfEach[i]};
   return classes;
 }
 
