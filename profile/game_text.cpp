@@ -1,5 +1,6 @@
 #include "profile/game_text.h"
 
+#include "engine/components/portrait_layout.h"
 #include "engine/components/text.h"
 #include "engine/runtime/content_warning.h"
 #include "engine/runtime/world.h"
@@ -22,6 +23,7 @@ void mirror(Object& object) {
       Vec3 place = child->localPosition();
       place.x = -place.x;
       child->setLocalPosition(place);
+      if (auto* layout = child->get<PortraitLayout>()) layout->mirrorX();
       mirror(*child);
     }
 }

@@ -67,6 +67,10 @@ void PortraitLayout::adopt(ObjectRef other) {
   inPortrait_ = theirs->inPortrait_;
 }
 
+void PortraitLayout::mirrorX() {
+  for (Vec3* place : {&position, &landscape_.position, &portrait_.position}) place->x = -place->x;
+}
+
 TypeInfo PortraitLayout::describe() {
   return TypeBuilder<PortraitLayout>("PortraitLayout")
       .field("position", &PortraitLayout::position)

@@ -21,6 +21,9 @@ class PortraitLayout : public Component {
   void followShape();
   // Takes `other`'s layout, both shapes, as its own (a piece snapped onto its place).
   void adopt(ObjectRef other);
+  // Turns the places it holds for both shapes from x to -x, as RightToLeftMirror turns the object's
+  // own place (a panel laid out from the right); before or after creation alike.
+  void mirrorX();
   // The local position the layout gives on the screen's current shape.
   Vec3 laidPosition() const { return inPortrait_ ? portrait_.position : landscape_.position; }
   static TypeInfo describe();

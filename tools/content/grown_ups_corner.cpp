@@ -17,12 +17,58 @@ Json* findById(Json& object, const std::string& id) {
   return nullptr;
 }
 
+Json& panelObject(Json& panel, const std::string& id) {
+  Json* object = findById(panel, id);
+  if (!object) throw ContentError("templates/grown_ups_panel.json: no object \"" + id + "\"");
+  return *object;
+}
+
 void raiseOrders(Json& object, int by) {
   if (object.contains("components"))
     for (Json& c : object["components"])
       if (c.contains("order")) c["order"] = c["order"].get<int>() + by;
   if (object.contains("children"))
     for (Json& child : object["children"]) raiseOrders(child, by);
+}
+
+// On an upright screen the panel is a tall card, 9.5 units wide: each sound's switch on the left
+// of its row, the row's five volume steps beside it under the sound's name, "start again" under
+// the three, and its question and answers under it. Each object is moved from its landscape place.
+struct PortraitMove {
+  const char* id;
+  double dx, dy;
+};
+constexpr double kSwitchDx = 0.8, kLabelDx = -3.7, kLabelRise = 1.1, kStepsDx = 0.3, kStepsDrop = 0.15;
+constexpr struct {
+  const char* row;
+  double dy;
+} kSoundRows[] = {{"music", 2.2}, {"sounds", 0.85}, {"voice", -0.5}};
+constexpr PortraitMove kPortraitMoves[] = {
+    {"grownUpsTitle", 0, 2.85},
+    {"grownUpsClose", -1.65, 2.85},
+    {"startAgainButton", kSwitchDx, -1.45},
+    {"startAgainLabel", 1.3, -1.45},
+    {"startAgainQuestion", -1.95, -3.1},
+    {"startAgainConfirm", -2.05, -3.15},
+    {"startAgainKeep", -1.85, -3.15},
+    {"startAgainCleared", -1.95, -2.65},
+};
+constexpr double kPortraitCardScale[] = {1.9, 3.77};
+
+void move(Json& panel, const std::string& id, double dx, double dy) {
+  Json& p = panelObject(panel, id)["position"];
+  p = xyz(p[0].get<double>() + dx, p[1].get<double>() + dy, p[2].get<double>());
+}
+
+void layOutUpright(Json& panel) {
+  for (const PortraitMove& m : kPortraitMoves) move(panel, m.id, m.dx, m.dy);
+  for (const auto& [row, dy] : kSoundRows) {
+    move(panel, std::string(row) + "Switch", kSwitchDx, dy);
+    move(panel, std::string(row) + "Label", kLabelDx, dy + kLabelRise);
+    for (int step = 1; step <= 5; ++step)
+      move(panel, std::string(row) + "Step" + std::to_string(step), kStepsDx, dy - kStepsDrop);
+  }
+  panelObject(panel, "grownUpsCard")["scale"] = xyz(kPortraitCardScale[0], kPortraitCardScale[1], 1);
 }
 
 }  // namespace
@@ -39,11 +85,9 @@ void addGrownUpsCorner(SceneDoc& scene, const BuildContext& ctx, const GrownUpsR
   scene.add(std::move(door));
 
   Json panel = ctx.templates.make("grown_ups_panel", {});
-  for (const char* held : {"startAgainButton", "startAgainConfirm"}) {
-    Json* control = findById(panel, held);
-    if (!control) throw ContentError(std::string("templates/grown_ups_panel.json: no object \"") + held + "\"");
-    addHoldGate(*control, ctx, "Control", recipe.holdSeconds);
-  }
+  for (const char* held : {"startAgainButton", "startAgainConfirm"})
+    addHoldGate(panelObject(panel, held), ctx, "Control", recipe.holdSeconds);
+  if (ctx.portrait) layOutUpright(panel);
   raiseOrders(panel, kPanelOrders);
   scene.add(std::move(panel));
 }
