@@ -216,15 +216,23 @@ TEST(GameText, FollowsTheRememberedEditionThenTheSystemsLanguagesThenEnglish) {
   }
 }
 
+// On an upright screen too: the places PortraitLayout gives are mirrored as well.
 TEST(RightToLeftMirror, MirrorsEveryPlaceUnderItsRootInArabicOnly) {
-  for (const char* languages : {"ar", "en"}) {
-    SCOPED_TRACE(languages);
-    auto run = runPick(nullptr, "", {"--languages", languages});
-    const double side = std::string(languages) == "ar" ? -1 : 1;
-    EXPECT_EQ(dumped(run.dump, "Panel")["position"][0], 1);
-    EXPECT_EQ(dumped(run.dump, "Label")["position"][0], side * 3);
-    EXPECT_EQ(dumped(run.dump, "Mark")["position"][0], side * 0.5);
-  }
+  struct Shape {
+    const char* size;
+    double label[2], mark[2];  // x and y, as an English screen of that shape shows them
+  };
+  for (Shape shape : {Shape{"1280x720", {3, 0}, {0.5, 0}}, Shape{"720x1280", {2, -1}, {0.25, 0.5}}})
+    for (const char* languages : {"ar", "en"}) {
+      SCOPED_TRACE(std::string(languages) + " at " + shape.size);
+      auto run = runPick(nullptr, "", {"--languages", languages, "--size", shape.size});
+      const double side = std::string(languages) == "ar" ? -1 : 1;
+      EXPECT_EQ(dumped(run.dump, "Panel")["position"][0], 1);
+      for (auto [name, place] : {std::pair{"Label", shape.label}, std::pair{"Mark", shape.mark}}) {
+        EXPECT_EQ(dumped(run.dump, name)["position"][0], side * place[0]) << name;
+        EXPECT_EQ(dumped(run.dump, name)["position"][1], place[1]) << name;
+      }
+    }
 }
 
 // The start-again question counts the finished levels in the language's digits.
