@@ -5,6 +5,7 @@
 
 #include "tools/content/decorations.h"
 #include "tools/content/level_scenes.h"
+#include "tools/content/portrait_pass.h"
 
 namespace playtree::content {
 
@@ -20,6 +21,8 @@ constexpr double kDoneCountDrop = 0.3;  // from the card's bottom edge to its do
 // In portrait the cards stand two by two, each card's objects moved together and scaled.
 constexpr double kPortraitCardScale = 0.93;
 constexpr double kPortraitCardX = 1.945, kPortraitCardY[] = {3.355, -4.095};  // the centres
+// Above the cards a tablet's screen leaves 1.45 units: the title a little smaller, and higher.
+constexpr double kPortraitTitleY = kPortraitHalfHeight - 0.62, kPortraitTitleScale = 0.85;
 
 // Category scenes: the tile grid below the title; in portrait fewer columns and more rows.
 constexpr Area kTileArea{-7.9, -4.8, 7.9, 3.35};
@@ -144,8 +147,9 @@ SceneDoc mainMenuScene(const BuildContext& ctx, const CatalogueScene& scene) {
            ctx,
            "Title",
            edition.title,
-           {0, underTop(ctx, kTitleY)},
+           {0, ctx.portrait ? kPortraitTitleY : kTitleY},
            titleStyle(edition, Json::array({0.12, 0.18, 0.32}), 84));
+  if (ctx.portrait) doc.objects().back()["scale"] = uniformScale(kPortraitTitleScale);
 
   const ControlRoute menu = ctx.routes.categoryMenuClass(scene.edition);
   const auto objects = ctx.routes.categoryMenuObjects(scene.edition);
