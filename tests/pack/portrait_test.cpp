@@ -1,13 +1,13 @@
-// The bundled pack on upright screens, scene kind by scene kind, in the English and the Arabic
-// edition: what the child taps in the middle of the scene (everything but the corner controls)
-// keeps at least 0.8 of its 1280x720 size, spreads over at least 60% of the screen's height, lies
-// on the screen without overlapping another tappable thing, a turn lays the scene out as a load in
-// the new shape does, and the Arabic edition is mirrored. On the 1280x720 screen itself the same
-// table holds everything on the screen and apart.
+// The bundled pack on upright screens, scene kind by scene kind, in every edition: what the child taps in the middle of
+// the scene (everything but the corner controls) keeps at least 0.8 of its 1280x720 size, spreads over at least 60% of
+// the screen's height, lies on the screen without overlapping another tappable thing, a turn lays the scene out as a
+// load in the new shape does, and the Arabic edition is mirrored. On the 1280x720 screen itself the same table holds
+// everything on the screen and apart.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "engine/components/camera.h"
 #include "input/responsive.h"
@@ -47,11 +47,13 @@ const SceneKind& kind(std::string_view name) {
   return *std::find_if(std::begin(kKinds), std::end(kKinds), [&](const SceneKind& k) { return k.name == name; });
 }
 
-std::vector<std::string> scenesOf(const SceneKind& kind, Edition edition) {
+// The kind's scenes in the edition, or in every edition.
+std::vector<std::string> scenesOf(const SceneKind& kind, std::optional<Edition> edition = std::nullopt) {
   std::vector<std::string> out;
   for (const CatalogueScene& s : navigation::catalogue())
-    if (s.layer == kind.layer && s.edition == edition && (kind.category == 0 || s.category == kind.category) &&
-        (kind.level == 0 || s.level == kind.level) && (!kind.entry || s.path == kind.entry))
+    if (s.layer == kind.layer && (!edition || s.edition == *edition) &&
+        (kind.category == 0 || s.category == kind.category) && (kind.level == 0 || s.level == kind.level) &&
+        (!kind.entry || s.path == kind.entry))
       out.emplace_back(s.path);
   return out;
 }
@@ -123,26 +125,25 @@ TEST_F(Portrait, EverySceneKindKeepsItsSizesAndFillsTheScreen) {
   for (const SceneKind& kind : kKinds)
     for (Shape shape : kShapes) {
       float smallest = 10, narrowest = 10;  // over the kind's scenes, for the test's record
-      for (Edition edition : {Edition::English, Edition::Arabic})
-        for (const std::string& path : scenesOf(kind, edition)) {
-          SCOPED_TRACE(std::string(kind.name) + ": " + path + " at " + describe(shape));
-          const auto landscape = middleTappables(kind, path, kLandscape);
-          const auto shaped = middleTappables(kind, path, shape);
-          ASSERT_FALSE(landscape.empty());
-          ASSERT_EQ(shaped.size(), landscape.size());
-          float low = float(shape.height), high = 0;
-          for (const auto& [id, rect] : shaped) {
-            const float ratio = shorterSide(rect) / shorterSide(landscape.at(id));
-            EXPECT_GE(ratio, 0.8f) << id;
-            smallest = std::min(smallest, ratio);
-            low = std::min(low, rect.bottom);
-            high = std::max(high, rect.top);
-          }
-          const float spread = (high - low) / float(shape.height);
-          EXPECT_GE(spread, shape.spread);
-          narrowest = std::min(narrowest, spread);
-          for (const auto& [object, problem] : tools::reachProblems(driver.engine())) ADD_FAILURE() << problem;
+      for (const std::string& path : scenesOf(kind)) {
+        SCOPED_TRACE(std::string(kind.name) + ": " + path + " at " + describe(shape));
+        const auto landscape = middleTappables(kind, path, kLandscape);
+        const auto shaped = middleTappables(kind, path, shape);
+        ASSERT_FALSE(landscape.empty());
+        ASSERT_EQ(shaped.size(), landscape.size());
+        float low = float(shape.height), high = 0;
+        for (const auto& [id, rect] : shaped) {
+          const float ratio = shorterSide(rect) / shorterSide(landscape.at(id));
+          EXPECT_GE(ratio, 0.8f) << id;
+          smallest = std::min(smallest, ratio);
+          low = std::min(low, rect.bottom);
+          high = std::max(high, rect.top);
         }
+        const float spread = (high - low) / float(shape.height);
+        EXPECT_GE(spread, shape.spread);
+        narrowest = std::min(narrowest, spread);
+        for (const auto& [object, problem] : tools::reachProblems(driver.engine())) ADD_FAILURE() << problem;
+      }
       RecordProperty(std::string(kind.name) + " at " + describe(shape),
                      "size at least " + std::to_string(smallest) + ", spread at least " + std::to_string(narrowest));
     }

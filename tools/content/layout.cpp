@@ -55,6 +55,16 @@ SlotGrid slotGrid(int count, double w, double h, const Area& area, double margin
   return best;
 }
 
+SlotGrid zigzag(const SlotGrid& grid, double h, const Area& area, double margin) {
+  const double half = area.height() / 2;
+  if (grid.rows != 1 || grid.centres.size() < 2 || margin * half < h * grid.fit) return grid;
+  SlotGrid out = grid;
+  out.slotHeight = half;
+  for (std::size_t i = 0; i < out.centres.size(); ++i)
+    out.centres[i].y = area.top - (static_cast<double>(i % 2) + 0.5) * half;
+  return out;
+}
+
 std::vector<Point> scattered(const SlotGrid& grid, double itemW, double itemH, Shuffler& shuffler, double jitter) {
   const double roomX = std::max(0.0, (grid.slotWidth - itemW * grid.fit) / 2) * jitter;
   const double roomY = std::max(0.0, (grid.slotHeight - itemH * grid.fit) / 2) * jitter;

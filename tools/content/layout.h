@@ -56,6 +56,11 @@ struct SlotGrid {
 };
 SlotGrid slotGrid(int count, double w, double h, const Area& area, double margin = 0.88);
 
+// A single row of slots made a zigzag over the area's upper and lower halves, when items of height
+// `h` still fit a half at the grid's `fit` with the margin; any other grid is returned as it is.
+// A tall tray's few items then spread over its height instead of a band across its middle.
+SlotGrid zigzag(const SlotGrid& grid, double h, const Area& area, double margin = 0.88);
+
 // Slot centres shuffled and moved by up to `jitter` of each slot's free room, so a tray looks
 // scattered rather than ruled.
 std::vector<Point> scattered(const SlotGrid& grid, double itemW, double itemH, Shuffler& shuffler, double jitter);

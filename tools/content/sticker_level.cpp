@@ -41,7 +41,8 @@ void addStickers(SceneDoc& scene, const BuildContext& ctx, const EditionRecipe& 
   const SlotGrid shadows =
       slotGrid(count, pictureSize, pictureSize, board, ctx.portrait ? kPortraitShadowFill : kShadowFill);
   const double size = std::min(kStickerMax, pictureSize * shadows.fit);
-  const SlotGrid trayGrid = slotGrid(count, size, size, tray);
+  const SlotGrid trayRow = slotGrid(count, size, size, tray);
+  const SlotGrid trayGrid = ctx.portrait ? zigzag(trayRow, size, tray) : trayRow;
 
   Shuffler shuffler(scene.path());
   const std::vector<Point> shadowAt =
