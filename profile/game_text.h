@@ -3,8 +3,8 @@
 // - GameText sets the Text of its object to the game text `key` (profile/game_texts.cpp) when
 //   created and on `show`; with `number` WON_LEVELS, its "{n}" is the count of finished levels.
 // - RightToLeftMirror, on the root of a panel, mirrors its descendants' places about the root
-//   when the language reads from the right, their portrait places too (PortraitLayout); the pictures themselves are not
-//   turned.
+//   when the language reads from the right, their portrait places (PortraitLayout) too; the
+//   pictures themselves are not turned.
 #include <cstdint>
 
 #include "engine/objects/component.h"
