@@ -1,7 +1,8 @@
-// The bundled pack on upright screens, scene kind by scene kind, in every edition: what the child taps in the middle of
-// the scene (everything but the corner controls) keeps at least 0.8 of its 1280x720 size, spreads over at least 60% of
-// the screen's height, lies on the screen without overlapping another tappable thing, a turn lays the scene out as a
-// load in the new shape does, and the Arabic edition is mirrored. On the 1280x720 screen itself the same table holds
+// The bundled pack on upright screens, scene kind by scene kind, in every edition: what the child
+// taps in the middle of the scene (everything but the corner controls) keeps at least 0.8 of its
+// 1280x720 size, spreads over at least 60% of the screen's height, lies on the screen without
+// overlapping another tappable thing, a turn lays the scene out as a load in the new shape does,
+// and the Arabic edition is mirrored. On the 1280x720 screen itself the same table holds
 // everything on the screen and apart.
 #include <gtest/gtest.h>
 
