@@ -79,6 +79,20 @@ TEST(PortraitLayout, AnAdoptedLayoutFollowsTheOtherObjectsShapes) {
   EXPECT_NEAR(tray->get<PortraitLayout>()->laidPosition().y, 4, 1e-4);
 }
 
+// Mirrored after creation, as a panel laid out from the right is: the object's place and both
+// shapes' turn together, so the layout still sees it unmoved and turns it each way.
+TEST(PortraitLayout, AMirroredObjectTurnsBetweenItsMirroredPlaces) {
+  EngineHarness h(kPack, Platform::Linux, 1280, 720);
+  ASSERT_TRUE(h.open("Turn"));
+  Object* board = h.find("Board");
+  board->setLocalPosition({4, 0, 0});
+  board->get<PortraitLayout>()->mirrorX();
+  h.engine().setScreenSize(720, 1280);
+  expectAt(board, {0, 4, 0}, {2, 2, 1});
+  h.engine().setScreenSize(1280, 720);
+  expectAt(board, {4, 0, 0}, {1, 1, 1});
+}
+
 TEST(Dump, ObjectsWithCollidersTellTheirScreenRect) {
   struct Case {
     int width, height;
