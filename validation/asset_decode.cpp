@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/assets/picture_check.h"
+#include "engine/audio/wav_decode.h"
 #include "engine/core/byte_order.h"
 
 namespace playtree::tools {
@@ -77,31 +78,6 @@ std::string pngChunkProblem(std::string_view b) {
   }
 }
 
-struct WavFormat {
-  unsigned tag = 0, channels = 0, rate = 0, blockAlign = 0, bits = 0;
-};
-
-// The encodings the mixer's WAV reader decodes: PCM, float, and IMA ADPCM (the spoken names' clips).
-constexpr unsigned kImaAdpcm = 0x11;
-
-std::string wavFormatProblem(const WavFormat& f) {
-  if (f.tag != 1 && f.tag != 3 && f.tag != 0xFFFE && f.tag != kImaAdpcm)
-    return "its WAV encoding " + std::to_string(f.tag) + " is not PCM";
-  if (f.channels < 1 || f.channels > 8) return "it claims " + std::to_string(f.channels) + " channels";
-  if (f.rate < 1000 || f.rate > 384000) return "it claims a rate of " + std::to_string(f.rate) + " a second";
-  if (f.tag == kImaAdpcm) {
-    // Four bits a sample, in blocks of a 4-byte header and whole 4-byte words per channel.
-    if (f.bits != 4) return "it claims " + std::to_string(f.bits) + " bits an IMA ADPCM sample";
-    if (f.blockAlign < 4 * f.channels || f.blockAlign % (4 * f.channels) != 0)
-      return "its IMA ADPCM block size does not match its channels";
-    return {};
-  }
-  if (f.bits != 8 && f.bits != 16 && f.bits != 24 && f.bits != 32)
-    return "it claims " + std::to_string(f.bits) + " bits a sample";
-  if (f.blockAlign != f.channels * f.bits / 8) return "its frame size does not match its channels";
-  return {};
-}
-
 // sfnt tables by tag: offset and length, all within the file.
 bool hasTable(std::string_view b, std::size_t directory, std::string_view tag) {
   const unsigned tables = bigEndian(b, directory + 4, 2);
@@ -148,34 +124,7 @@ std::string pictureProblem(const std::filesystem::path& file) {
   return pngPixelProblem(*bytes, header);
 }
 
-std::string soundProblem(const std::filesystem::path& file) {
-  auto bytes = readWhole(file);
-  if (!bytes) return "it cannot be read";
-  const std::string_view b = *bytes;
-  if (b.size() < 12 || b.substr(0, 4) != "RIFF" || b.substr(8, 4) != "WAVE") return "it is no WAV sound";
-  std::optional<WavFormat> format;
-  for (std::size_t at = 12; at + 8 <= b.size();) {
-    const std::string_view id = b.substr(at, 4);
-    const std::uint64_t length = littleEndian(b, at + 4, 4);
-    if (id == "fmt ") {
-      if (length < 16 || at + 8 + 16 > b.size()) return "its format chunk is cut short";
-      format = WavFormat{littleEndian(b, at + 8, 2),
-                         littleEndian(b, at + 10, 2),
-                         littleEndian(b, at + 12, 4),
-                         littleEndian(b, at + 20, 2),
-                         littleEndian(b, at + 22, 2)};
-      if (std::string problem = wavFormatProblem(*format); !problem.empty()) return problem;
-    } else if (id == "data") {
-      if (!format) return "its sound data comes before its format";
-      if (length > b.size() - at - 8)
-        return "it claims " + std::to_string(length) + " bytes of sound but holds " + std::to_string(b.size() - at - 8);
-      if (length == 0) return "it holds no sound";
-      return {};
-    }
-    at += 8 + length + (length & 1);
-  }
-  return format ? "it has no sound data" : "it has no format chunk";
-}
+std::string soundProblem(const std::filesystem::path& file) { return decodeWavFile(file).problem; }
 
 std::string fontProblem(const std::filesystem::path& file) {
   auto bytes = readWhole(file);
@@ -190,7 +139,7 @@ std::string fontProblem(const std::filesystem::path& file) {
 
 std::string assetContentProblem(const std::filesystem::path& file) {
   if (hasExtension(file, {".png", ".jpg", ".jpeg", ".gif", ".bmp", ".webp"})) return pictureProblem(file);
-  if (hasExtension(file, {".wav"})) return soundProblem(file);
+  if (hasExtension(file, {".wav", ".ogg", ".mp3", ".flac", ".opus"})) return soundProblem(file);
   if (hasExtension(file, {".ttf", ".otf", ".ttc"})) return fontProblem(file);
   return {};
 }

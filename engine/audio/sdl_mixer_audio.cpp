@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/wav_decode.h"
+
 namespace playtree {
 namespace {
 
@@ -33,7 +35,6 @@ SdlMixerAudio::~SdlMixerAudio() {
   for (auto& [file, clip] : chunks_)
     if (clip) Mix_FreeChunk(clip);
   Mix_CloseAudio();
-  Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -41,11 +42,8 @@ std::string SdlMixerAudio::open() {
   if (open_) return {};
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
     return std::string("no sound device, the game runs silent: ") + SDL_GetError();
-  // Decoders beyond WAV load on demand; a missing one only fails the clips that need it.
-  Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3 | MIX_INIT_FLAC);
   if (Mix_OpenAudio(kMixRate, AUDIO_S16SYS, kMixChannels, kMixSamples) != 0) {
     std::string problem = std::string("no sound device, the game runs silent: ") + Mix_GetError();
-    Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return problem;
   }
@@ -100,8 +98,17 @@ bool SdlMixerAudio::isPlaying(const void* player) const {
 Mix_Chunk* SdlMixerAudio::chunk(const std::string& file) {
   auto found = chunks_.find(file);
   if (found != chunks_.end()) return found->second;
-  Mix_Chunk* clip = Mix_LoadWAV(file.c_str());
-  if (!clip && warn_) warn_("sound \"" + file + "\" cannot be played: " + Mix_GetError());
+  // Decoded by the reader validate uses, and handed over as plain PCM, which the mixer converts
+  // to its own rate and channels: a clip validate passes plays, one it refuses is named here.
+  const DecodedSound sound = decodeWavFile(file);
+  Mix_Chunk* clip = nullptr;
+  std::string problem = sound.problem;
+  if (problem.empty()) {
+    const std::string pcm = pcmWavBytes(sound);
+    clip = Mix_LoadWAV_RW(SDL_RWFromConstMem(pcm.data(), static_cast<int>(pcm.size())), 1);
+    if (!clip) problem = Mix_GetError();
+  }
+  if (!clip && warn_) warn_("sound \"" + file + "\" cannot be played: " + problem);
   chunks_.emplace(file, clip);
   return clip;
 }

@@ -1,6 +1,6 @@
 // Sound through SDL_mixer on SDL's dummy device: a player's channel, overlapping one-shots,
-// releasing a destroyed player's channel, decoding each file once, a broken file, no device at
-// all, and a surviving music player going on across a scene load.
+// releasing a destroyed player's channel, decoding each file once, a broken file, the sounds
+// validate passes and refuses, no device at all, and a surviving music player going on across a scene load.
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include "engine/components/audio_player.h"
 #include "engine/register_engine_types.h"
 #include "engine/runtime/engine.h"
+#include "tests/support/asset_samples.h"
 #include "tests/support/harness.h"
 
 namespace playtree::testing {
@@ -105,6 +106,26 @@ TEST_F(MixerAudio, ABrokenFileIsOneWarningAndSilence) {
   EXPECT_EQ(Mix_Playing(-1), 0);
   ASSERT_EQ(warnings_.size(), 1u);
   EXPECT_NE(warnings_[0].find("broken.wav"), std::string::npos) << warnings_[0];
+}
+
+// The table validate reads: each clip it passes plays, each it refuses is named with the same
+// reason and stays silent.
+TEST_F(MixerAudio, PlaysWhatValidatePassesAndNamesWhatItRefuses) {
+  for (const SoundCase& c : soundCases()) {
+    SCOPED_TRACE(c.name);
+    content_.write("assets/sounds/" + std::string(c.name), c.bytes);
+    warnings_.clear();
+    audio_.play(request(&p1, c.name));
+    if (std::string(c.problem).empty()) {
+      EXPECT_TRUE(audio_.isPlaying(&p1));
+      EXPECT_TRUE(warnings_.empty()) << warnings_.front();
+      continue;
+    }
+    EXPECT_FALSE(audio_.isPlaying(&p1));
+    ASSERT_EQ(warnings_.size(), 1u);
+    EXPECT_NE(warnings_[0].find(c.name), std::string::npos) << warnings_[0];
+    EXPECT_NE(warnings_[0].find(c.problem), std::string::npos) << warnings_[0];
+  }
 }
 
 TEST(MixerAudioWithoutDevice, RunsSilent) {

@@ -5,11 +5,15 @@
 #include <SDL_image.h>
 
 #include <unistd.h>
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace playtree::testing {
 
@@ -76,6 +80,98 @@ inline std::string wav(unsigned channels, std::uint32_t samples, std::int64_t cl
                      littleEndian(claimedData >= 0 ? static_cast<std::uint32_t>(claimedData) : data, 4) +
                      std::string(data, '\0');
   return "RIFF" + littleEndian(static_cast<std::uint32_t>(body.size()), 4) + body;
+}
+
+// `frames` frames of a tone, `channels` interleaved (each channel a little higher), 16-bit.
+inline std::vector<std::int16_t> tone(unsigned channels, std::uint32_t frames) {
+  std::vector<std::int16_t> out;
+  for (std::uint32_t f = 0; f < frames; ++f)
+    for (unsigned c = 0; c < channels; ++c)
+      out.push_back(static_cast<std::int16_t>(9000 * std::sin(f * (0.05 + 0.02 * c)) + 3000 * std::sin(f * 0.31)));
+  return out;
+}
+
+// The samples as IMA ADPCM in blocks of `blockAlign` bytes (the last one short), as an encoder
+// tracking its decoder writes them, with the format's samples a block and a fact chunk.
+inline std::string imaAdpcmWav(const std::vector<std::int16_t>& samples, unsigned channels, unsigned blockAlign = 256) {
+  static constexpr int steps[89] = {
+      7,    8,     9,     10,    11,    12,    13,    14,    16,    17,    19,    21,    23,    25,   28,
+      31,   34,    37,    41,    45,    50,    55,    60,    66,    73,    80,    88,    97,    107,  118,
+      130,  143,   157,   173,   190,   209,   230,   253,   279,   307,   337,   371,   408,   449,  494,
+      544,  598,   658,   724,   796,   876,   963,   1060,  1166,  1282,  1411,  1552,  1707,  1878, 2066,
+      2272, 2499,  2749,  3024,  3327,  3660,  4026,  4428,  4871,  5358,  5894,  6484,  7132,  7845, 8630,
+      9493, 10442, 11487, 12635, 13899, 15289, 16818, 18500, 20350, 22385, 24623, 27086, 29794, 32767};
+  static constexpr int indexSteps[16] = {-1, -1, -1, -1, 2, 4, 6, 8, -1, -1, -1, -1, 2, 4, 6, 8};
+  const unsigned perBlock = (blockAlign - 4 * channels) * 2 / channels + 1;
+  const std::size_t frames = samples.size() / channels;
+  std::vector<int> predictor(channels), index(channels, 0);
+  auto encode = [&](unsigned c, int sample) {
+    int diff = sample - predictor[c], code = diff < 0 ? 8 : 0, step = steps[index[c]];
+    diff = std::abs(diff);
+    for (int mask = 4; mask > 0; mask >>= 1, step >>= 1)
+      if (diff >= step) code |= mask, diff -= step;
+    step = steps[index[c]];
+    int delta = step >> 3;
+    if (code & 1) delta += step >> 2;
+    if (code & 2) delta += step >> 1;
+    if (code & 4) delta += step;
+    predictor[c] = std::clamp(predictor[c] + ((code & 8) ? -delta : delta), -32768, 32767);
+    index[c] = std::clamp(index[c] + indexSteps[code], 0, 88);
+    return code;
+  };
+  std::string data;
+  for (std::size_t first = 0; first < frames; first += perBlock) {
+    const std::size_t count = std::min<std::size_t>(perBlock, frames - first);
+    for (unsigned c = 0; c < channels; ++c) {
+      predictor[c] = samples[first * channels + c];
+      data += littleEndian(static_cast<std::uint16_t>(predictor[c]), 2) + static_cast<char>(index[c]) + '\0';
+    }
+    // Eight samples a channel a word; a short block's last word is padded with silence.
+    for (std::size_t w = 0; 1 + 8 * w < count; ++w)
+      for (unsigned c = 0; c < channels; ++c)
+        for (int pair = 0; pair < 4; ++pair) {
+          auto at = [&](int i) {
+            const std::size_t f = first + 1 + 8 * w + 2 * pair + i;
+            return f < first + count ? samples[f * channels + c] : predictor[c];
+          };
+          const int low = encode(c, at(0));
+          data += static_cast<char>(low | encode(c, at(1)) << 4);
+        }
+  }
+  std::string fmt = "fmt " + littleEndian(20, 4) + littleEndian(0x11, 2) + littleEndian(channels, 2) +
+                    littleEndian(16000, 4) + littleEndian(16000 * blockAlign / perBlock, 4) +
+                    littleEndian(blockAlign, 2) + littleEndian(4, 2) + littleEndian(2, 2) + littleEndian(perBlock, 2);
+  std::string body = "WAVE" + fmt + "fact" + littleEndian(4, 4) + littleEndian(static_cast<std::uint32_t>(frames), 4) +
+                     "data" + littleEndian(static_cast<std::uint32_t>(data.size()), 4) + data;
+  if (data.size() % 2) body += '\0';
+  return "RIFF" + littleEndian(static_cast<std::uint32_t>(body.size()), 4) + body;
+}
+
+struct SoundCase {
+  const char* name;
+  std::string bytes;
+  const char* problem;  // a part of the reason it cannot be played; empty: it plays
+};
+
+// Sounds sound and broken, as validate and the game's sound loading both meet them.
+inline std::vector<SoundCase> soundCases() {
+  const std::string adpcm = imaAdpcmWav(tone(1, 3000), 1);
+  std::string badStep = adpcm;
+  badStep[badStep.find("data") + 8 + 2] = 100;  // the first block's step index, past the table
+  return {
+      {"good.wav", wav(1, 2000), ""},
+      {"stereo.wav", wav(2, 2000), ""},
+      {"adpcm.wav", adpcm, ""},
+      {"adpcm_stereo.wav", imaAdpcmWav(tone(2, 3000), 2, 512), ""},
+      {"garbage.wav", randomBytes(3000), "no WAV sound"},
+      {"truncated.wav", wav(1, 2000).substr(0, 30), "format chunk is cut short"},
+      {"cut.wav", wav(1, 2000).substr(0, 1000), "claims 4000 bytes of sound but holds 956"},
+      {"silent.wav", wav(0, 2000), "claims 0 channels"},
+      {"huge.wav", wav(1, 2000, 0xFFFFFFF0LL), "claims 4294967280 bytes of sound"},
+      {"empty.wav", wav(1, 0), "holds no sound"},
+      {"adpcm_damaged.wav", badStep, "IMA ADPCM block 1 is damaged"},
+      {"music.ogg", "OggS" + randomBytes(500), "no WAV sound"},
+  };
 }
 
 }  // namespace playtree::testing

@@ -13,7 +13,7 @@ namespace playtree::testing {
 namespace {
 
 struct AssetCase {
-  const char* asset;  // under assets/
+  std::string asset;  // under assets/
   std::string bytes;
   const char* problem;  // a part of its one problem; empty: none
 };
@@ -21,7 +21,7 @@ struct AssetCase {
 std::vector<AssetCase> assetCases() {
   const std::string png = goodPng();
   const std::string font = fileBytes("/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf");
-  return {
+  std::vector<AssetCase> cases{
       {"pictures/good.png", png, ""},
       {"pictures/huge.png", pngHeaderOnly(30000, 30000), "30000x30000 pixels, more than 8192 a side"},
       {"pictures/header.png", pngHeaderOnly(64, 64), "cut short (no IEND chunk)"},
@@ -30,16 +30,13 @@ std::vector<AssetCase> assetCases() {
        png.substr(0, png.size() - 20) + "\x7f" + png.substr(png.size() - 19),
        "chunk is damaged (wrong checksum)"},
       {"pictures/garbage.png", randomBytes(3000), "no PNG, JPEG, GIF, BMP or WebP picture"},
-      {"sounds/good.wav", wav(1, 2000), ""},
-      {"sounds/garbage.wav", randomBytes(3000), "no WAV sound"},
-      {"sounds/truncated.wav", wav(1, 2000).substr(0, 30), "format chunk is cut short"},
-      {"sounds/cut.wav", wav(1, 2000).substr(0, 1000), "claims 4000 bytes of sound but holds 956"},
-      {"sounds/silent.wav", wav(0, 2000), "claims 0 channels"},
-      {"sounds/huge.wav", wav(1, 2000, 0xFFFFFFF0LL), "claims 4294967280 bytes of sound"},
       {"fonts/good.ttf", font, ""},
       {"fonts/garbage.ttf", randomBytes(3000), "no TrueType or OpenType font"},
       {"fonts/truncated.ttf", font.substr(0, 2000), "table is cut short"},
   };
+  for (SoundCase& sound : soundCases())
+    cases.push_back({"sounds/" + std::string(sound.name), sound.bytes, sound.problem});
+  return cases;
 }
 
 std::string componentFor(const std::string& asset) {
