@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <tuple>
 
@@ -74,10 +75,6 @@ void drawOver(SDL_Surface* onto, const SDL_Surface* layer, Rgba tint, const SDL_
   }
 }
 
-bool visibleAt(const SDL_Surface* s, int x, int y) {
-  return static_cast<const Uint8*>(s->pixels)[y * s->pitch + x * 4 + 3] != 0;
-}
-
 // The smallest box holding every pixel of the picture that is not wholly clear.
 SDL_Rect boxAroundVisible(const SDL_Surface* s) {
   int left = s->w, right = -1, top = s->h, bottom = -1;
@@ -90,6 +87,20 @@ SDL_Rect boxAroundVisible(const SDL_Surface* s) {
       }
   }
   return right < 0 ? SDL_Rect{0, 0, 0, 0} : SDL_Rect{left, top, right - left + 1, bottom - top + 1};
+}
+
+// A bit a layer (eight at most), by pixel: which layers are not wholly clear there.
+std::vector<std::uint8_t> coverageOf(const std::vector<const SDL_Surface*>& layers) {
+  const int w = layers.front()->w, h = layers.front()->h;
+  std::vector<std::uint8_t> coverage(static_cast<std::size_t>(w) * h, 0);
+  for (std::size_t i = 0; i < layers.size(); ++i)
+    for (int y = 0; y < h; ++y) {
+      const auto* in = static_cast<const Uint8*>(layers[i]->pixels) + y * layers[i]->pitch + 3;
+      std::uint8_t* out = coverage.data() + static_cast<std::size_t>(y) * w;
+      for (int x = 0; x < w; ++x)
+        if (in[x * 4] != 0) out[x] |= static_cast<std::uint8_t>(1u << i);
+    }
+  return coverage;
 }
 
 }  // namespace
@@ -170,7 +181,7 @@ const LayerStacks::Flattened* LayerStacks::flattenedFor(const DrawList& list, co
     return nullptr;
   }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  flattened_.push_back({std::move(layers), texture, page, newPictureId(), true});
+  flattened_.push_back({std::move(layers), texture, page, newPictureId(), true, {}});
   return &flattened_.back();
 }
 
@@ -194,17 +205,17 @@ bool LayerStacks::recompose(Flattened& flat,
                             const DrawList& list,
                             const std::vector<std::size_t>& members) {
   SDL_Rect box{0, 0, 0, 0};
-  std::vector<const SDL_Surface*> changed;
+  std::vector<std::size_t> changed;  // by place in the stack
   for (std::size_t i = 0; i < layers.size(); ++i) {
     if (flat.layers[i].tint == layers[i].tint) continue;
-    changed.push_back(pictures_.pixels(layers[i].picture));
+    changed.push_back(i);
     SDL_Rect visible = visibleBox(layers[i].picture);
     if (SDL_RectEmpty(&box)) box = visible;
     else if (!SDL_RectEmpty(&visible)) SDL_UnionRect(&box, &visible, &box);
   }
   const SDL_Rect whole{0, 0, flat.page->w, flat.page->h};
   if (SDL_IntersectRect(&box, &whole, &box)) {
-    if (!recomposeWhereVisible(flat.page, box, changed, list, members)) return false;
+    if (!recomposeWhereVisible(flat, box, changed, list, members)) return false;
     const auto* pixels = static_cast<const Uint8*>(flat.page->pixels) + box.y * flat.page->pitch + box.x * 4;
     if (SDL_UpdateTexture(flat.texture, &box, pixels, flat.page->pitch) != 0) return false;
   }
@@ -229,37 +240,37 @@ bool LayerStacks::composeInto(SDL_Surface* page,
 }
 
 // Within the box, only the pixels some retinted layer shows can change: each is composed again
-// from every layer; the rest of the page stays as it was.
-bool LayerStacks::recomposeWhereVisible(SDL_Surface* page,
+// from the layers that show there; the rest of the page stays as it was.
+bool LayerStacks::recomposeWhereVisible(Flattened& flat,
                                         const SDL_Rect& box,
-                                        const std::vector<const SDL_Surface*>& changed,
+                                        const std::vector<std::size_t>& changed,
                                         const DrawList& list,
                                         const std::vector<std::size_t>& members) {
+  SDL_Surface* page = flat.page;
   std::vector<const SDL_Surface*> layers;
+  std::vector<Rgba> tints;
   for (std::size_t m : members) {
     const SDL_Surface* layer = pictures_.pixels(list.commands[m].picture);
-    if (!layer || layer->w != page->w || layer->h != page->h) return false;
+    if (!layer || layer->w != page->w || layer->h != page->h) return composeInto(page, box, list, members);
     layers.push_back(layer);
+    tints.push_back(list.commands[m].tint);
   }
-  for (const SDL_Surface* mask : changed)
-    if (!mask || mask->w != page->w || mask->h != page->h) return composeInto(page, box, list, members);
-  std::vector<SDL_Rect> boxes;  // a layer adds nothing outside its visible box
-  for (std::size_t m : members) boxes.push_back(visibleBox(list.commands[m].picture));
-  std::vector<std::size_t> onRow;
+  if (layers.size() > 8) return composeInto(page, box, list, members);
+  if (flat.coverage.empty()) flat.coverage = coverageOf(layers);
+  unsigned changedBits = 0;
+  for (std::size_t i : changed) changedBits |= 1u << i;
   for (int y = box.y; y < box.y + box.h; ++y) {
-    onRow.clear();
-    for (std::size_t i = 0; i < layers.size(); ++i)
-      if (y >= boxes[i].y && y < boxes[i].y + boxes[i].h) onRow.push_back(i);
+    const std::uint8_t* shown = flat.coverage.data() + static_cast<std::size_t>(y) * page->w;
+    auto* row = static_cast<Uint8*>(page->pixels) + y * page->pitch;
     for (int x = box.x; x < box.x + box.w; ++x) {
-      if (std::none_of(changed.begin(), changed.end(), [&](const SDL_Surface* m) { return visibleAt(m, x, y); }))
-        continue;
-      auto* out = static_cast<Uint8*>(page->pixels) + y * page->pitch + x * 4;
+      unsigned bits = shown[x];
+      if (!(bits & changedBits)) continue;
+      Uint8* out = row + x * 4;
       std::fill(out, out + 4, Uint8{0});
-      for (std::size_t i : onRow)
-        if (x >= boxes[i].x && x < boxes[i].x + boxes[i].w)
-          over(out,
-               static_cast<const Uint8*>(layers[i]->pixels) + y * layers[i]->pitch + x * 4,
-               list.commands[members[i]].tint);
+      for (; bits; bits &= bits - 1) {
+        const int i = std::countr_zero(bits);
+        over(out, static_cast<const Uint8*>(layers[i]->pixels) + y * layers[i]->pitch + x * 4, tints[i]);
+      }
       ++composedPixels_;
     }
   }

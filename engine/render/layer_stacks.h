@@ -47,6 +47,9 @@ class LayerStacks {
     SDL_Surface* page = nullptr;  // what the texture shows, to redraw a share of it
     std::uint64_t picture = 0;
     bool used = false;
+    // By pixel of the page, a bit for each layer (of eight at most) that shows there: made at the
+    // first retint, so a retint visits only the layers that show at each pixel it recomposes.
+    std::vector<std::uint8_t> coverage;
   };
   std::vector<std::size_t> stackFrom(const DrawList& list,
                                      std::size_t first,
@@ -62,9 +65,9 @@ class LayerStacks {
                    const SDL_Rect& box,
                    const DrawList& list,
                    const std::vector<std::size_t>& members);
-  bool recomposeWhereVisible(SDL_Surface* page,
+  bool recomposeWhereVisible(Flattened& flat,
                              const SDL_Rect& box,
-                             const std::vector<const SDL_Surface*>& changed,
+                             const std::vector<std::size_t>& changed,
                              const DrawList& list,
                              const std::vector<std::size_t>& members);
   SDL_Rect visibleBox(std::uint64_t picture);
