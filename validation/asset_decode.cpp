@@ -12,6 +12,7 @@
 #include "engine/assets/picture_check.h"
 #include "engine/audio/wav_decode.h"
 #include "engine/core/byte_order.h"
+#include "engine/text/font_check.h"
 
 namespace playtree::tools {
 namespace {
@@ -78,33 +79,6 @@ std::string pngChunkProblem(std::string_view b) {
   }
 }
 
-// sfnt tables by tag: offset and length, all within the file.
-bool hasTable(std::string_view b, std::size_t directory, std::string_view tag) {
-  const unsigned tables = bigEndian(b, directory + 4, 2);
-  for (unsigned i = 0; i < tables; ++i)
-    if (b.substr(directory + 12 + 16 * i, 4) == tag) return true;
-  return false;
-}
-
-std::string fontDirectoryProblem(std::string_view b, std::size_t directory) {
-  if (directory + 12 > b.size()) return "it is cut short";
-  const std::uint32_t version = bigEndian(b, directory, 4);
-  if (version != 0x00010000 && version != 0x4F54544F && version != 0x74727565)
-    return "it is no TrueType or OpenType font";
-  const unsigned tables = bigEndian(b, directory + 4, 2);
-  if (tables == 0 || directory + 12 + 16ull * tables > b.size()) return "its table directory is cut short";
-  for (unsigned i = 0; i < tables; ++i) {
-    const std::size_t record = directory + 12 + 16 * i;
-    const std::uint64_t offset = bigEndian(b, record + 8, 4), length = bigEndian(b, record + 12, 4);
-    if (offset + length > b.size()) return "its \"" + std::string(b.substr(record, 4)) + "\" table is cut short";
-  }
-  if (!hasTable(b, directory, "cmap")) return "it has no character map";
-  if (!hasTable(b, directory, "glyf") && !hasTable(b, directory, "CFF ") && !hasTable(b, directory, "CFF2") &&
-      !hasTable(b, directory, "CBDT") && !hasTable(b, directory, "sbix"))
-    return "it has no glyphs";
-  return {};
-}
-
 bool hasExtension(const std::filesystem::path& file, std::initializer_list<std::string_view> extensions) {
   std::string ext = file.extension().string();
   std::transform(
@@ -126,16 +100,7 @@ std::string pictureProblem(const std::filesystem::path& file) {
 
 std::string soundProblem(const std::filesystem::path& file) { return decodeWavFile(file).problem; }
 
-std::string fontProblem(const std::filesystem::path& file) {
-  auto bytes = readWhole(file);
-  if (!bytes) return "it cannot be read";
-  const std::string_view b = *bytes;
-  if (b.size() >= 16 && b.substr(0, 4) == "ttcf") {
-    if (bigEndian(b, 8, 4) == 0) return "its collection holds no font";
-    return fontDirectoryProblem(b, bigEndian(b, 12, 4));
-  }
-  return fontDirectoryProblem(b, 0);
-}
+std::string fontProblem(const std::filesystem::path& file) { return text::fontFileProblem(file); }
 
 std::string assetContentProblem(const std::filesystem::path& file) {
   if (hasExtension(file, {".png", ".jpg", ".jpeg", ".gif", ".bmp", ".webp"})) return pictureProblem(file);

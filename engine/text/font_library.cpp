@@ -2,6 +2,8 @@
 
 #include <SDL_log.h>
 
+#include "engine/text/font_check.h"
+
 #include <array>
 #include <iterator>
 #include <optional>
@@ -190,8 +192,15 @@ TTF_Font* FontLibrary::open(const Location& where, int pixelSize, const std::str
   const std::string source = where.path.string() + "#" + std::to_string(where.index);
   auto [slot, fresh] = fonts_.try_emplace({source, pixelSize});
   if (fresh) {
-    slot->second.reset(TTF_OpenFontIndex(where.path.c_str(), pixelSize, where.index));
-    if (!slot->second) warnOnce("open:" + source, "text: cannot open font \"" + what + "\": " + TTF_GetError());
+    // Checked as validate checks it, once a face: a font it refuses is named and not opened.
+    auto [checked, first] = checked_.try_emplace(source);
+    if (first) checked->second = fontFileProblem(where.path, where.index);
+    if (!checked->second.empty())
+      warnOnce("open:" + source,
+               "text: cannot open font \"" + what + "\": " + checked->second + "; its text is drawn as boxes");
+    else slot->second.reset(TTF_OpenFontIndex(where.path.c_str(), pixelSize, where.index));
+    if (checked->second.empty() && !slot->second)
+      warnOnce("open:" + source, "text: cannot open font \"" + what + "\": " + TTF_GetError());
   }
   return slot->second.get();
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Opens and owns the fonts text is drawn with: one face per script family, looked up by file name
 // in a list of font directories, and explicit font files named by content. Fonts open on first
-// use and stay cached per pixel size. A font that cannot be had is reported once through the
-// warning callback and yields nullptr; the renderer then draws placeholder boxes.
+// use and stay cached per pixel size. Each is checked first as validate checks it (font_check.h).
+// A font that cannot be had is reported once through the warning callback and yields nullptr;
+// the renderer then draws placeholder boxes.
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -61,6 +62,7 @@ class FontLibrary {
   std::map<Face, std::optional<Location>> faces_;         // empty: looked for, not found
   std::map<std::string, std::optional<Location>> files_;  // same, by the path content gave
   std::map<std::pair<std::string, int>, FontPtr> fonts_;  // by "path#index" and pixel size
+  std::map<std::string, std::string> checked_;            // by "path#index": what is wrong, or nothing
   std::set<std::string> warned_;
 };
 

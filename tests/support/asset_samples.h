@@ -174,4 +174,46 @@ inline std::vector<SoundCase> soundCases() {
   };
 }
 
+struct FontCase {
+  const char* name;
+  std::string bytes;
+  const char* problem;  // a part of the reason it cannot be drawn with; empty: it can
+};
+
+// A font's bytes with one table's tag in its directory renamed, so the font seems to lack it.
+inline std::string withTableRenamed(std::string font, const std::string& tag, const std::string& to) {
+  const std::size_t tables = static_cast<unsigned char>(font[4]) << 8 | static_cast<unsigned char>(font[5]);
+  for (std::size_t i = 0; i < tables; ++i)
+    if (font.compare(12 + 16 * i, 4, tag) == 0) font.replace(12 + 16 * i, 4, to);
+  return font;
+}
+
+// A font's bytes with one table's length in its directory cut to `length`.
+inline std::string withTableCut(std::string font, const std::string& tag, std::uint32_t length) {
+  const std::size_t tables = static_cast<unsigned char>(font[4]) << 8 | static_cast<unsigned char>(font[5]);
+  for (std::size_t i = 0; i < tables; ++i)
+    if (font.compare(12 + 16 * i, 4, tag) == 0) font.replace(12 + 16 * i + 12, 4, bigEndian32(length));
+  return font;
+}
+
+// Fonts sound and broken, as validate and the game's font loading both meet them.
+inline std::vector<FontCase> fontCases() {
+  const std::string font = fileBytes("/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf");
+  const std::string noTables = std::string("\0\1\0\0", 4) + std::string(8, '\0');
+  const std::string cutDirectory = std::string("\0\1\0\0\0\x14", 6) + std::string(94, '\0');
+  return {
+      {"good.ttf", font, ""},
+      {"garbage.ttf", randomBytes(3000), "no TrueType or OpenType font"},
+      {"truncated.ttf", font.substr(0, 2000), "table is cut short"},
+      {"empty.ttf", "", "empty"},
+      {"no_tables.ttf", noTables, "it has no tables"},
+      {"cut_directory.ttf", cutDirectory, "table directory is cut short"},
+      {"no_map.ttf", withTableRenamed(font, "cmap", "cmaq"), "it has no character map"},
+      {"no_outlines.ttf", withTableRenamed(withTableRenamed(font, "glyf", "glyq"), "loca", "locq"), "it has no glyphs"},
+      {"cut_outlines.ttf", withTableCut(font, "glyf", 8), "lies outside its glyph table"},
+      {"cut_map.ttf", withTableCut(font, "cmap", 12), "its character map is cut short"},
+      {"collection.ttc", "ttcf" + std::string("\0\1\0\0\0\0\0\0", 8), "its collection holds no font"},
+  };
+}
+
 }  // namespace playtree::testing

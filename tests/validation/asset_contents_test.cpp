@@ -20,7 +20,6 @@ struct AssetCase {
 
 std::vector<AssetCase> assetCases() {
   const std::string png = goodPng();
-  const std::string font = fileBytes("/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf");
   std::vector<AssetCase> cases{
       {"pictures/good.png", png, ""},
       {"pictures/huge.png", pngHeaderOnly(30000, 30000), "30000x30000 pixels, more than 8192 a side"},
@@ -30,10 +29,8 @@ std::vector<AssetCase> assetCases() {
        png.substr(0, png.size() - 20) + "\x7f" + png.substr(png.size() - 19),
        "chunk is damaged (wrong checksum)"},
       {"pictures/garbage.png", randomBytes(3000), "no PNG, JPEG, GIF, BMP or WebP picture"},
-      {"fonts/good.ttf", font, ""},
-      {"fonts/garbage.ttf", randomBytes(3000), "no TrueType or OpenType font"},
-      {"fonts/truncated.ttf", font.substr(0, 2000), "table is cut short"},
   };
+  for (FontCase& font : fontCases()) cases.push_back({"fonts/" + std::string(font.name), font.bytes, font.problem});
   for (SoundCase& sound : soundCases())
     cases.push_back({"sounds/" + std::string(sound.name), sound.bytes, sound.problem});
   return cases;
