@@ -10,9 +10,6 @@
 namespace playtree::content::test {
 namespace {
 
-using navigation::catalogue;
-using navigation::Layer;
-
 TEST(PackCatalogue, HoldsExactlyTheCatalogueScenes) {
   std::set<std::string> expected, found;
   for (const auto& s : catalogue()) expected.insert(std::string(s.path) + ".json");

@@ -11,11 +11,6 @@
 namespace playtree::content::test {
 namespace {
 
-using navigation::catalogue;
-using navigation::CatalogueScene;
-using navigation::Edition;
-using navigation::Layer;
-
 std::string keyedScene(const navigation::KeyedClass& c, std::string_view key) {
   for (const auto& row : c.rows)
     if (row.key == key) return std::string(row.scene);

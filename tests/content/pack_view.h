@@ -12,6 +12,11 @@
 namespace playtree::content::test {
 
 using Json = nlohmann::json;
+// The catalogue's names, which every pack check speaks in.
+using navigation::catalogue;
+using navigation::CatalogueScene;
+using navigation::Edition;
+using navigation::Layer;
 
 std::filesystem::path packDir();
 std::filesystem::path sceneFile(std::string_view scenePath);

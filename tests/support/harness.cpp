@@ -43,4 +43,23 @@ RunResult runHeadless(const std::vector<std::string>& args, const std::string& i
   return result;
 }
 
+RunResult runScreenshot(const std::string& content,
+                        const std::string& scene,
+                        const std::string& shot,
+                        const std::string& size,
+                        int frames,
+                        const std::string& inputScript) {
+  return runHeadless({"--content",
+                      content,
+                      "--scene",
+                      scene,
+                      "--frames",
+                      std::to_string(frames),
+                      "--size",
+                      size,
+                      "--screenshot",
+                      shot},
+                     inputScript);
+}
+
 }  // namespace playtree::testing

@@ -1,8 +1,10 @@
-// Helpers shared by the asset generator tests: synthetic pictures, PNG reading, temporary folders.
+// Helpers shared by the asset generator tests: the sounds it writes, synthetic pictures, PNG
+// reading, temporary folders.
 #pragma once
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "tools/assetgen/image.h"
 
@@ -13,6 +15,22 @@ inline constexpr Rgba kGreen{30, 180, 60, 255};
 inline constexpr Rgba kBlue{40, 70, 210, 255};
 inline constexpr Rgba kYellow{250, 220, 40, 255};
 inline constexpr Rgba kPurple{140, 50, 160, 255};
+
+// The activities' sound effects the generator writes, in the order it writes them.
+inline const std::vector<std::string> kActivitySounds{"pick",
+                                                      "drop",
+                                                      "miss",
+                                                      "fill",
+                                                      "click",
+                                                      "win1",
+                                                      "win2",
+                                                      "win3",
+                                                      "finale",
+                                                      "correct1",
+                                                      "correct2",
+                                                      "correct3",
+                                                      "swatch",
+                                                      "retry"};
 
 // A 100 x 100 picture on a transparent background with five flat regions: red on the left
 // (x 5..49), green top right and blue bottom right (x 50..94, split at y 50), a yellow disc in the
