@@ -1,8 +1,5 @@
 #include "tests/profile/profile_run.h"
 
-#include <unistd.h>
-
-#include <atomic>
 #include <fstream>
 #include <sstream>
 
@@ -11,19 +8,6 @@
 
 namespace playtree::profile_test {
 namespace fs = std::filesystem;
-
-TempProfile::TempProfile() {
-  static std::atomic<int> counter{0};
-  folder_ =
-      fs::temp_directory_path() / ("playtree-profile-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-  fs::remove_all(folder_);
-  fs::create_directories(folder_);
-}
-
-TempProfile::~TempProfile() {
-  std::error_code ec;
-  fs::remove_all(folder_, ec);
-}
 
 void TempProfile::write(const std::string& name, const std::string& text) const {
   std::ofstream(file(name), std::ios::binary) << text;

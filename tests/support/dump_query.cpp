@@ -21,8 +21,7 @@ const json* firstDumped(const json& dump, const std::function<bool(const json&)>
 
 // Dumps name a component under "type", or under "component" when the type has a "type" field.
 std::string typeOf(const json& component) {
-  return component.contains("component") ? component["component"].get<std::string>()
-                                         : component.value("type", "");
+  return component.contains("component") ? component["component"].get<std::string>() : component.value("type", "");
 }
 
 }  // namespace

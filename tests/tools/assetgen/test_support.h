@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/temp_folder.h"
 #include "tools/assetgen/image.h"
 
 namespace assetgen::test {
@@ -47,16 +48,6 @@ Rgba fiveRegionColourAt(int x, int y);
 Image readPng(const std::filesystem::path& path);
 
 // A fresh folder under the system's temporary folder, removed again on destruction.
-class TempDir {
- public:
-  explicit TempDir(const std::string& stem);
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+using TempDir = playtree::testing::TempFolder;
 
 }  // namespace assetgen::test
