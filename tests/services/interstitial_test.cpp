@@ -19,22 +19,8 @@ TEST(Interstitial, TheSceneInitialisesTheServiceAndLoadsOneInterstitialBeforeIts
   for (const auto& e : s.h.events("advert")) EXPECT_EQ(e["frame"], 1);
 }
 
-struct ShowCase {
-  const char* what;
-  AdvertMode adverts;
-  double tapAfter;  // seconds of game time
-  bool shown;
-};
-
-const ShowCase kShowCases[] = {
-    {"ready at once", AdvertMode::Ready, 0, true},
-    {"slow, before two seconds", AdvertMode::Slow, 1.5, false},
-    {"slow, after two seconds", AdvertMode::Slow, 2.5, true},
-    {"never ready", AdvertMode::None, 10, false},
-};
-
 TEST(Interstitial, AControlShowsItOnlyOnceItHasLoaded) {
-  for (const ShowCase& c : kShowCases) {
+  for (const ReadyCase& c : kReadyCases) {
     Served s(c.adverts);
     ASSERT_TRUE(s.h.open("Interstitial"));
     runUntil(s.h, c.tapAfter);
