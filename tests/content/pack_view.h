@@ -50,6 +50,9 @@ std::vector<std::string> clicks(const Json& object);
 // How the edition writes a number: the Arabic edition in Arabic-Indic digits, the rest in Western ones.
 std::string writtenNumber(navigation::Edition edition, int n);
 
+// The catalogue's scenes of one layer, in catalogue order.
+std::vector<CatalogueScene> scenesIn(Layer layer);
+
 // Which catalogue scene a scene text opens (a path or a bare name), or null.
 const navigation::CatalogueScene* sceneOpenedBy(std::string_view text);
 // The scene a route class's operation opens, or "" when the class has no such operation.
