@@ -16,6 +16,7 @@
 #include "engine/runtime/engine.h"
 #include "tests/pack/pack_pictures.h"
 #include "tests/support/harness.h"
+#include "tests/support/temp_folder.h"
 
 namespace playtree::testing {
 namespace {
@@ -237,7 +238,9 @@ TEST(ColouringPages, ThePickedSwatchIsRingedUntilAnotherIsPicked) {
       {"Ar/Menu4/Level/ArDraw5", 1024, 768},
       {"Qponski/Menu4/Level/QpDraw20", 2400, 1080},
   };
-  const std::string shot = ::testing::TempDir() + "/colouring_mark.png";
+  // A folder of its own: the system's temporary folder is shared with every other run on the machine.
+  const TempFolder folder("playtree-colouring");
+  const std::string shot = (folder.path() / "mark.png").string();
   for (const MarkCase& c : cases) {
     SCOPED_TRACE(c.scene);
     const std::vector<Swatch> swatches = swatchesOf(c.scene, c.w, c.h);
