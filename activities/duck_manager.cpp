@@ -5,6 +5,7 @@
 
 #include "activities/activity_support.h"
 #include "engine/components/portrait_layout.h"
+#include "engine/core/enum_table.h"
 #include "engine/core/random.h"
 #include "engine/objects/screen_fit.h"
 #include "engine/runtime/world.h"
@@ -100,12 +101,8 @@ constexpr std::array<PartRow, 6> kParts{{
      &M::krak2Correct},  // second leg
 }};
 
-constexpr bool rowsInPartOrder() {
-  for (std::size_t i = 0; i < kParts.size(); ++i)
-    if (static_cast<std::size_t>(kParts[i].part) != i) return false;
-  return true;
-}
-static_assert(rowsInPartOrder(), "a part's row must sit at its Part's index");
+static_assert(rowsInEnumOrder<&PartRow::part>(kParts, Manager::Part::SecondLeg),
+              "a part's row must sit at its Part's index");
 
 const PartRow& rowOf(Manager::Part part) { return kParts[static_cast<std::size_t>(part)]; }
 

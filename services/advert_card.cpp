@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/runtime/world.h"
+
 namespace playtree::services {
 namespace {
 
@@ -46,6 +48,10 @@ Color lighter(Color c, float towardsWhite) {
 }
 
 }  // namespace
+
+AdvertCard::AdvertCard(World& world, Color panel) : world_(world), panel_(panel) { world_.addOverlay(*this); }
+
+AdvertCard::~AdvertCard() { world_.removeOverlay(*this); }
 
 void AdvertCard::draw(OverlayCanvas& canvas, int width, int height) {
   const float w = static_cast<float>(width), h = static_cast<float>(height);

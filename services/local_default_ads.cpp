@@ -10,11 +10,7 @@ constexpr Color kSkyBlue{0.3f, 0.65f, 0.95f, 1.0f};
 }  // namespace
 
 LocalDefaultAds::LocalDefaultAds(World& world, AdvertMode mode)
-    : world_(world), delay_(advertDelay(mode)), readyAt_(world.time().elapsed() + delay_), card_(kSkyBlue) {
-  world_.addOverlay(card_);
-}
-
-LocalDefaultAds::~LocalDefaultAds() { world_.removeOverlay(card_); }
+    : world_(world), delay_(advertDelay(mode)), readyAt_(world.time().elapsed() + delay_), card_(world, kSkyBlue) {}
 
 bool LocalDefaultAds::isReady() const { return !card_.isOpen() && world_.time().elapsed() >= readyAt_; }
 

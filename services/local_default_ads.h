@@ -12,9 +12,6 @@ namespace playtree::services {
 class LocalDefaultAds : public DefaultAdService {
  public:
   LocalDefaultAds(World& world, AdvertMode mode);
-  ~LocalDefaultAds() override;
-  LocalDefaultAds(const LocalDefaultAds&) = delete;
-  LocalDefaultAds& operator=(const LocalDefaultAds&) = delete;
 
   bool isReady() const override;  // never while its card is up
   void show() override;

@@ -15,11 +15,7 @@ constexpr Color kWarmOrange{1.0f, 0.62f, 0.2f, 1.0f};
 }  // namespace
 
 LocalInterstitialAds::LocalInterstitialAds(World& world, AdvertMode mode)
-    : world_(world), delay_(advertDelay(mode)), card_(kWarmOrange) {
-  world_.addOverlay(card_);
-}
-
-LocalInterstitialAds::~LocalInterstitialAds() { world_.removeOverlay(card_); }
+    : world_(world), delay_(advertDelay(mode)), card_(world, kWarmOrange) {}
 
 void LocalInterstitialAds::initialise(const std::string& appId) {
   traceAdvert(world_, "interstitial", "initialise");

@@ -16,9 +16,6 @@ namespace playtree::services {
 class LocalInterstitialAds : public InterstitialAdService {
  public:
   LocalInterstitialAds(World& world, AdvertMode mode);
-  ~LocalInterstitialAds() override;
-  LocalInterstitialAds(const LocalInterstitialAds&) = delete;
-  LocalInterstitialAds& operator=(const LocalInterstitialAds&) = delete;
 
   void initialise(const std::string& appId) override;
   InterstitialHandle createInterstitial(const std::string& unitId) override;

@@ -21,6 +21,14 @@ bool parseSize(const std::string& text, int& w, int& h) {
 
 using Setter = std::function<std::string(Options&, const std::string&)>;
 
+// An option whose value is kept as given.
+Setter asGiven(std::string Options::*field) {
+  return [field](Options& o, const std::string& v) {
+    o.*field = v;
+    return std::string();
+  };
+}
+
 // Options that take a value; the setter answers what is wrong with it, or nothing.
 const std::map<std::string, Setter>& valued() {
   static const std::map<std::string, Setter> table{
@@ -40,31 +48,11 @@ const std::map<std::string, Setter>& valued() {
          o.dtGiven = true;
          return std::string();
        }},
-      {"--input",
-       [](Options& o, const std::string& v) {
-         o.inputFile = v;
-         return std::string();
-       }},
-      {"--trace",
-       [](Options& o, const std::string& v) {
-         o.traceFile = v;
-         return std::string();
-       }},
-      {"--dump",
-       [](Options& o, const std::string& v) {
-         o.dumpFile = v;
-         return std::string();
-       }},
-      {"--screenshot",
-       [](Options& o, const std::string& v) {
-         o.screenshotFile = v;
-         return std::string();
-       }},
-      {"--content",
-       [](Options& o, const std::string& v) {
-         o.content = v;
-         return std::string();
-       }},
+      {"--input", asGiven(&Options::inputFile)},
+      {"--trace", asGiven(&Options::traceFile)},
+      {"--dump", asGiven(&Options::dumpFile)},
+      {"--screenshot", asGiven(&Options::screenshotFile)},
+      {"--content", asGiven(&Options::content)},
       {"--profile",
        [](Options& o, const std::string& v) {
          if (v.empty()) return std::string("--profile wants a folder");
@@ -83,11 +71,7 @@ const std::map<std::string, Setter>& valued() {
          if (o.languages.empty()) return std::string("--languages wants language tags, such as de-DE,en");
          return std::string();
        }},
-      {"--scene",
-       [](Options& o, const std::string& v) {
-         o.scene = v;
-         return std::string();
-       }},
+      {"--scene", asGiven(&Options::scene)},
       {"--size",
        [](Options& o, const std::string& v) {
          return parseSize(v, o.width, o.height)

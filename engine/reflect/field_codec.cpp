@@ -85,6 +85,21 @@ std::string decodeAsset(element v, AssetPath& out) {
   return {};
 }
 
+// A list whose items `decodeItem` reads one by one; `what` names the list expected. The first item
+// it refuses is the error.
+template <class T, class DecodeItem>
+std::string decodeList(element v, const char* what, std::vector<T>& out, DecodeItem decodeItem) {
+  simdjson::dom::array list;
+  if (v.get_array().get(list)) return expected(what);
+  out.clear();
+  for (element item : list) {
+    T value;
+    if (auto error = decodeItem(item, value); !error.empty()) return error;
+    out.push_back(value);
+  }
+  return {};
+}
+
 std::string decodeSprite(element v, Sprite& out) {
   out = {};
   if (v.is_null()) return {};
@@ -198,32 +213,14 @@ std::string decodeField(const FieldInfo& f, Component& c, element v, const IdRes
     case FieldKind::Object:
     case FieldKind::ComponentRef:
       return decodeReference(v, resolve, at<ObjectRef>(f, c));
-    case FieldKind::ObjectList: {
-      simdjson::dom::array list;
-      if (v.get_array().get(list)) return expected("a list of object ids");
-      auto& refs = at<std::vector<ObjectRef>>(f, c);
-      refs.clear();
-      for (element item : list) {
-        ObjectRef ref;
-        if (auto error = decodeReference(item, resolve, ref); !error.empty()) return error;
-        refs.push_back(ref);
-      }
-      return {};
-    }
+    case FieldKind::ObjectList:
+      return decodeList(v, "a list of object ids", at<std::vector<ObjectRef>>(f, c), [&](element item, ObjectRef& ref) {
+        return decodeReference(item, resolve, ref);
+      });
     case FieldKind::Asset:
       return decodeAsset(v, at<AssetPath>(f, c));
-    case FieldKind::AssetList: {
-      simdjson::dom::array list;
-      if (v.get_array().get(list)) return expected("a list of asset paths");
-      auto& assets = at<std::vector<AssetPath>>(f, c);
-      assets.clear();
-      for (element item : list) {
-        AssetPath asset;
-        if (auto error = decodeAsset(item, asset); !error.empty()) return error;
-        assets.push_back(asset);
-      }
-      return {};
-    }
+    case FieldKind::AssetList:
+      return decodeList(v, "a list of asset paths", at<std::vector<AssetPath>>(f, c), decodeAsset);
     case FieldKind::Sprite:
       return decodeSprite(v, at<Sprite>(f, c));
     case FieldKind::Bindings:

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "engine/core/enum_table.h"
+
 namespace playtree::text {
 namespace {
 
@@ -30,15 +32,7 @@ constexpr FaceSource kFaceSources[] = {
     {Face::Japanese, "Japanese", {"NotoSansCJK-Regular.ttc"}, "Noto Sans CJK JP", "fonts-noto-cjk"},
     {Face::Korean, "Korean", {"NotoSansCJK-Regular.ttc"}, "Noto Sans CJK KR", "fonts-noto-cjk"},
 };
-static_assert(std::size(kFaceSources) == static_cast<std::size_t>(Face::Korean) + 1);
-
-constexpr bool sourcesInEnumOrder() {
-  for (std::size_t i = 0; i < std::size(kFaceSources); ++i) {
-    if (static_cast<std::size_t>(kFaceSources[i].face) != i) return false;
-  }
-  return true;
-}
-static_assert(sourcesInEnumOrder());
+static_assert(rowsInEnumOrder<&FaceSource::face>(kFaceSources, Face::Korean));
 
 struct ScriptFace {
   Script script;
@@ -58,15 +52,7 @@ constexpr ScriptFace kScriptFaces[] = {
     {Script::Japanese, Face::Japanese},
     {Script::Hangul, Face::Korean},
 };
-static_assert(std::size(kScriptFaces) == static_cast<std::size_t>(Script::Hangul) + 1);
-
-constexpr bool scriptFacesInEnumOrder() {
-  for (std::size_t i = 0; i < std::size(kScriptFaces); ++i) {
-    if (static_cast<std::size_t>(kScriptFaces[i].script) != i) return false;
-  }
-  return true;
-}
-static_assert(scriptFacesInEnumOrder());
+static_assert(rowsInEnumOrder<&ScriptFace::script>(kScriptFaces, Script::Hangul));
 
 bool isFile(const std::filesystem::path& path) {
   std::error_code error;

@@ -4,6 +4,7 @@
 #include <array>
 #include <iterator>
 
+#include "engine/core/enum_table.h"
 #include "engine/text/script_runs.h"
 
 namespace playtree::text {
@@ -80,15 +81,7 @@ constexpr ScriptLabel kLabels[] = {
     {Script::Japanese, "Japanese", "Hani"},  // HarfBuzz has no mixed Han+kana tag; both shape alike
     {Script::Hangul, "Hangul", "Hang"},
 };
-static_assert(std::size(kLabels) == static_cast<std::size_t>(Script::Hangul) + 1);
-
-constexpr bool labelsInEnumOrder() {
-  for (std::size_t i = 0; i < std::size(kLabels); ++i) {
-    if (static_cast<std::size_t>(kLabels[i].script) != i) return false;
-  }
-  return true;
-}
-static_assert(labelsInEnumOrder());
+static_assert(rowsInEnumOrder<&ScriptLabel::script>(kLabels, Script::Hangul));
 
 constexpr bool rangesSorted() {
   for (std::size_t i = 0; i < std::size(kRanges); ++i) {

@@ -1,10 +1,11 @@
 #pragma once
-// Small scenes written by the tests, and ways to read positions from the harness and the dump.
+// Small scenes written by the tests, the fixture packs, and (through dump_query.h) the dump read back.
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/math.h"
+#include "tests/support/dump_query.h"
 
 namespace playtree::testing {
 
@@ -14,10 +15,5 @@ std::string sceneWith(const std::string& objects);
 
 // The fixture pack folder of that name under tests/fixtures.
 std::string fixture(const std::string& pack);
-
-// The dump's entry of the first object of that name (searched depth first); null when none.
-const nlohmann::json* dumpedObject(const nlohmann::json& dump, const std::string& name);
-// The dump's first component of that type on the object of that name; null when none.
-const nlohmann::json* dumpedComponent(const nlohmann::json& dump, const std::string& name, const std::string& type);
 
 }  // namespace playtree::testing

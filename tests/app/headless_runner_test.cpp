@@ -226,16 +226,7 @@ TEST(Runner, TheScreenshotDrawsSpritesWhereTheCameraPutsThemTintedAndPlaceholder
   writePicture(content.root() / "assets/white.png", 255, 255, 255);
   writePicture(content.root() / "assets/red.png", 255, 0, 0);
   std::string shot = (content.root() / "shot.png").string();
-  auto run = runHeadless({"--content",
-                          content.root().string(),
-                          "--scene",
-                          "S",
-                          "--frames",
-                          "1",
-                          "--size",
-                          "1280x720",
-                          "--screenshot",
-                          shot});
+  auto run = runScreenshot(content.root().string(), "S", shot);
   ASSERT_EQ(run.status, 0);
   // One world unit is 72 pixels: White is centred at (640 + 288, 360 + 144), 72 pixels wide.
   expectPixels(shot,
@@ -279,16 +270,7 @@ TEST(Runner, SlicedSpritesKeepTheirBorderAndShowNoSeams) {
   writeFramedPicture(content.root() / "assets/framed.png", 10);
   writePicture(content.root() / "assets/white.png", 255, 255, 255);
   const std::string shot = (content.root() / "shot.png").string();
-  auto run = runHeadless({"--content",
-                          content.root().string(),
-                          "--scene",
-                          "S",
-                          "--frames",
-                          "1",
-                          "--size",
-                          "1280x720",
-                          "--screenshot",
-                          shot});
+  auto run = runScreenshot(content.root().string(), "S", shot);
   ASSERT_EQ(run.status, 0);
   const Pixel red{255, 0, 0}, white{255, 255, 255}, blue{0, 0, 255};
   expectPixels(shot,

@@ -68,6 +68,14 @@ struct OpenPlayer {
   bool opened = false;
 };
 
+// Options for a window run of a fixture scene that writes its last frame to a fresh file when it
+// finishes.
+app::Options optionsWithScreenshot(const std::string& pack, const std::string& scene, const std::string& file) {
+  app::Options options = windowOptions(pack, scene);
+  options.screenshotFile = tempFile(file);
+  return options;
+}
+
 class WindowPlayerTest : public WindowTest {};
 
 TEST_F(WindowPlayerTest, FingersMouseAndKeysReachTheEngine) {
@@ -131,8 +139,7 @@ TEST_F(WindowPlayerTest, FingersMouseAndKeysReachTheEngine) {
 }
 
 TEST_F(WindowPlayerTest, TheScreenFollowsAResizedWindow) {
-  app::Options options = windowOptions("window_pixels", "Sprites");
-  options.screenshotFile = tempFile("resized.png");
+  const app::Options options = optionsWithScreenshot("window_pixels", "Sprites", "resized.png");
   OpenPlayer open(options);
   ASSERT_TRUE(open.opened);
   Engine& engine = open.player.engine();
@@ -164,8 +171,7 @@ TEST_F(WindowPlayerTest, TheScreenFollowsAResizedWindow) {
 // A turn of the window re-lays the scene it shows, without loading it again: the fixture's board
 // goes above its tray and doubles, and back; what shows is the portrait arrangement.
 TEST_F(WindowPlayerTest, ATurnReLaysTheCurrentScene) {
-  app::Options options = windowOptions("portrait_layout", "Turn");
-  options.screenshotFile = tempFile("turned.png");
+  const app::Options options = optionsWithScreenshot("portrait_layout", "Turn", "turned.png");
   OpenPlayer open(options);
   ASSERT_TRUE(open.opened);
   Engine& engine = open.player.engine();
@@ -237,8 +243,7 @@ class Card final : public Overlay {
 
 TEST_F(WindowPlayerTest, TheAdvertCardShowsOverTheScene) {
   Card card;
-  app::Options options = windowOptions("window_pixels", "Sprites");
-  options.screenshotFile = tempFile("card.png");
+  const app::Options options = optionsWithScreenshot("window_pixels", "Sprites", "card.png");
   OpenPlayer open(options);
   ASSERT_TRUE(open.opened);
   open.player.engine().addOverlay(card);

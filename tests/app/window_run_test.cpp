@@ -29,24 +29,29 @@ struct Size {
 };
 void PrintTo(const Size& s, std::ostream* out) { *out << s.width << "x" << s.height; }
 
+// The window's screenshot of a scene of the pack after three frames on a window of that size.
+std::optional<Picture> windowShot(const std::string& scene, Size size) {
+  const std::string shot = tempFile(scene + ".png");
+  const ProgramRun run = runPlaytree({"--content",
+                                      kPack,
+                                      "--scene",
+                                      scene,
+                                      "--size",
+                                      std::to_string(size.width) + "x" + std::to_string(size.height),
+                                      "--frames",
+                                      "3",
+                                      "--screenshot",
+                                      shot});
+  EXPECT_EQ(run.status, 0) << run.errors;
+  return Picture::load(shot);
+}
+
 class WindowSprites : public WindowTest, public ::testing::WithParamInterface<Size> {};
 
 TEST_P(WindowSprites, LandWhereTheCameraPutsThem) {
   auto [w, h] = GetParam();
-  std::string shot = tempFile("sprites.png");
-  auto run = runPlaytree({"--content",
-                          kPack,
-                          "--scene",
-                          "Sprites",
-                          "--size",
-                          std::to_string(w) + "x" + std::to_string(h),
-                          "--frames",
-                          "3",
-                          "--screenshot",
-                          shot});
-  ASSERT_EQ(run.status, 0) << run.errors;
-  auto picture = Picture::load(shot);
-  ASSERT_TRUE(picture) << shot;
+  auto picture = windowShot("Sprites", GetParam());
+  ASSERT_TRUE(picture);
   ASSERT_EQ(picture->width(), w);
   ASSERT_EQ(picture->height(), h);
 
@@ -83,20 +88,8 @@ class WindowShapes : public WindowTest, public ::testing::WithParamInterface<Sha
 
 TEST_P(WindowShapes, KeepTheDesignInViewAndFillTheRestWithTheBackground) {
   const ShapeCase& c = GetParam();
-  std::string shot = tempFile("shapes.png");
-  auto run = runPlaytree({"--content",
-                          kPack,
-                          "--scene",
-                          "Shapes",
-                          "--size",
-                          std::to_string(c.size.width) + "x" + std::to_string(c.size.height),
-                          "--frames",
-                          "3",
-                          "--screenshot",
-                          shot});
-  ASSERT_EQ(run.status, 0) << run.errors;
-  auto picture = Picture::load(shot);
-  ASSERT_TRUE(picture) << shot;
+  auto picture = windowShot("Shapes", c.size);
+  ASSERT_TRUE(picture);
   EXPECT_TRUE(looksLike(picture->at(c.edge.x, c.edge.y), kWhite)) << "the design's right edge";
   EXPECT_TRUE(looksLike(picture->at(c.top.x, c.top.y), kOrange)) << "the design's top";
   EXPECT_TRUE(looksLike(picture->at(c.fitted.x, c.fitted.y), {255, 0, 0})) << "the fitted layer";

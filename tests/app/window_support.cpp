@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "tests/app/virtual_display.h"
+#include "tests/support/temp_folder.h"
 
 extern char** environ;
 
@@ -125,18 +126,9 @@ std::vector<nlohmann::json> readTrace(const std::string& file) {
 
 std::string tempFile(const std::string& name) {
   // One folder for the process, removed at its end.
-  struct Folder {
-    std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("playtree-window-" + std::to_string(getpid()));
-    Folder() { std::filesystem::create_directories(path); }
-    ~Folder() {
-      std::error_code ec;
-      std::filesystem::remove_all(path, ec);
-    }
-  };
-  static Folder folder;
+  static const TempFolder folder("playtree-window");
   static int counter = 0;
-  return (folder.path / (std::to_string(++counter) + "-" + name)).string();
+  return (folder.path() / (std::to_string(++counter) + "-" + name)).string();
 }
 
 }  // namespace playtree::testing

@@ -7,6 +7,7 @@
 #include <functional>
 #include <sstream>
 
+#include "tests/support/temp_folder.h"
 #include "tools/content/builder.h"
 #include "tools/content/cli.h"
 #include "tools/content/pack_writer.h"
@@ -16,28 +17,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class TempDir {
- public:
-  TempDir() {
-    static int counter = 0;
-    path_ = fs::temp_directory_path() /
-            ("playtree-content-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-    fs::create_directories(path_);
-  }
-  ~TempDir() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
+using testing::TempFolder;
 
 fs::path generatedAssets() { return PLAYTREE_GENERATED_ASSETS; }
 
 // A copy of the content sources with one file changed by `edit` (given the file's text).
-fs::path sourcesWith(const TempDir& dir, const std::string& file, const std::function<std::string(std::string)>& edit) {
+fs::path sourcesWith(const TempFolder& dir,
+                     const std::string& file,
+                     const std::function<std::string(std::string)>& edit) {
   const fs::path sources = dir.path() / "content";
   fs::copy(PLAYTREE_CONTENT_SOURCES, sources, fs::copy_options::recursive);
   if (!file.empty()) {
@@ -73,7 +60,7 @@ struct BrokenCase {
 class BrokenInputs : public ::testing::TestWithParam<BrokenCase> {};
 
 TEST_P(BrokenInputs, StopTheBuildWithAnErrorNamingThem) {
-  TempDir dir;
+  const TempFolder dir("playtree-content");
   const fs::path sources = sourcesWith(dir, GetParam().file, GetParam().edit);
   try {
     buildScenes({generatedAssets(), sources, dir.path() / "pack"});
@@ -149,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(Builder, RefusesAnAssetsFolderWithoutAManifest) {
-  TempDir dir;
+  const TempFolder dir("playtree-content");
   try {
     buildScenes({dir.path(), PLAYTREE_CONTENT_SOURCES, dir.path() / "pack"});
     FAIL() << "no error";
@@ -159,7 +146,7 @@ TEST(Builder, RefusesAnAssetsFolderWithoutAManifest) {
 }
 
 TEST(Builder, RefusesToWriteThePackOverItsSources) {
-  TempDir dir;
+  const TempFolder dir("playtree-content");
   const fs::path sources = sourcesWith(dir, "", nullptr);
   EXPECT_THROW(writePack(sources, {}, generatedAssets() / "assets", sources), ContentError);
   EXPECT_TRUE(fs::exists(sources / "scenes" / "MainMenu.json"));

@@ -15,11 +15,6 @@
 namespace playtree::content::test {
 namespace {
 
-using navigation::catalogue;
-using navigation::CatalogueScene;
-using navigation::Edition;
-using navigation::Layer;
-
 struct Box {
   double left, bottom, right, top;
   bool overlaps(const Box& o) const { return left < o.right && o.left < right && bottom < o.top && o.bottom < top; }

@@ -10,9 +10,6 @@
 namespace playtree::content::test {
 namespace {
 
-using navigation::catalogue;
-using navigation::Layer;
-
 TEST(PackCatalogue, HoldsExactlyTheCatalogueScenes) {
   std::set<std::string> expected, found;
   for (const auto& s : catalogue()) expected.insert(std::string(s.path) + ".json");
@@ -99,8 +96,7 @@ TEST_P(EntryScenes, KeepTheirSourceAndGainTheDispatcherWithQuitAndDrawButtons) {
 INSTANTIATE_TEST_SUITE_P(Both, EntryScenes, ::testing::Values(EntryCase{"MainMenu"}, EntryCase{"Languages"}));
 
 TEST(PackCatalogue, CategoryScenesHostAnInterstitialWithLocalIdentifiers) {
-  for (const auto& s : catalogue()) {
-    if (s.layer != Layer::Category) continue;
+  for (const CatalogueScene& s : scenesIn(Layer::Category)) {
     const SceneView scene(s.path);
     const auto hosts = scene.withComponent("InterstitialAdHost");
     ASSERT_EQ(hosts.size(), 1u) << s.path;

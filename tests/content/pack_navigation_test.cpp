@@ -11,11 +11,6 @@
 namespace playtree::content::test {
 namespace {
 
-using navigation::catalogue;
-using navigation::CatalogueScene;
-using navigation::Edition;
-using navigation::Layer;
-
 std::string keyedScene(const navigation::KeyedClass& c, std::string_view key) {
   for (const auto& row : c.rows)
     if (row.key == key) return std::string(row.scene);
@@ -46,8 +41,7 @@ const CatalogueScene* mainMenuOf(Edition e) {
 }
 
 TEST(PackNavigation, MainMenusCarryTheNineObjectsWithTheirEditionsComponent) {
-  for (const auto& menu : catalogue()) {
-    if (menu.layer != Layer::MainMenu) continue;
+  for (const CatalogueScene& menu : scenesIn(Layer::MainMenu)) {
     SCOPED_TRACE(std::string(menu.path));
     const SceneView scene(menu.path);
     int found = 0;
@@ -74,8 +68,7 @@ TEST(PackNavigation, MainMenusCarryTheNineObjectsWithTheirEditionsComponent) {
 }
 
 TEST(PackNavigation, CategorySceneTilesOpenEachLevelOfTheirCategoryOnce) {
-  for (const auto& cat : catalogue()) {
-    if (cat.layer != Layer::Category) continue;
+  for (const CatalogueScene& cat : scenesIn(Layer::Category)) {
     SCOPED_TRACE(std::string(cat.path));
     const SceneView scene(cat.path);
     std::multiset<int> levels;
@@ -131,8 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Spots,
                                            TileCase{"It/Menu3/ItPuzzleScene3", "Puzzle10", "ItSceneLevelSelect"}));
 
 TEST(PackNavigation, CategoryScenesGoBackToTheirMainMenu) {
-  for (const auto& cat : catalogue()) {
-    if (cat.layer != Layer::Category) continue;
+  for (const CatalogueScene& cat : scenesIn(Layer::Category)) {
     const SceneView scene(cat.path);
     std::vector<const CatalogueScene*> targets;
     for (const SceneObject& o : scene.objects())
@@ -153,8 +145,7 @@ bool chainGoesOn(const CatalogueScene& level) {
 }
 
 TEST(PackNavigation, LevelsGoBackToTheirCategoryAndOnExactlyWhereTheirChainGoesOn) {
-  for (const auto& level : catalogue()) {
-    if (level.layer != Layer::Level) continue;
+  for (const CatalogueScene& level : scenesIn(Layer::Level)) {
     SCOPED_TRACE(std::string(level.path));
     const SceneView scene(level.path);
     std::vector<const CatalogueScene*> backs, nexts;

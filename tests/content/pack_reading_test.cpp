@@ -8,11 +8,6 @@
 namespace playtree::content::test {
 namespace {
 
-using navigation::catalogue;
-using navigation::CatalogueScene;
-using navigation::Edition;
-using navigation::Layer;
-
 bool fromRight(Edition e) { return e == Edition::Arabic; }
 
 double x(const Json& object) { return object.at("position")[0].get<double>(); }

@@ -105,4 +105,11 @@ std::string routeScene(std::string_view className, std::string_view operation) {
   return "";
 }
 
+std::vector<CatalogueScene> scenesIn(Layer layer) {
+  std::vector<CatalogueScene> out;
+  for (const CatalogueScene& s : catalogue())
+    if (s.layer == layer) out.push_back(s);
+  return out;
+}
+
 }  // namespace playtree::content::test

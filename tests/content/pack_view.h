@@ -12,6 +12,11 @@
 namespace playtree::content::test {
 
 using Json = nlohmann::json;
+// The catalogue's names, which every pack check speaks in.
+using navigation::catalogue;
+using navigation::CatalogueScene;
+using navigation::Edition;
+using navigation::Layer;
 
 std::filesystem::path packDir();
 std::filesystem::path sceneFile(std::string_view scenePath);
@@ -44,6 +49,9 @@ std::vector<std::string> clicks(const Json& object);
 
 // How the edition writes a number: the Arabic edition in Arabic-Indic digits, the rest in Western ones.
 std::string writtenNumber(navigation::Edition edition, int n);
+
+// The catalogue's scenes of one layer, in catalogue order.
+std::vector<CatalogueScene> scenesIn(Layer layer);
 
 // Which catalogue scene a scene text opens (a path or a bare name), or null.
 const navigation::CatalogueScene* sceneOpenedBy(std::string_view text);

@@ -64,8 +64,15 @@ TEST(InputScript, AcceptsEveryEventCommentsAndNamesWithSpaces) {
   EXPECT_EQ(script->lastFrame(), 8);
 }
 
-// Runs frames of raw input and returns the pointer state after each.
-std::vector<InputState> drive(EngineHarness& h, const std::vector<RawInput>& frames) {
+// Runs frames of raw input on a phone, over a scene of one object, and returns the pointer state
+// after each (all at rest when the scene does not open).
+std::vector<InputState> drive(const std::vector<RawInput>& frames) {
+  TempContent content{{{"scenes/S.json", R"({"objects": [{"name": "A"}]})"}}};
+  EngineHarness h(content.root(), Platform::Android);
+  if (!h.open("S")) {
+    ADD_FAILURE() << "the scene does not open";
+    return std::vector<InputState>(frames.size());
+  }
   std::vector<InputState> states;
   for (const RawInput& raw : frames) {
     h.frame(raw);
@@ -83,11 +90,7 @@ RawInput touch(TouchPhase phase, float x, float y) {
 }
 
 TEST(PrimaryPointer, TheFirstTouchPressesMovesAndReleasesIt) {
-  TempContent content{{{"scenes/S.json", R"({"objects": [{"name": "A"}]})"}}};
-  EngineHarness h(content.root(), Platform::Android);
-  ASSERT_TRUE(h.open("S"));
-  auto s = drive(h,
-                 {touch(TouchPhase::Began, 10, 20),
+  auto s = drive({touch(TouchPhase::Began, 10, 20),
                   RawInput{},
                   touch(TouchPhase::Moved, 30, 40),
                   touch(TouchPhase::Ended, 30, 40),
@@ -110,11 +113,7 @@ TEST(PrimaryPointer, TheFirstTouchPressesMovesAndReleasesIt) {
 
 // A finger down and then the mouse button too: one press, one release, whichever lets go first.
 TEST(PrimaryPointer, ASecondDeviceGoingDownWhileItIsHeldIsNoNewPress) {
-  TempContent content{{{"scenes/S.json", R"({"objects": [{"name": "A"}]})"}}};
-  EngineHarness h(content.root(), Platform::Android);
-  ASSERT_TRUE(h.open("S"));
-  auto s = drive(h,
-                 {touch(TouchPhase::Began, 10, 20),
+  auto s = drive({touch(TouchPhase::Began, 10, 20),
                   mouseInput({10, 20}, true),
                   mouseInput({10, 20}, false, true),
                   touch(TouchPhase::Ended, 10, 20)});

@@ -6,13 +6,9 @@
 
 #include "engine/reflect/type_registry.h"
 #include "engine/runtime/world.h"
+#include "tests/support/journal.h"
 
 namespace playtree::testing {
-
-inline std::vector<std::string>& journal() {
-  static std::vector<std::string> entries;
-  return entries;
-}
 
 class Recorder : public Component {
  public:

@@ -38,17 +38,20 @@ void writePart(const TempContent& content, const std::string& name, int size, in
   SDL_FreeSurface(s);
 }
 
+// A black background under a screen-space red layer at the centre.
+const std::string kCameraAndRedLayer = R"(
+    { "id": "cam", "name": "Main Camera", "position": [0, 0, -10],
+      "components": [ { "type": "Camera", "size": 5, "background": [0, 0, 0, 1] } ] },
+    { "name": "Red", "space": "screen", "position": [160, 90, 0],
+      "components": [ { "type": "SpriteRenderer", "sprite": "pictures/red.png", "order": 1 } ] })";
+
 // Screen-space sprites at the centre: a red layer and a half-green one over it, and optionally a
 // small white square ordered between them.
 std::string layersScene(bool whiteBetween) {
   std::string white = whiteBetween ? R"(, { "name": "White", "space": "screen", "position": [160, 90, 0],
       "components": [ { "type": "SpriteRenderer", "sprite": "pictures/white.png", "order": 2 } ] })"
                                    : "";
-  return R"({ "objects": [
-    { "id": "cam", "name": "Main Camera", "position": [0, 0, -10],
-      "components": [ { "type": "Camera", "size": 5, "background": [0, 0, 0, 1] } ] },
-    { "name": "Red", "space": "screen", "position": [160, 90, 0],
-      "components": [ { "type": "SpriteRenderer", "sprite": "pictures/red.png", "order": 1 } ] },
+  return R"({ "objects": [)" + kCameraAndRedLayer + R"(,
     { "name": "Green", "space": "screen", "position": [160, 90, 0],
       "components": [ { "type": "SpriteRenderer", "sprite": "pictures/green.png", "order": 3 } ] },
     { "name": "Label", "space": "screen", "position": [60, 150, 0],
@@ -58,11 +61,7 @@ std::string layersScene(bool whiteBetween) {
 
 // A red page with a small part over it, as a colouring page is stacked.
 std::string partScene() {
-  return R"({ "objects": [
-    { "id": "cam", "name": "Main Camera", "position": [0, 0, -10],
-      "components": [ { "type": "Camera", "size": 5, "background": [0, 0, 0, 1] } ] },
-    { "name": "Red", "space": "screen", "position": [160, 90, 0],
-      "components": [ { "type": "SpriteRenderer", "sprite": "pictures/red.png", "order": 1 } ] },
+  return R"({ "objects": [)" + kCameraAndRedLayer + R"(,
     { "name": "Part", "space": "screen", "position": [160, 90, 0],
       "components": [ { "type": "SpriteRenderer", "sprite": "pictures/part.png", "order": 2 } ] } ]})";
 }

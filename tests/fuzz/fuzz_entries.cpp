@@ -9,6 +9,7 @@
 #include "session/game_session.h"
 #include "session/game_types.h"
 #include "tests/fuzz/pack_archive.h"
+#include "tests/support/temp_folder.h"
 #include "validation/validator.h"
 
 #ifndef PLAYTREE_FIXTURES
@@ -29,22 +30,9 @@ fs::path scratchParent() {
 }
 
 // One scratch folder a process, reused by every input and removed when the process ends.
-class Scratch {
- public:
-  Scratch() : dir_(scratchParent() / ("playtree-fuzz-" + std::to_string(::getpid()))) { fs::create_directories(dir_); }
-  ~Scratch() {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-  const fs::path& dir() const { return dir_; }
-
- private:
-  fs::path dir_;
-};
-
 const fs::path& scratch() {
-  static const Scratch folder;
-  return folder.dir();
+  static const testing::TempFolder folder("playtree-fuzz", scratchParent());
+  return folder.path();
 }
 
 void writeFile(const fs::path& file, std::string_view bytes) {

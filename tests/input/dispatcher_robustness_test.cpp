@@ -30,6 +30,11 @@ std::string scene(std::initializer_list<std::string> objects) {
   return text + "]}";
 }
 
+// Content whose scene "S" holds these objects, beside the click sound the buttons play.
+std::map<std::string, std::string> sceneWithClick(std::initializer_list<std::string> objects) {
+  return {{"scenes/S.json", scene(objects)}, {"assets/sounds/click.wav", "RIFF"}};
+}
+
 const std::string kDispatcher =
     R"({ "id": "d", "name": "Dispatcher", "components": [ { "type": "InputsHandler", "escapeEventName": "GoBack" } ] })";
 const std::string kTouchTap = "1 touch began 640 360\n2 touch ended 640 360\n";
@@ -37,7 +42,7 @@ const std::string kTouchTap = "1 touch began 640 360\n2 touch ended 640 360\n";
 input::Button& buttonOf(Harness& h, const std::string& name) { return *h.find(name)->get<input::Button>(); }
 
 TEST(Robustness, WithoutACameraThePointerFindsNothingAndTheSceneSaysWhy) {
-  TempContent content{{{"scenes/S.json", scene({kDispatcher, button("Lonely")})}, {"assets/sounds/click.wav", "RIFF"}}};
+  TempContent content{sceneWithClick({kDispatcher, button("Lonely")})};
   for (Platform platform : {Platform::Android, Platform::Linux}) {
     Harness h(content.root(), platform);
     ASSERT_TRUE(h.open("S"));
@@ -51,8 +56,7 @@ TEST(Robustness, WithoutACameraThePointerFindsNothingAndTheSceneSaysWhy) {
 }
 
 TEST(Robustness, ACameraGoneMidPressLeavesThePointerOverNothing) {
-  TempContent content{
-      {{"scenes/S.json", scene({kCamera, kDispatcher, button("Play")})}, {"assets/sounds/click.wav", "RIFF"}}};
+  TempContent content{sceneWithClick({kCamera, kDispatcher, button("Play")})};
   Harness h(content.root(), Platform::Android);
   ASSERT_TRUE(h.open("S"));
   play(h, "1 touch began 640 360\n", 1);
@@ -66,9 +70,7 @@ TEST(Robustness, ACameraGoneMidPressLeavesThePointerOverNothing) {
 TEST(Robustness, ATargetGoneIsReportedByTheEngineAndTheButtonStillReleases) {
   const std::string dispatcher =
       R"({ "id": "d", "name": "Dispatcher", "components": [ { "type": "InputsHandler", "eventOb": "m" } ] })";
-  TempContent content{
-      {{"scenes/S.json", scene({kCamera, R"({ "id": "m", "name": "Mailbox" })", dispatcher, button("Play")})},
-       {"assets/sounds/click.wav", "RIFF"}}};
+  TempContent content{sceneWithClick({kCamera, R"({ "id": "m", "name": "Mailbox" })", dispatcher, button("Play")})};
   Harness h(content.root(), Platform::Android);
   ASSERT_TRUE(h.open("S"));
   h.engine().destroy(h.find("Mailbox")->self());
@@ -79,9 +81,7 @@ TEST(Robustness, ATargetGoneIsReportedByTheEngineAndTheButtonStillReleases) {
 
 TEST(Robustness, AButtonWithoutASpriteRendererStillClicksAndSends) {
   TempContent content{
-      {{"scenes/S.json",
-        scene({kCamera, kDispatcher, button("Bare", R"(, "normalIcon": "a.png", "hoverIcon": "b.png")")})},
-       {"assets/sounds/click.wav", "RIFF"}}};
+      sceneWithClick({kCamera, kDispatcher, button("Bare", R"(, "normalIcon": "a.png", "hoverIcon": "b.png")")})};
   Harness h(content.root(), Platform::Linux);
   ASSERT_TRUE(h.open("S"));
   play(h, "1 tap Bare\n", 3);
@@ -91,8 +91,7 @@ TEST(Robustness, AButtonWithoutASpriteRendererStillClicksAndSends) {
 }
 
 TEST(Robustness, AButtonGoneWhilePressedIsNeitherReleasedNorWarnedAbout) {
-  TempContent content{
-      {{"scenes/S.json", scene({kCamera, kDispatcher, button("Play")})}, {"assets/sounds/click.wav", "RIFF"}}};
+  TempContent content{sceneWithClick({kCamera, kDispatcher, button("Play")})};
   Harness h(content.root(), Platform::Android);
   ASSERT_TRUE(h.open("S"));
   play(h, "1 touch began 640 360\n", 1);

@@ -34,12 +34,12 @@ class MessageDelivery : public ::testing::TestWithParam<Delivery> {};
 
 TEST_P(MessageDelivery, ReachesTheTargetWithItsArgument) {
   const Delivery& d = GetParam();
-  heard().clear();
+  journal().clear();
   Harness h(PLAYTREE_FIXTURES "/input_buttons", d.platform, 1280, 720, 1, addTestReceivers);
   ASSERT_TRUE(h.open("Buttons"));
   h.engine().addComponent(h.find("Main Camera")->self(), *h.engine().types().find("TestReceiver"));
   play(h, d.script, 4);
-  EXPECT_EQ(heard(), d.heard);
+  EXPECT_EQ(journal(), d.heard);
   EXPECT_TRUE(logTexts(h.trace(), "error").empty());
 }
 

@@ -1,24 +1,20 @@
 #pragma once
 // Test-only message targets. TestReceiver answers the fixture scenes' button and Escape messages
-// and writes down each one with its argument; StandInEvents takes the place of the navigation
-// Events type in builds that do not have it yet, so the dispatcher has a type to attach.
+// and writes down each one with its argument in the journal; StandInEvents takes the place of the
+// navigation Events type in builds that do not have it yet, so the dispatcher has a type to attach.
 #include <string>
 #include <vector>
 
 #include "engine/reflect/type_registry.h"
 #include "engine/runtime/world.h"
+#include "tests/support/journal.h"
 
 namespace playtree::testing {
-
-inline std::vector<std::string>& heard() {
-  static std::vector<std::string> entries;
-  return entries;
-}
 
 class TestReceiver : public Component {
  public:
   static void note(const char* name, ObjectRef arg) {
-    heard().push_back(std::string(name) + " " + (arg ? arg->name : "none"));
+    journal().push_back(std::string(name) + " " + (arg ? arg->name : "none"));
   }
   void OpenGarden(ObjectRef arg) { note("OpenGarden", arg); }
   void SwitchMusic(ObjectRef arg) { note("SwitchMusic", arg); }

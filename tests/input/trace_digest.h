@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/dump_query.h"
+
 namespace playtree::testing {
 
 using Texts = std::vector<std::string>;
@@ -14,10 +16,6 @@ Texts oneShots(const std::vector<nlohmann::json>& trace);
 Texts messages(const std::vector<nlohmann::json>& trace);
 Texts logTexts(const std::vector<nlohmann::json>& trace, const std::string& level);
 
-// The first object of that name in a dump, depth first; null when none.
-const nlohmann::json* dumpedObject(const nlohmann::json& dump, const std::string& name);
-// The first component of that type on a dumped object; null when none.
-const nlohmann::json* dumpedComponent(const nlohmann::json& object, const std::string& type);
 // Names of the objects whose Button is pressed, in scene order.
 Texts pressedButtons(const nlohmann::json& dump);
 

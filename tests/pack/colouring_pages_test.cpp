@@ -3,7 +3,6 @@
 // a square a fingertip's press fits in on a 1280x720 screen. And the palette shows the colour in
 // the brush: the screenshot rings that swatch, in every edition's layout and screen shape.
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <algorithm>
 #include <array>
@@ -12,37 +11,18 @@
 #include <vector>
 
 #include "activities/filling_handler.h"
-#include "engine/audio/audio_backend.h"
 #include "engine/components/sprite_renderer.h"
 #include "engine/render/sprite_placement.h"
 #include "engine/runtime/engine.h"
-#include "session/game_types.h"
+#include "tests/pack/pack_pictures.h"
 #include "tests/support/harness.h"
+#include "tests/support/temp_folder.h"
 
 namespace playtree::testing {
 namespace {
 
 const std::string kPack = PLAYTREE_PACK_DIR;
 constexpr std::uint8_t kSolid = 128;  // alpha that a line or a part holds a pixel with
-
-struct Alpha {
-  int w = 0, h = 0;
-  std::vector<std::uint8_t> a;
-  std::uint8_t at(int x, int y) const { return a[static_cast<std::size_t>(y) * w + x]; }
-};
-
-Alpha readAlpha(const std::string& file) {
-  png_image png{};
-  png.version = PNG_IMAGE_VERSION;
-  Alpha out;
-  if (!png_image_begin_read_from_file(&png, file.c_str())) return out;
-  png.format = PNG_FORMAT_GA;
-  std::vector<std::uint8_t> ga(PNG_IMAGE_SIZE(png));
-  if (!png_image_finish_read(&png, nullptr, ga.data(), 0, nullptr)) return out;
-  out.w = static_cast<int>(png.width), out.h = static_cast<int>(png.height);
-  for (std::size_t i = 1; i < ga.size(); i += 2) out.a.push_back(ga[i]);
-  return out;
-}
 
 struct Page {
   std::string outline;
@@ -52,18 +32,8 @@ struct Page {
 
 // Each colouring page the pack's draw levels show, by its outline, as drawn on a 1280x720 screen.
 std::map<std::string, Page> bundledPages() {
-  Trace trace;
-  SilentAudio audio;
-  Engine engine(app::gameTypes(), EngineConfig{kPack, Platform::Linux, 1, 1280, 720}, audio, trace);
-  engine.log().setQuiet(true);
   std::map<std::string, Page> pages;
-  for (const std::string& path : engine.catalog().paths()) {
-    if (path.find("Draw") == std::string::npos || path.find("/Level/") == std::string::npos) continue;
-    if (!engine.openStartScene(path)) {
-      ADD_FAILURE() << path << " does not open";
-      continue;
-    }
-    engine.frame(1.0f / 60, {});
+  eachLevel("Draw", [&](Engine& engine, const std::string&) {
     Page page;
     engine.forEachInSceneOrder([&](Object& o) {
       const auto* s = o.get<SpriteRenderer>();
@@ -76,7 +46,7 @@ std::map<std::string, Page> bundledPages() {
       }
     });
     if (!page.outline.empty()) pages.try_emplace(page.outline, page);
-  }
+  });
   return pages;
 }
 
@@ -218,24 +188,6 @@ TEST(ColouringPages, EveryPartShowsAFingertipSquareAt1280x720) {
   }
 }
 
-struct Rgb {
-  int w = 0, h = 0;
-  std::vector<std::uint8_t> p;  // rows from the top
-  const std::uint8_t* at(int x, int y) const { return &p[(static_cast<std::size_t>(y) * w + x) * 3]; }
-};
-
-Rgb readRgb(const std::string& file) {
-  png_image png{};
-  png.version = PNG_IMAGE_VERSION;
-  Rgb out;
-  if (!png_image_begin_read_from_file(&png, file.c_str())) return out;
-  png.format = PNG_FORMAT_RGB;
-  out.p.resize(PNG_IMAGE_SIZE(png));
-  if (!png_image_finish_read(&png, nullptr, out.p.data(), 0, nullptr)) return {};
-  out.w = static_cast<int>(png.width), out.h = static_cast<int>(png.height);
-  return out;
-}
-
 struct Swatch {
   std::string name;
   ScreenPoint at;
@@ -243,16 +195,13 @@ struct Swatch {
 
 // The palette's swatches where a `w` x `h` screen shows them, in scene order.
 std::vector<Swatch> swatchesOf(const std::string& scene, int w, int h) {
-  Trace trace;
-  SilentAudio audio;
-  Engine engine(app::gameTypes(), EngineConfig{kPack, Platform::Linux, 1, w, h}, audio, trace);
-  engine.log().setQuiet(true);
+  PackEngine engine(w, h);
   std::vector<Swatch> out;
-  if (!engine.openStartScene(scene)) return out;
-  engine.frame(1.0f / 60, {});
-  engine.forEachInSceneOrder([&](Object& o) {
+  if (!engine->openStartScene(scene)) return out;
+  engine->frame(1.0f / 60, {});
+  engine->forEachInSceneOrder([&](Object& o) {
     if (o.tag != activities::kSwatchTag) return;
-    if (const auto at = screenPointAndUnitOf(engine, o)) out.push_back({o.name, *at});
+    if (const auto at = screenPointAndUnitOf(*engine, o)) out.push_back({o.name, *at});
   });
   return out;
 }
@@ -289,7 +238,9 @@ TEST(ColouringPages, ThePickedSwatchIsRingedUntilAnotherIsPicked) {
       {"Ar/Menu4/Level/ArDraw5", 1024, 768},
       {"Qponski/Menu4/Level/QpDraw20", 2400, 1080},
   };
-  const std::string shot = ::testing::TempDir() + "/colouring_mark.png";
+  // A folder of its own: the system's temporary folder is shared with every other run on the machine.
+  const TempFolder folder("playtree-colouring");
+  const std::string shot = (folder.path() / "mark.png").string();
   for (const MarkCase& c : cases) {
     SCOPED_TRACE(c.scene);
     const std::vector<Swatch> swatches = swatchesOf(c.scene, c.w, c.h);
@@ -299,17 +250,8 @@ TEST(ColouringPages, ThePickedSwatchIsRingedUntilAnotherIsPicked) {
         {"", 0}, {"2 tap Colour3\n", 2}, {"2 tap Colour3\n5 tap Colour8\n", 7}};
     for (const auto& [script, marked] : steps) {
       SCOPED_TRACE(script);
-      const RunResult run = runHeadless({"--content",
-                                         kPack,
-                                         "--scene",
-                                         c.scene,
-                                         "--size",
-                                         std::to_string(c.w) + "x" + std::to_string(c.h),
-                                         "--frames",
-                                         "8",
-                                         "--screenshot",
-                                         shot},
-                                        script);
+      const RunResult run =
+          runScreenshot(kPack, c.scene, shot, std::to_string(c.w) + "x" + std::to_string(c.h), 8, script);
       ASSERT_EQ(run.status, 0);
       const Rgb image = readRgb(shot);
       ASSERT_EQ(image.w, c.w);

@@ -46,18 +46,7 @@ TEST(BundledPack, PictureEdgesShowNoFringeOnTheScreen) {
                  c.sprite + R"(", "color": )" + c.colour + "}]}";
     content.write("scenes/S.json", R"({"objects": [)" + objects + "]}");
     const std::string shot = (content.root() / "shot.png").string();
-    ASSERT_EQ(runHeadless({"--content",
-                           content.root().string(),
-                           "--scene",
-                           "S",
-                           "--frames",
-                           "1",
-                           "--size",
-                           "1280x720",
-                           "--screenshot",
-                           shot})
-                  .status,
-              0);
+    ASSERT_EQ(runScreenshot(content.root().string(), "S", shot).status, 0);
     SDL_Surface* loaded = IMG_Load(shot.c_str());
     ASSERT_NE(loaded, nullptr);
     SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);

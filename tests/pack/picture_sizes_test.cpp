@@ -4,36 +4,20 @@
 // shrunk so far that linear filtering without mipmaps would shimmer). A sliced sprite's border is
 // held to the same rule; its middle stretches by design.
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
 
-#include "engine/audio/audio_backend.h"
 #include "engine/components/sprite_renderer.h"
 #include "engine/render/sprite_placement.h"
 #include "engine/runtime/engine.h"
-#include "session/game_types.h"
+#include "tests/pack/pack_pictures.h"
 
 namespace playtree::testing {
 namespace {
 
-const std::string kPack = PLAYTREE_PACK_DIR;
 constexpr float kSlack = 0.5f;  // pixels of rounding
-
-struct PictureSize {
-  int w = 0, h = 0;
-};
-
-PictureSize pngSize(const std::string& file) {
-  png_image png{};
-  png.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&png, file.c_str())) return {};
-  PictureSize size{static_cast<int>(png.width), static_cast<int>(png.height)};
-  png_image_free(&png);
-  return size;
-}
 
 // The worst case of each use of a picture: the picture, the object using it and the scene.
 struct Use {
@@ -45,10 +29,8 @@ class Sizes {
  public:
   // Opens every scene on a width x height screen and measures each sprite drawn.
   void measure(int width, int height) {
-    Trace trace;
-    SilentAudio audio;
-    Engine engine(app::gameTypes(), EngineConfig{kPack, Platform::Linux, 1, width, height}, audio, trace);
-    engine.log().setQuiet(true);
+    PackEngine pack(width, height);
+    Engine& engine = *pack;
     const bool large = width > 1920;
     for (const std::string& path : engine.catalog().paths()) {
       if (!engine.openStartScene(path)) {

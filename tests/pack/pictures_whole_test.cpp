@@ -3,7 +3,6 @@
 // every colouring page has 4 to 12 parts and each part, on a 1280x720 screen, offers at least 700
 // square pixels to tap in pieces a fingertip can find.
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <algorithm>
 #include <cmath>
@@ -13,59 +12,17 @@
 #include <vector>
 
 #include "activities/filling_handler.h"
-#include "engine/audio/audio_backend.h"
 #include "engine/components/collider2d.h"
 #include "engine/components/sprite_renderer.h"
 #include "engine/render/sprite_placement.h"
 #include "engine/runtime/engine.h"
-#include "session/game_types.h"
+#include "tests/pack/pack_pictures.h"
 
 namespace playtree::testing {
 namespace {
 
-const std::string kPack = PLAYTREE_PACK_DIR;
 constexpr std::uint8_t kVisible = 32;  // alpha that shows
 constexpr double kMarginShare = 0.02;  // of the side, at least, clear all round
-
-struct Alpha {
-  int w = 0, h = 0;
-  std::vector<std::uint8_t> a;
-  std::uint8_t at(int x, int y) const { return a[static_cast<std::size_t>(y) * w + x]; }
-};
-
-Alpha readAlpha(const std::string& file) {
-  png_image png{};
-  png.version = PNG_IMAGE_VERSION;
-  Alpha out;
-  if (!png_image_begin_read_from_file(&png, file.c_str())) return out;
-  png.format = PNG_FORMAT_GA;
-  std::vector<std::uint8_t> ga(PNG_IMAGE_SIZE(png));
-  if (!png_image_finish_read(&png, nullptr, ga.data(), 0, nullptr)) return out;
-  out.w = static_cast<int>(png.width), out.h = static_cast<int>(png.height);
-  for (std::size_t i = 1; i < ga.size(); i += 2) out.a.push_back(ga[i]);
-  return out;
-}
-
-// Opens each level on a 1280x720 screen and hands its objects to `visit`; every scene without `kind`.
-template <class Visit>
-void eachLevel(const char* kind, Visit visit) {
-  Trace trace;
-  SilentAudio audio;
-  Engine engine(app::gameTypes(), EngineConfig{kPack, Platform::Linux, 1, 1280, 720}, audio, trace);
-  engine.log().setQuiet(true);
-  int seen = 0;
-  for (const std::string& path : engine.catalog().paths()) {
-    if (kind && (path.find(kind) == std::string::npos || path.find("/Level/") == std::string::npos)) continue;
-    if (!engine.openStartScene(path)) {
-      ADD_FAILURE() << path << " does not open";
-      continue;
-    }
-    engine.frame(1.0f / 60, {});
-    visit(engine, path);
-    ++seen;
-  }
-  EXPECT_GT(seen, 0) << "no " << (kind ? kind : "") << " levels";
-}
 
 // And every piece shows the picture on at least a fifth of its face, so none is a blank square.
 TEST(BundledPack, PuzzlePicturesAreWholeAndTheirPiecesCoverAllOfThem) {

@@ -2,7 +2,6 @@
 // the same size (a football's and a basketball's circles), so each sticker has one place it fits.
 // Shapes are compared as their opaque pixels on a common grid over the square each is drawn in.
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <algorithm>
 #include <cmath>
@@ -10,10 +9,9 @@
 #include <map>
 #include <vector>
 
-#include "engine/audio/audio_backend.h"
 #include "engine/components/sprite_renderer.h"
 #include "engine/runtime/engine.h"
-#include "session/game_types.h"
+#include "tests/pack/pack_pictures.h"
 
 namespace playtree::testing {
 namespace {
@@ -25,21 +23,16 @@ constexpr std::uint8_t kOpaque = 128;
 // The picture's opaque pixels on the grid, scaled by its drawn size: `extent` is its larger side
 // on the screen, and the grid spans `box` (the largest such side in the level).
 std::vector<bool> silhouette(const std::string& file, double extent, double box) {
-  png_image png{};
-  png.version = PNG_IMAGE_VERSION;
   std::vector<bool> cells(kGrid * kGrid, false);
-  if (!png_image_begin_read_from_file(&png, file.c_str())) return cells;
-  png.format = PNG_FORMAT_GA;
-  std::vector<std::uint8_t> ga(PNG_IMAGE_SIZE(png));
-  if (!png_image_finish_read(&png, nullptr, ga.data(), 0, nullptr)) return cells;
-  const int w = static_cast<int>(png.width), h = static_cast<int>(png.height);
+  const Alpha picture = readAlpha(file);
+  const int w = picture.w, h = picture.h;
+  if (w == 0) return cells;
   const double side = std::max(w, h), perCell = side * box / extent / kGrid;  // picture pixels a cell
   for (int j = 0; j < kGrid; ++j)
     for (int i = 0; i < kGrid; ++i) {
       const int x = static_cast<int>(w / 2.0 + (i + 0.5 - kGrid / 2.0) * perCell);
       const int y = static_cast<int>(h / 2.0 + (j + 0.5 - kGrid / 2.0) * perCell);
-      if (x >= 0 && y >= 0 && x < w && y < h)
-        cells[j * kGrid + i] = ga[(static_cast<std::size_t>(y) * w + x) * 2 + 1] >= kOpaque;
+      if (x >= 0 && y >= 0 && x < w && y < h) cells[j * kGrid + i] = picture.at(x, y) >= kOpaque;
     }
   return cells;
 }
@@ -51,10 +44,8 @@ double overlap(const std::vector<bool>& a, const std::vector<bool>& b) {
 }
 
 TEST(BundledPack, StickerShadowsOfALevelCanBeToldApart) {
-  Trace trace;
-  SilentAudio audio;
-  Engine engine(app::gameTypes(), EngineConfig{PLAYTREE_PACK_DIR, Platform::Linux, 1, 1280, 720}, audio, trace);
-  engine.log().setQuiet(true);
+  PackEngine pack;
+  Engine& engine = *pack;
   int levels = 0;
   for (const std::string& path : engine.catalog().paths()) {
     if (path.find("Stickers") == std::string::npos) continue;  // the levels' folders differ by edition
@@ -68,13 +59,8 @@ TEST(BundledPack, StickerShadowsOfALevelCanBeToldApart) {
       const auto* s = o.get<SpriteRenderer>();
       if (o.name.rfind("Shadow", 0) != 0 || o.name.size() == 6 || !s || s->sprite.empty())
         return;  // not the drag shadow
-      int w = 0, h = 0;
-      png_image png{};
-      png.version = PNG_IMAGE_VERSION;
-      if (png_image_begin_read_from_file(&png, engine.assetFile(s->sprite.path).c_str()))
-        w = static_cast<int>(png.width), h = static_cast<int>(png.height);
-      png_image_free(&png);
-      shadows.push_back({o.name, s->sprite.path, std::max(w, h) * std::abs(o.worldScale().x)});
+      const PictureSize size = pngSize(engine.assetFile(s->sprite.path));
+      shadows.push_back({o.name, s->sprite.path, std::max(size.w, size.h) * std::abs(o.worldScale().x)});
     });
     if (shadows.empty()) continue;  // a menu
     double box = 0;

@@ -11,10 +11,24 @@
 namespace playtree::profile_test {
 namespace {
 
+// The bundled pack from `scene` with this profile.
+testing::RunResult runPack(const TempProfile& profile,
+                           const std::string& scene,
+                           int frames,
+                           const std::string& script = "") {
+  return testing::runHeadless({"--content",
+                               PLAYTREE_PACK_DIR,
+                               "--profile",
+                               profile.folder().string(),
+                               "--scene",
+                               scene,
+                               "--frames",
+                               std::to_string(frames)},
+                              script);
+}
+
 testing::RunResult runMainMenu(const TempProfile& profile, const std::string& script, int frames) {
-  return testing::runHeadless(
-      {"--content", PLAYTREE_PACK_DIR, "--profile", profile.folder().string(), "--frames", std::to_string(frames)},
-      script);
+  return runPack(profile, "MainMenu", frames, script);
 }
 
 TEST(BundledCorner, MusicOffAndStartAgainAreKeptForTheNextStart) {
@@ -60,14 +74,7 @@ TEST(BundledProgress, ALevelFinishedShowsItsTickAfterARestart) {
   EXPECT_EQ(profile.readJson("progress.json"),
             nlohmann::json::parse(R"({"version": 1, "won": ["Scenes/Levels/Level02"]})"));
 
-  auto category = testing::runHeadless({"--content",
-                                        PLAYTREE_PACK_DIR,
-                                        "--profile",
-                                        profile.folder().string(),
-                                        "--scene",
-                                        "Scenes/SampleScene",
-                                        "--frames",
-                                        "2"});
+  auto category = runPack(profile, "Scenes/SampleScene", 2);
   ASSERT_EQ(category.status, 0);
   std::vector<bool> ticks;
   for (const auto& tile : category.dump["objects"])
@@ -76,14 +83,7 @@ TEST(BundledProgress, ALevelFinishedShowsItsTickAfterARestart) {
   ASSERT_EQ(ticks.size(), 30u);
   for (std::size_t i = 0; i < ticks.size(); ++i) EXPECT_EQ(ticks[i], i == 1) << "tile " << i + 1;
 
-  auto menu = testing::runHeadless({"--content",
-                                    PLAYTREE_PACK_DIR,
-                                    "--profile",
-                                    profile.folder().string(),
-                                    "--scene",
-                                    "Scenes/Main/SelectLevel",
-                                    "--frames",
-                                    "2"});
+  auto menu = runPack(profile, "Scenes/Main/SelectLevel", 2);
   EXPECT_EQ(dumpedComponent(menu.dump, "card1Done", "Text")["text"], "1 / 30");
   EXPECT_EQ(dumpedComponent(menu.dump, "card2Done", "Text")["text"], "0 / 30");
 }

@@ -1,28 +1,13 @@
 #include "tests/profile/profile_run.h"
 
-#include <unistd.h>
-
-#include <atomic>
 #include <fstream>
 #include <sstream>
 
 #include "engine/core/trace_json.h"
+#include "tests/support/dump_query.h"
 
 namespace playtree::profile_test {
 namespace fs = std::filesystem;
-
-TempProfile::TempProfile() {
-  static std::atomic<int> counter{0};
-  folder_ =
-      fs::temp_directory_path() / ("playtree-profile-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-  fs::remove_all(folder_);
-  fs::create_directories(folder_);
-}
-
-TempProfile::~TempProfile() {
-  std::error_code ec;
-  fs::remove_all(folder_, ec);
-}
 
 void TempProfile::write(const std::string& name, const std::string& text) const {
   std::ofstream(file(name), std::ios::binary) << text;
@@ -58,21 +43,8 @@ testing::RunResult runCorner(const TempProfile& profile, const std::string& inpu
                               inputScript);
 }
 
-namespace {
-
-const nlohmann::json* search(const nlohmann::json& objects, const std::string& name) {
-  for (const auto& o : objects) {
-    if (o.value("name", "") == name) return &o;
-    if (o.contains("children"))
-      if (const nlohmann::json* found = search(o["children"], name)) return found;
-  }
-  return nullptr;
-}
-
-}  // namespace
-
 nlohmann::json dumped(const nlohmann::json& dump, const std::string& name) {
-  const nlohmann::json* found = dump.contains("objects") ? search(dump["objects"], name) : nullptr;
+  const nlohmann::json* found = testing::dumpedObject(dump, name);
   return found ? *found : nlohmann::json();
 }
 
@@ -81,9 +53,8 @@ bool dumpedActive(const nlohmann::json& dump, const std::string& name) {
 }
 
 nlohmann::json dumpedComponent(const nlohmann::json& dump, const std::string& name, const std::string& type) {
-  for (const auto& c : dumped(dump, name).value("components", nlohmann::json::array()))
-    if (c.value("type", "") == type) return c;
-  return {};
+  const nlohmann::json* found = testing::dumpedComponent(dump, name, type);
+  return found ? *found : nlohmann::json();
 }
 
 std::vector<std::string> soundsOf(const std::vector<nlohmann::json>& trace, const std::string& object) {

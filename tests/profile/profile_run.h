@@ -9,22 +9,21 @@
 
 #include "engine/core/log.h"
 #include "tests/support/harness.h"
+#include "tests/support/temp_folder.h"
 
 namespace playtree::profile_test {
 
 // A fresh, empty profile folder, removed at the end.
 class TempProfile {
  public:
-  TempProfile();
-  ~TempProfile();
-  const std::filesystem::path& folder() const { return folder_; }
-  std::filesystem::path file(const std::string& name) const { return folder_ / name; }
+  const std::filesystem::path& folder() const { return folder_.path(); }
+  std::filesystem::path file(const std::string& name) const { return folder() / name; }
   void write(const std::string& name, const std::string& text) const;
   std::optional<std::string> read(const std::string& name) const;  // none when missing
   nlohmann::json readJson(const std::string& name) const;
 
  private:
-  std::filesystem::path folder_;
+  testing::TempFolder folder_{"playtree-profile"};
 };
 
 // A log for a store on its own: quiet on stderr, every line kept.

@@ -32,36 +32,25 @@ const std::map<std::string, std::string> kLevels{
     ]})"},
 };
 
-struct ReadyCase {
-  const char* what;
-  std::optional<AdvertMode> adverts;  // none: no advert service at all
-  double tapAfter;                    // seconds of game time
-  bool shown;
-};
-
-const ReadyCase kReadyCases[] = {
-    {"ready at once", AdvertMode::Ready, 0, true},
-    {"slow, before two seconds", AdvertMode::Slow, 1.5, false},
-    {"slow, after two seconds", AdvertMode::Slow, 2.5, true},
-    {"never ready", AdvertMode::None, 10, false},
-    {"no advert service", std::nullopt, 0, false},
-};
+// Level01's Next tapped after `tapAfter` seconds of game time; `adverts` none: no advert service.
+void expectTheNextSceneOpens(const char* what, std::optional<AdvertMode> adverts, double tapAfter, bool shown) {
+  TempContent levels(kLevels);
+  Harness h(levels.root(), Platform::Linux, 1280, 720, 1, addServiceTestTypes);
+  std::optional<services::LocalProviders> served;
+  if (adverts) served.emplace(h.engine(), *adverts);
+  ASSERT_TRUE(h.open("Level01"));
+  runUntil(h, tapAfter);
+  tap(h, "Next");
+  EXPECT_EQ(h.engine().scenePath(), "Level02") << what;
+  EXPECT_EQ(advertEvents(h.trace()), shown ? Events{"default show"} : Events{}) << what;
+  if (served) {
+    EXPECT_EQ(served->defaultAds().card().isOpen(), shown) << what;
+  }
+}
 
 TEST(DefaultAdvert, TheNextSceneOpensWhetherOrNotAnAdvertWasShown) {
-  TempContent levels(kLevels);
-  for (const ReadyCase& c : kReadyCases) {
-    Harness h(levels.root(), Platform::Linux, 1280, 720, 1, addServiceTestTypes);
-    std::optional<services::LocalProviders> served;
-    if (c.adverts) served.emplace(h.engine(), *c.adverts);
-    ASSERT_TRUE(h.open("Level01"));
-    runUntil(h, c.tapAfter);
-    tap(h, "Next");
-    EXPECT_EQ(h.engine().scenePath(), "Level02") << c.what;
-    EXPECT_EQ(advertEvents(h.trace()), c.shown ? Events{"default show"} : Events{}) << c.what;
-    if (served) {
-      EXPECT_EQ(served->defaultAds().card().isOpen(), c.shown) << c.what;
-    }
-  }
+  for (const ReadyCase& c : kReadyCases) expectTheNextSceneOpens(c.what, c.adverts, c.tapAfter, c.shown);
+  expectTheNextSceneOpens("no advert service", std::nullopt, 0, false);
 }
 
 TEST(DefaultAdvert, TheCardOverTheNextSceneTakesTheFirstTapThere) {

@@ -10,6 +10,16 @@ namespace {
 using services::AdvertMode;
 using Events = std::vector<std::string>;
 
+// The run logged exactly one line, a warning naming `what`.
+::testing::AssertionResult oneWarningNaming(Harness& h, const std::string& what) {
+  const auto logs = h.events("log");
+  if (logs.size() != 1) return ::testing::AssertionFailure() << logs.size() << " log lines";
+  if (logs[0]["level"] != "warning") return ::testing::AssertionFailure() << "a " << logs[0]["level"] << " line";
+  const std::string text = logs[0]["text"];
+  if (text.find(what) == std::string::npos) return ::testing::AssertionFailure() << "\"" << text << "\"";
+  return ::testing::AssertionSuccess();
+}
+
 TEST(Interstitial, TheSceneInitialisesTheServiceAndLoadsOneInterstitialBeforeItsFirstFrame) {
   Served s(AdvertMode::Slow);
   ASSERT_TRUE(s.h.open("Interstitial"));
@@ -19,22 +29,8 @@ TEST(Interstitial, TheSceneInitialisesTheServiceAndLoadsOneInterstitialBeforeIts
   for (const auto& e : s.h.events("advert")) EXPECT_EQ(e["frame"], 1);
 }
 
-struct ShowCase {
-  const char* what;
-  AdvertMode adverts;
-  double tapAfter;  // seconds of game time
-  bool shown;
-};
-
-const ShowCase kShowCases[] = {
-    {"ready at once", AdvertMode::Ready, 0, true},
-    {"slow, before two seconds", AdvertMode::Slow, 1.5, false},
-    {"slow, after two seconds", AdvertMode::Slow, 2.5, true},
-    {"never ready", AdvertMode::None, 10, false},
-};
-
 TEST(Interstitial, AControlShowsItOnlyOnceItHasLoaded) {
-  for (const ShowCase& c : kShowCases) {
+  for (const ReadyCase& c : kReadyCases) {
     Served s(c.adverts);
     ASSERT_TRUE(s.h.open("Interstitial"));
     runUntil(s.h, c.tapAfter);
@@ -99,10 +95,7 @@ TEST(Interstitial, AnAdvertWithoutItsUnitNeverLoadsAndSaysWhatIsMissing) {
   s.h.frame();
   tap(s.h, "ShowAdvert");
   EXPECT_EQ(advertEvents(s.h.trace()), (Events{"interstitial initialise", "interstitial load"}));
-  auto logs = s.h.events("log");
-  ASSERT_EQ(logs.size(), 1u);
-  EXPECT_EQ(logs[0]["level"], "warning");
-  EXPECT_NE(logs[0]["text"].get<std::string>().find("FullScreenID"), std::string::npos);
+  EXPECT_TRUE(oneWarningNaming(s.h, "FullScreenID"));
 }
 
 TEST(Interstitial, AServiceInitialisedWithoutAnApplicationIdLoadsNothing) {
@@ -113,9 +106,7 @@ TEST(Interstitial, AServiceInitialisedWithoutAnApplicationIdLoadsNothing) {
   ads.load(ad, ads.buildRequest());
   s.h.frame();
   EXPECT_FALSE(ads.isLoaded(ad));
-  auto logs = s.h.events("log");
-  ASSERT_EQ(logs.size(), 1u);
-  EXPECT_NE(logs[0]["text"].get<std::string>().find("appID"), std::string::npos);
+  EXPECT_TRUE(oneWarningNaming(s.h, "appID"));
 }
 
 TEST(Interstitial, HandlesTheServiceNeverGaveOutAreNeverLoaded) {

@@ -21,6 +21,22 @@ struct Served {
   services::LocalProviders services;  // declared after the harness: gone before its engine
 };
 
+// When a local service has an advert to show, by the `--adverts` setting and the game time of
+// the tap that asks for it: the same for the default advert and the interstitial.
+struct ReadyCase {
+  const char* what;
+  services::AdvertMode adverts;
+  double tapAfter;  // seconds of game time
+  bool shown;
+};
+
+inline constexpr ReadyCase kReadyCases[] = {
+    {"ready at once", services::AdvertMode::Ready, 0, true},
+    {"slow, before two seconds", services::AdvertMode::Slow, 1.5, false},
+    {"slow, after two seconds", services::AdvertMode::Slow, 2.5, true},
+    {"never ready", services::AdvertMode::None, 10, false},
+};
+
 // A mouse press on the object's screen point, the release in the next frame, and a pause of about a
 // third of a second, as a child's next tap comes.
 inline void tap(Harness& h, const std::string& name) {

@@ -1,7 +1,5 @@
 #include "tests/support/engine_harness.h"
 
-#include <unistd.h>
-#include <atomic>
 #include <fstream>
 
 #include "engine/core/trace_json.h"
@@ -10,20 +8,12 @@ namespace playtree::testing {
 namespace fs = std::filesystem;
 
 TempContent::TempContent(const std::map<std::string, std::string>& files) {
-  static std::atomic<int> counter{0};
-  root_ = fs::temp_directory_path() / ("playtree-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-  fs::remove_all(root_);
-  fs::create_directories(root_ / "scenes");
+  fs::create_directories(root() / "scenes");
   for (auto& [path, text] : files) write(path, text);
 }
 
-TempContent::~TempContent() {
-  std::error_code ec;
-  fs::remove_all(root_, ec);
-}
-
 void TempContent::write(const std::string& relativePath, const std::string& text) const {
-  fs::path file = root_ / relativePath;
+  fs::path file = root() / relativePath;
   fs::create_directories(file.parent_path());
   std::ofstream(file, std::ios::binary) << text;
 }

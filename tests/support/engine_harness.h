@@ -12,6 +12,7 @@
 
 #include "engine/register_engine_types.h"
 #include "engine/runtime/engine.h"
+#include "tests/support/temp_folder.h"
 
 namespace playtree::testing {
 
@@ -19,12 +20,11 @@ namespace playtree::testing {
 class TempContent {
  public:
   explicit TempContent(const std::map<std::string, std::string>& files = {});
-  ~TempContent();
   void write(const std::string& relativePath, const std::string& text) const;
-  const std::filesystem::path& root() const { return root_; }
+  const std::filesystem::path& root() const { return folder_.path(); }
 
  private:
-  std::filesystem::path root_;
+  TempFolder folder_{"playtree-test"};
 };
 
 // An engine over a content root, with a recorded trace. `base` registers the component types (the

@@ -1,11 +1,10 @@
 #include "tests/support/harness.h"
 
-#include <unistd.h>
-#include <atomic>
 #include <fstream>
 
 #include "app/headless_drawing.h"
 #include "session/game_types.h"
+#include "tests/support/temp_folder.h"
 
 namespace playtree::testing {
 namespace fs = std::filesystem;
@@ -15,10 +14,8 @@ Harness::Harness(
     : EngineHarness(contentRoot, platform, width, height, seed, std::move(extra), app::registerAllTypes) {}
 
 RunResult runHeadless(const std::vector<std::string>& args, const std::string& inputScript) {
-  static std::atomic<int> counter{0};
-  fs::path dir =
-      fs::temp_directory_path() / ("playtree-run-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-  fs::create_directories(dir);
+  const TempFolder folder("playtree-run");
+  const fs::path& dir = folder.path();
   std::vector<std::string> all = args;
   all.insert(all.begin(), "--headless");
   all.insert(all.end(), {"--trace", (dir / "trace.jsonl").string(), "--dump", (dir / "dump.json").string()});
@@ -39,8 +36,26 @@ RunResult runHeadless(const std::vector<std::string>& args, const std::string& i
     std::ifstream dump(dir / "dump.json");
     if (dump) result.dump = nlohmann::json::parse(dump, nullptr, false);
   }
-  fs::remove_all(dir);
   return result;
+}
+
+RunResult runScreenshot(const std::string& content,
+                        const std::string& scene,
+                        const std::string& shot,
+                        const std::string& size,
+                        int frames,
+                        const std::string& inputScript) {
+  return runHeadless({"--content",
+                      content,
+                      "--scene",
+                      scene,
+                      "--frames",
+                      std::to_string(frames),
+                      "--size",
+                      size,
+                      "--screenshot",
+                      shot},
+                     inputScript);
 }
 
 }  // namespace playtree::testing

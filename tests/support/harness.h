@@ -30,4 +30,13 @@ struct RunResult {
 };
 RunResult runHeadless(const std::vector<std::string>& args, const std::string& inputScript = "");
 
+// The runner's screenshot of `scene` on a `size` screen after `frames` frames of the input
+// script, written to the PNG file `shot`.
+RunResult runScreenshot(const std::string& content,
+                        const std::string& scene,
+                        const std::string& shot,
+                        const std::string& size = "1280x720",
+                        int frames = 1,
+                        const std::string& inputScript = "");
+
 }  // namespace playtree::testing

@@ -108,21 +108,7 @@ TEST_F(Generated, CategoriesHoldWhatTheGameNeeds) {
                            "brush",
                            "brush_tip"})
     EXPECT_TRUE(ui.count(name)) << name;
-  EXPECT_EQ(sounds,
-            (std::set<std::string>{"pick",
-                                   "drop",
-                                   "miss",
-                                   "fill",
-                                   "click",
-                                   "win1",
-                                   "win2",
-                                   "win3",
-                                   "finale",
-                                   "correct1",
-                                   "correct2",
-                                   "correct3",
-                                   "swatch",
-                                   "retry"}));
+  EXPECT_EQ(sounds, std::set<std::string>(test::kActivitySounds.begin(), test::kActivitySounds.end()));
   ASSERT_EQ(manifest_["music"].size(), 1u);
   EXPECT_EQ(manifest_["music"][0]["file"], "music/loop.wav");
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "tests/tools/assetgen/test_support.h"
 #include "tools/assetgen/music.h"
 #include "tools/assetgen/sounds.h"
 #include "tools/assetgen/synth.h"
@@ -65,25 +66,11 @@ TEST(Synth, NormalisesToThePeakAndWrapsTails) {
 }
 
 TEST(Sounds, EveryActivitySoundIsShortAndAudible) {
-  const std::string expected[] = {"pick",
-                                  "drop",
-                                  "miss",
-                                  "fill",
-                                  "click",
-                                  "win1",
-                                  "win2",
-                                  "win3",
-                                  "finale",
-                                  "correct1",
-                                  "correct2",
-                                  "correct3",
-                                  "swatch",
-                                  "retry"};
   const auto names = soundNames();
-  ASSERT_EQ(names.size(), std::size(expected));
+  ASSERT_EQ(names.size(), test::kActivitySounds.size());
   for (std::size_t i = 0; i < names.size(); ++i) {
-    SCOPED_TRACE(expected[i]);
-    EXPECT_EQ(names[i], expected[i]);
+    SCOPED_TRACE(test::kActivitySounds[i]);
+    EXPECT_EQ(names[i], test::kActivitySounds[i]);
     const Pcm pcm = renderSound(names[i]);
     EXPECT_EQ(pcm.sampleRate, kSoundRate);
     EXPECT_GT(pcm.seconds(), 0.01);

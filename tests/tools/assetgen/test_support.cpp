@@ -1,9 +1,7 @@
 #include "tests/tools/assetgen/test_support.h"
 
 #include <png.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <stdexcept>
 
 namespace assetgen::test {
@@ -40,19 +38,6 @@ Image readPng(const std::filesystem::path& path) {
   png_image_free(&png);
   if (!ok) throw std::runtime_error("cannot decode " + path.string() + ": " + reason);
   return image;
-}
-
-TempDir::TempDir(const std::string& stem) {
-  static std::atomic<int> counter{0};
-  path_ = std::filesystem::temp_directory_path() /
-          (stem + "-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
-  std::filesystem::remove_all(path_);
-  std::filesystem::create_directories(path_);
-}
-
-TempDir::~TempDir() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
 }
 
 }  // namespace assetgen::test

@@ -1,9 +1,12 @@
-// Helpers shared by the asset generator tests: synthetic pictures, PNG reading, temporary folders.
+// Helpers shared by the asset generator tests: the sounds it writes, synthetic pictures, PNG
+// reading, temporary folders.
 #pragma once
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "tests/support/temp_folder.h"
 #include "tools/assetgen/image.h"
 
 namespace assetgen::test {
@@ -13,6 +16,22 @@ inline constexpr Rgba kGreen{30, 180, 60, 255};
 inline constexpr Rgba kBlue{40, 70, 210, 255};
 inline constexpr Rgba kYellow{250, 220, 40, 255};
 inline constexpr Rgba kPurple{140, 50, 160, 255};
+
+// The activities' sound effects the generator writes, in the order it writes them.
+inline const std::vector<std::string> kActivitySounds{"pick",
+                                                      "drop",
+                                                      "miss",
+                                                      "fill",
+                                                      "click",
+                                                      "win1",
+                                                      "win2",
+                                                      "win3",
+                                                      "finale",
+                                                      "correct1",
+                                                      "correct2",
+                                                      "correct3",
+                                                      "swatch",
+                                                      "retry"};
 
 // A 100 x 100 picture on a transparent background with five flat regions: red on the left
 // (x 5..49), green top right and blue bottom right (x 50..94, split at y 50), a yellow disc in the
@@ -29,16 +48,6 @@ Rgba fiveRegionColourAt(int x, int y);
 Image readPng(const std::filesystem::path& path);
 
 // A fresh folder under the system's temporary folder, removed again on destruction.
-class TempDir {
- public:
-  explicit TempDir(const std::string& stem);
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+using TempDir = playtree::testing::TempFolder;
 
 }  // namespace assetgen::test
