@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/ima_adpcm_tables.h"
+
 namespace playtree::testing {
 
 inline std::string fileBytes(const std::filesystem::path& file) {
@@ -94,29 +96,21 @@ inline std::vector<std::int16_t> tone(unsigned channels, std::uint32_t frames) {
 // The samples as IMA ADPCM in blocks of `blockAlign` bytes (the last one short), as an encoder
 // tracking its decoder writes them, with the format's samples a block and a fact chunk.
 inline std::string imaAdpcmWav(const std::vector<std::int16_t>& samples, unsigned channels, unsigned blockAlign = 256) {
-  static constexpr int steps[89] = {
-      7,    8,     9,     10,    11,    12,    13,    14,    16,    17,    19,    21,    23,    25,   28,
-      31,   34,    37,    41,    45,    50,    55,    60,    66,    73,    80,    88,    97,    107,  118,
-      130,  143,   157,   173,   190,   209,   230,   253,   279,   307,   337,   371,   408,   449,  494,
-      544,  598,   658,   724,   796,   876,   963,   1060,  1166,  1282,  1411,  1552,  1707,  1878, 2066,
-      2272, 2499,  2749,  3024,  3327,  3660,  4026,  4428,  4871,  5358,  5894,  6484,  7132,  7845, 8630,
-      9493, 10442, 11487, 12635, 13899, 15289, 16818, 18500, 20350, 22385, 24623, 27086, 29794, 32767};
-  static constexpr int indexSteps[16] = {-1, -1, -1, -1, 2, 4, 6, 8, -1, -1, -1, -1, 2, 4, 6, 8};
   const unsigned perBlock = (blockAlign - 4 * channels) * 2 / channels + 1;
   const std::size_t frames = samples.size() / channels;
   std::vector<int> predictor(channels), index(channels, 0);
   auto encode = [&](unsigned c, int sample) {
-    int diff = sample - predictor[c], code = diff < 0 ? 8 : 0, step = steps[index[c]];
+    int diff = sample - predictor[c], code = diff < 0 ? 8 : 0, step = kImaSteps[index[c]];
     diff = std::abs(diff);
     for (int mask = 4; mask > 0; mask >>= 1, step >>= 1)
       if (diff >= step) code |= mask, diff -= step;
-    step = steps[index[c]];
+    step = kImaSteps[index[c]];
     int delta = step >> 3;
     if (code & 1) delta += step >> 2;
     if (code & 2) delta += step >> 1;
     if (code & 4) delta += step;
     predictor[c] = std::clamp(predictor[c] + ((code & 8) ? -delta : delta), -32768, 32767);
-    index[c] = std::clamp(index[c] + indexSteps[code], 0, 88);
+    index[c] = std::clamp(index[c] + kImaIndexSteps[code], 0, 88);
     return code;
   };
   std::string data;
