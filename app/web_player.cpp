@@ -15,6 +15,12 @@ EM_JS(int, playtree_scene_files_ready, (const char* scene_path), {
   return Module.playtree.sceneFilesReady(UTF8ToString(scene_path)) ? 1 : 0;
 });
 
+// The page's side: whether the music and sounds have arrived (it fetches them after the first
+// screen, when they cannot sound yet anyway: browsers start sound at the first tap).
+EM_JS(int, playtree_sounds_ready, (), {
+  return !Module.playtree.soundsReady || Module.playtree.soundsReady() ? 1 : 0;
+});
+
 namespace playtree::app {
 namespace {
 
@@ -39,6 +45,7 @@ void frame(void* argument) {
 int runInBrowser(const Options& options) {
   // Lives as long as the page: the browser calls the loop after this function has returned.
   auto* player = new WindowPlayer(options, openMixerAudio);
+  player->holdSoundUntil([] { return playtree_sounds_ready() != 0; });
   if (auto failed = player->open()) return *failed;
   thePlayer = player;
   player->engine().setSceneGate(

@@ -38,16 +38,42 @@ def text_characters(value):
     return characters
 
 
-def pack_characters(scenes_dir):
-    """Every character of every text in the pack's scene files."""
-    characters = set(BASE_CHARACTERS)
+def pack_texts(scenes_dir):
+    """Every text in the pack's scene files."""
+    texts = set()
     for root, _, files in os.walk(scenes_dir):
         for name in files:
             if name.endswith(".json"):
                 with open(os.path.join(root, name), encoding="utf-8") as scene:
-                    for text in _strings(json.load(scene)):
-                        characters.update(text)
+                    texts.update(_strings(json.load(scene)))
+    return texts
+
+
+def pack_characters(scenes_dir):
+    """Every character of every text in the pack's scene files."""
+    characters = set(BASE_CHARACTERS)
+    for text in pack_texts(scenes_dir):
+        characters.update(text)
     return characters
+
+
+def _kana(c):
+    return "\u3040" <= c <= "\u30ff" or "\u31f0" <= c <= "\u31ff" or "\uff66" <= c <= "\uff9f"
+
+
+def _hangul(c):
+    return "\u1100" <= c <= "\u11ff" or "\u3130" <= c <= "\u318f" or "\uac00" <= c <= "\ud7af"
+
+
+def cjk_face_characters(texts):
+    """What each face of the CJK collection must draw, as the game picks them: a paragraph with kana
+    is Japanese and drawn by the Japanese face, Hangul by the Korean one, and the characters of
+    every other paragraph by the Chinese face (the last resort for what the others lack)."""
+    chinese, japanese, korean = set(BASE_CHARACTERS), set(BASE_CHARACTERS), set(BASE_CHARACTERS)
+    for text in texts:
+        (japanese if any(_kana(c) for c in text) else chinese).update(text)
+        korean.update(c for c in text if _hangul(c))
+    return {"Noto Sans CJK SC": chinese, "Noto Sans CJK JP": japanese, "Noto Sans CJK KR": korean}
 
 
 def _subsetter(characters):
@@ -61,8 +87,9 @@ def _subsetter(characters):
     return subsetter
 
 
-def write_subset_fonts(characters, out_root):
-    """Writes the cut fonts under out_root at their desktop paths; the files written."""
+def write_subset_fonts(characters, out_root, cjk_faces=None):
+    """Writes the cut fonts under out_root at their desktop paths; the files written. `cjk_faces`
+    may cut a face of the CJK collection to fewer characters ({family: characters})."""
     written = []
     for path in SINGLE_FACES:
         if not os.path.exists(path):
@@ -76,7 +103,8 @@ def write_subset_fonts(characters, out_root):
     kept = TTCollection()
     for font in collection.fonts:
         if font["name"].getDebugName(1) in CJK_FAMILIES:
-            _subsetter(characters).subset(font)
+            family = font["name"].getDebugName(1)
+            _subsetter((cjk_faces or {}).get(family, characters)).subset(font)
             kept.fonts.append(font)
     written.append(_save(kept, out_root + CJK_COLLECTION))
     return written
