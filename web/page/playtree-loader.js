@@ -26,9 +26,8 @@ const PlaytreeLoader = (() => {
 
   const packageNamed = (name) => site.packages.find((p) => p.name === name);
 
-  // A gzip file of the site as a stream of its inflated bytes; `count(bytes)` hears of the
-  // compressed bytes as they arrive.
-  async function inflatedStream(file, count, signal) {
+  // A gzip file of the site, inflated; `count(bytes)` hears of the compressed bytes as they arrive.
+  async function inflated(file, count, signal) {
     const response = await fetch(file, { signal });
     if (!response.ok || !response.body) throw new Error(`cannot fetch ${file} (${response.status})`);
     const counter = new TransformStream({
@@ -37,10 +36,9 @@ const PlaytreeLoader = (() => {
         controller.enqueue(chunk);
       },
     });
-    return response.body.pipeThrough(counter).pipeThrough(new DecompressionStream("gzip"));
+    const stream = response.body.pipeThrough(counter).pipeThrough(new DecompressionStream("gzip"));
+    return new Uint8Array(await new Response(stream).arrayBuffer());
   }
-  const inflated = async (file, count, signal) =>
-    new Uint8Array(await new Response(await inflatedStream(file, count, signal)).arrayBuffer());
 
   function counted(bytes) {
     progress.received += bytes;
