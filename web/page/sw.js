@@ -1,7 +1,8 @@
 // The offline copy: the page's own files and the first screen's packages are kept when the worker
 // installs, each other package when it is first fetched (or, if that was before the worker took
-// over, when the page names it). Files named with a hash never change, so they are served from the copy; the
-// page and packages.json are asked of the network first so that a new build is seen.
+// over, when the page names it). Files named with a hash never change, so they are served from
+// the copy; the page and packages.json.gz are asked of the network first so that a new build is
+// seen.
 "use strict";
 
 const VERSION = "@VERSION@";
