@@ -79,7 +79,10 @@ def main():
         # The game writes these at run time: the fonts keep their characters too.
         characters = web_fonts.pack_characters(os.path.join(args.pack, "scenes")) | web_fonts.text_characters(game_texts)
         texts = web_fonts.pack_texts(os.path.join(args.pack, "scenes")) | set(web_fonts._strings(game_texts))
-        cjk_faces = web_fonts.cjk_face_characters(texts)
+        # The game writes its own texts in the edition's language.
+        japanese = web_fonts.language_texts(os.path.join(args.pack, "scenes"), "ja") | {
+            text for language in game_texts if language["code"] == "ja" for text in web_fonts._strings(language)}
+        cjk_faces = web_fonts.cjk_face_characters(texts, japanese)
         # Every scene writes text.
         layout[FONTS] = [(font[len(fonts_root):], font) for font in web_fonts.write_subset_fonts(characters, fonts_root, cjk_faces)]
         for scene_needs in needs.values():

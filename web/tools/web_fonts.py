@@ -49,6 +49,28 @@ def pack_texts(scenes_dir):
     return texts
 
 
+def _dicts(value):
+    if isinstance(value, dict):
+        yield value
+        value = list(value.values())
+    if isinstance(value, list):
+        for item in value:
+            yield from _dicts(item)
+
+
+def language_texts(scenes_dir, code):
+    """The texts of the pack's Text components that say they are in the language `code`."""
+    texts = set()
+    for root, _, files in os.walk(scenes_dir):
+        for name in files:
+            if name.endswith(".json"):
+                with open(os.path.join(root, name), encoding="utf-8") as scene:
+                    for d in _dicts(json.load(scene)):
+                        if d.get("type") == "Text" and d.get("language") == code and isinstance(d.get("text"), str):
+                            texts.add(d["text"])
+    return texts
+
+
 def pack_characters(scenes_dir):
     """Every character of every text in the pack's scene files."""
     characters = set(BASE_CHARACTERS)
@@ -65,14 +87,17 @@ def _hangul(c):
     return "\u1100" <= c <= "\u11ff" or "\u3130" <= c <= "\u318f" or "\uac00" <= c <= "\ud7af"
 
 
-def cjk_face_characters(texts):
-    """What each face of the CJK collection must draw, as the game picks them: a paragraph with kana
-    is Japanese and drawn by the Japanese face, Hangul by the Korean one, and the characters of
-    every other paragraph by the Chinese face (the last resort for what the others lack)."""
+def cjk_face_characters(texts, japanese_texts):
+    """What each face of the CJK collection must draw, as the game picks them: a paragraph with kana,
+    or one said to be Japanese (`japanese_texts`), is drawn by the Japanese face, Hangul by the
+    Korean one, and the characters of every other paragraph by the Chinese face (the last resort
+    for what the others lack)."""
     chinese, japanese, korean = set(BASE_CHARACTERS), set(BASE_CHARACTERS), set(BASE_CHARACTERS)
     for text in texts:
         (japanese if any(_kana(c) for c in text) else chinese).update(text)
         korean.update(c for c in text if _hangul(c))
+    for text in japanese_texts:
+        japanese.update(text)
     return {"Noto Sans CJK SC": chinese, "Noto Sans CJK JP": japanese, "Noto Sans CJK KR": korean}
 
 
