@@ -8,6 +8,7 @@
 #include "app/window_player.h"
 #include "engine/audio/sdl_mixer_audio.h"
 #include "engine/runtime/engine.h"
+#include "engine/text/font_library.h"
 
 // The page's side (web/page/playtree.js): whether a scene's files are in the file system, fetching
 // them when they are not.
@@ -66,6 +67,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE void playtree_drop_pending_load() {
 extern "C" EMSCRIPTEN_KEEPALIVE void playtree_safe_area(float left, float top, float right, float bottom) {
   if (playtree::app::thePlayer) playtree::app::thePlayer->engine().setSafeArea({left, top, right, bottom});
 }
+
+// The page has written font files (the whole CJK cut, after the first screen's small one): the
+// next text drawn reads them afresh.
+extern "C" EMSCRIPTEN_KEEPALIVE void playtree_font_files_changed() { playtree::text::fontFilesChanged(); }
 
 // The browser's back button, sent in as the Android back key so the game takes it as Escape.
 extern "C" EMSCRIPTEN_KEEPALIVE void playtree_back() {

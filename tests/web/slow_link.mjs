@@ -4,10 +4,10 @@
 // the first category, its first level, each tap coming after the child has looked at the screen
 // for a moment, and prints the bytes and seconds each screen cost.
 //
-// Every later screen must be up within 3 s of its tap. The first screen's budget is 6 s (about
-// 1 MB): the module alone is 0.94 MB with brotli and the fonts 0.32 MB, so today it takes about
-// 8 s for 1.47 MB, and the check holds it there (FIRST_SCREEN_NOW) while printing how far it is
-// from the budget. A loaded CI machine gets a margin on the seconds (the bytes have none).
+// The first screen must be up within 6 s and every later one within 3 s of its tap; a loaded CI
+// machine gets a margin on the seconds. The first screen should cost about 1 MB; the module alone
+// is 0.94 MB with brotli, so today it is 1.26 MB (about 7 s on this link), and the bytes check
+// holds it there (FIRST_SCREEN_BYTES_NOW) while printing how far it is from that.
 //
 //   node tests/web/slow_link.mjs SITE_DIR PACK_DIR LEVEL_MOVES_PROGRAM
 import {
@@ -18,8 +18,8 @@ import {
 const { site, pack, levelMoves: levelMovesProgram } = siteArguments("slow_link");
 const LINK = ["--throttle", "1.6", "--latency", "150"];
 const RATIO = 3;
-const FIRST_SCREEN = { seconds: 6, bytes: 1.1e6 };  // the budget
-const FIRST_SCREEN_NOW = { seconds: 8.5, bytes: 1.55e6 };  // what it must not grow past meanwhile
+const FIRST_SCREEN = { seconds: 6, bytes: 1.0e6 };  // the budget
+const FIRST_SCREEN_BYTES_NOW = 1.32e6;  // what it must not grow past meanwhile
 const LATER_SCREEN = { seconds: 3 };
 const NOISE = 1.3;  // a loaded 2-core machine draws and compiles slower than the link needs
 const LOOK = 2500;  // milliseconds a child looks at a screen before the next tap
@@ -66,10 +66,10 @@ async function visit(browser, origin, size) {
     const first = { what: "the main menu", seconds: (Date.now() - start) / 1000, bytes };
     figures.push(first);
     const over = (value, budget) => (value <= budget ? "within the budget" : `over the budget of ${budget}`);
-    check(first.bytes <= FIRST_SCREEN_NOW.bytes, `${name}: ${(first.bytes / 1e6).toFixed(2)} MB before the main menu `
-      + `(${over(first.bytes / 1e6, FIRST_SCREEN.bytes / 1e6)} MB; at most ${FIRST_SCREEN_NOW.bytes / 1e6} MB for now)`);
-    check(first.seconds <= FIRST_SCREEN_NOW.seconds * NOISE, `${name}: the main menu after ${first.seconds.toFixed(1)} s `
-      + `(${over(first.seconds, FIRST_SCREEN.seconds)} s; at most ${FIRST_SCREEN_NOW.seconds} s for now)`);
+    check(first.bytes <= FIRST_SCREEN_BYTES_NOW, `${name}: ${(first.bytes / 1e6).toFixed(2)} MB before the main menu `
+      + `(${over(first.bytes / 1e6, FIRST_SCREEN.bytes / 1e6)} MB; at most ${FIRST_SCREEN_BYTES_NOW / 1e6} MB for now)`);
+    check(first.seconds <= FIRST_SCREEN.seconds * NOISE, `${name}: the main menu after ${first.seconds.toFixed(1)} s `
+      + `(${over(first.seconds, FIRST_SCREEN.seconds)} s, with the margin ${(FIRST_SCREEN.seconds * NOISE).toFixed(1)} s)`);
     for (const step of WAY_IN) {
       if (step.back) {
         await settle(page);

@@ -52,6 +52,7 @@ const PlaytreeLoader = (() => {
   }
 
   // A package: a 32-bit length, a JSON table of [path, offset, length], then the files.
+  // A package that brings fonts has the game read its fonts afresh.
   function writePackage(fs, data) {
     const length = new DataView(data.buffer, data.byteOffset, 4).getUint32(0, true);
     const files = JSON.parse(new TextDecoder().decode(data.subarray(4, 4 + length)));
@@ -60,6 +61,8 @@ const PlaytreeLoader = (() => {
       fs.mkdirTree(path.substring(0, path.lastIndexOf("/")));
       fs.writeFile(path, data.subarray(start + offset, start + offset + size));
     }
+    const fonts = files.some(([path]) => path.startsWith("/usr/share/fonts/"));
+    if (fonts && window.Module && Module._playtree_font_files_changed) Module._playtree_font_files_changed();
   }
 
   function arrived(name, data) {

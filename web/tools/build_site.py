@@ -28,6 +28,9 @@ PAGE_FILES = ("index.html", "playtree-loader.js", "playtree-web.js", "manifest.w
 SITE = "packages.json.gz"
 START_SCENE = "MainMenu"
 FONTS = "fonts"
+FONTS_CJK = "fonts-cjk"
+# The game looks for the CJK collection in Debian's truetype folder before the opentype one.
+CJK_FIRST_LOOKED_AT = "/usr/share/fonts/truetype/noto/NotoSansCJK-Regular.ttc"
 ICON_SIZES = (192, 512)
 
 
@@ -83,10 +86,27 @@ def main():
         japanese = web_fonts.language_texts(os.path.join(args.pack, "scenes"), "ja") | {
             text for language in game_texts if language["code"] == "ja" for text in web_fonts._strings(language)}
         cjk_faces = web_fonts.cjk_face_characters(texts, japanese)
-        # Every scene writes text.
-        layout[FONTS] = [(font[len(fonts_root):], font) for font in web_fonts.write_subset_fonts(characters, fonts_root, cjk_faces)]
-        for scene_needs in needs.values():
-            scene_needs.insert(0, FONTS)
+        # Every scene writes text. The CJK collection comes first cut to what the top-level scenes
+        # and the game's own texts need (a few dozen characters, not the editions' thousands);
+        # the scenes that need more wait for the whole cut as well (FONTS_CJK), written where the
+        # game looks first, so it takes over from the small one as it arrives.
+        layout[FONTS] = [(font[len(fonts_root):], font) for font in web_fonts.write_subset_fonts(characters, fonts_root, cjk_faces)
+                         if not font.endswith(".ttc")]
+        first_texts = set(web_fonts._strings(game_texts))
+        for scene in needs:
+            if "/" not in scene:
+                with open(os.path.join(args.pack, "scenes", scene + ".json"), encoding="utf-8") as f:
+                    first_texts.update(web_fonts._strings(json.load(f)))
+        first_characters = set(web_fonts.BASE_CHARACTERS).union(*first_texts)
+        small = web_fonts.write_cjk_collection(first_characters, os.path.join(fonts_root, "small.ttc"),
+                                               web_fonts.cjk_face_characters(first_texts, japanese & first_texts))
+        layout[FONTS].append((web_fonts.CJK_COLLECTION, small))
+        layout[FONTS_CJK] = [(CJK_FIRST_LOOKED_AT, fonts_root + web_fonts.CJK_COLLECTION)]
+        for scene, scene_needs in needs.items():
+            with open(os.path.join(args.pack, "scenes", scene + ".json"), encoding="utf-8") as f:
+                drawn = set().union(*web_fonts._strings(json.load(f)))
+            more = any(web_fonts.drawn_by_cjk(c) for c in drawn - first_characters)
+            scene_needs[:0] = [FONTS, FONTS_CJK] if more else [FONTS]
         packages = [web_packages.write_package(name, entries, args.out, smaller)
                     for name, entries in sorted(layout.items())]
 

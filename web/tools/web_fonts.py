@@ -101,9 +101,10 @@ def cjk_face_characters(texts, japanese_texts):
     return {"Noto Sans CJK SC": chinese, "Noto Sans CJK JP": japanese, "Noto Sans CJK KR": korean}
 
 
-def _subsetter(characters):
+def _subsetter(characters, all_features=True):
     options = subset.Options()
-    options.layout_features = ["*"]  # Arabic joining and CJK forms need their shaping rules
+    if all_features:
+        options.layout_features = ["*"]  # Arabic joining and Hebrew marks need their shaping rules
     options.name_IDs = ["*"]  # the family name picks the face inside the collection
     options.hinting = False
     options.notdef_outline = True
@@ -122,17 +123,31 @@ def write_subset_fonts(characters, out_root, cjk_faces=None):
         font = TTFont(path)
         _subsetter(characters).subset(font)
         written.append(_save(font, out_root + path))
+    written.append(write_cjk_collection(characters, out_root + CJK_COLLECTION, cjk_faces))
+    return written
+
+
+def write_cjk_collection(characters, target, cjk_faces=None):
+    """Writes the CJK collection cut to `characters` (or, for a face named in `cjk_faces`, to its
+    own) at `target`; the file written."""
     if not os.path.exists(CJK_COLLECTION):
         raise SystemExit(f"web fonts: {CJK_COLLECTION} is missing (Debian package fonts-noto-cjk)")
     collection = TTCollection(CJK_COLLECTION)
     kept = TTCollection()
     for font in collection.fonts:
-        if font["name"].getDebugName(1) in CJK_FAMILIES:
-            family = font["name"].getDebugName(1)
-            _subsetter((cjk_faces or {}).get(family, characters)).subset(font)
+        family = font["name"].getDebugName(1)
+        if family in CJK_FAMILIES:
+            # The default shaping features only: "*" would keep every alternate form (traditional,
+            # historic, vertical, ...) of every character, several times the glyphs drawn.
+            _subsetter((cjk_faces or {}).get(family, characters), all_features=False).subset(font)
             kept.fonts.append(font)
-    written.append(_save(kept, out_root + CJK_COLLECTION))
-    return written
+    return _save(kept, target)
+
+
+def drawn_by_cjk(c):
+    """Whether the game draws a character with the CJK collection (ideographs, kana, Hangul and
+    their punctuation and full-width forms)."""
+    return ord(c) >= 0x2E80
 
 
 def _save(font, target):
