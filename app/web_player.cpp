@@ -8,11 +8,18 @@
 #include "app/window_player.h"
 #include "engine/audio/sdl_mixer_audio.h"
 #include "engine/runtime/engine.h"
+#include "engine/text/font_library.h"
 
 // The page's side (web/page/playtree.js): whether a scene's files are in the file system, fetching
 // them when they are not.
 EM_JS(int, playtree_scene_files_ready, (const char* scene_path), {
   return Module.playtree.sceneFilesReady(UTF8ToString(scene_path)) ? 1 : 0;
+});
+
+// The page's side: whether the music and sounds have arrived (it fetches them after the first
+// screen, when they cannot sound yet anyway: browsers start sound at the first tap).
+EM_JS(int, playtree_sounds_ready, (), {
+  return !Module.playtree.soundsReady || Module.playtree.soundsReady() ? 1 : 0;
 });
 
 namespace playtree::app {
@@ -39,6 +46,7 @@ void frame(void* argument) {
 int runInBrowser(const Options& options) {
   // Lives as long as the page: the browser calls the loop after this function has returned.
   auto* player = new WindowPlayer(options, openMixerAudio);
+  player->holdSoundUntil([] { return playtree_sounds_ready() != 0; });
   if (auto failed = player->open()) return *failed;
   thePlayer = player;
   player->engine().setSceneGate(
@@ -59,6 +67,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE void playtree_drop_pending_load() {
 extern "C" EMSCRIPTEN_KEEPALIVE void playtree_safe_area(float left, float top, float right, float bottom) {
   if (playtree::app::thePlayer) playtree::app::thePlayer->engine().setSafeArea({left, top, right, bottom});
 }
+
+// The page has written font files (the whole CJK cut, after the first screen's small one): the
+// next text drawn reads them afresh.
+extern "C" EMSCRIPTEN_KEEPALIVE void playtree_font_files_changed() { playtree::text::fontFilesChanged(); }
 
 // The browser's back button, sent in as the Android back key so the game takes it as Escape.
 extern "C" EMSCRIPTEN_KEEPALIVE void playtree_back() {

@@ -114,8 +114,9 @@ bool WindowPlayer::frame() {
     screen_->present();
     ++presented_;
     mustShow_ = false;
-    if (!soundStarted_) startSound();
   }
+  if (!soundStarted_ && presented_ > 0) startSound();
+  if (sound_ && !audio_->attached() && (!soundReady_ || soundReady_())) audio_->attach(*sound_);
   return !over;
 }
 
@@ -190,14 +191,13 @@ bool WindowPlayer::prepareFrame() {
   return changed;
 }
 
-// The first frame is on screen: now the sound libraries load, and what the game has asked to
-// play meanwhile starts.
+// The first frame is on screen: now the sound libraries load. What the game has asked to play
+// meanwhile starts as the sound is attached, at once unless it is held (see holdSoundUntil).
 void WindowPlayer::startSound() {
   soundStarted_ = true;
   std::string problem;
   sound_ = startSound_([this](const std::string& warning) { engine().log().warningOnce(warning); }, problem);
   if (!problem.empty()) engine().log().warning(problem);
-  if (sound_) audio_->attach(*sound_);
 }
 
 void WindowPlayer::saveScreenshot() {

@@ -5,6 +5,7 @@
 // --screenshot work as in the headless runner, the screenshot read back from the window itself.
 // The logic steps at the frame rate, but a frame is drawn and presented only when it shows
 // something new, and between frames the player sleeps until input arrives or the next is due.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,6 +52,11 @@ class WindowPlayer {
   // Writes the dump and the screenshot of the last frame; the exit status.
   int finish();
 
+  // The sound opens once the first frame is shown, but what the game plays reaches it only once
+  // `ready` says the clips are there (the web page fetches the music and sounds after the first
+  // screen); what it asked for meanwhile then plays.
+  void holdSoundUntil(std::function<bool()> ready) { soundReady_ = std::move(ready); }
+
   Engine& engine();
   Screen& screen() { return *screen_; }
   SceneRenderer& sceneRenderer() { return *renderer_; }
@@ -68,6 +74,7 @@ class WindowPlayer {
 
   Options options_;
   SoundStart startSound_;
+  std::function<bool()> soundReady_;
   std::unique_ptr<AudioBackend> sound_;  // declared before what hands sound to it
   std::unique_ptr<LateAudio> audio_;
   bool soundStarted_ = false;

@@ -121,14 +121,32 @@ void FontLibrary::warnOnce(const std::string& key, const std::string& message) {
   if (warned_.insert(key).second) warn(message);
 }
 
+namespace {
+unsigned fontFilesChanges = 0;
+}  // namespace
+
+void fontFilesChanged() { ++fontFilesChanges; }
+
+// The fonts open are closed: a changed file is read afresh (the game is single-threaded, so no
+// text is being drawn meanwhile).
+void FontLibrary::followFileChanges() {
+  if (filesSeen_ == fontFilesChanges) return;
+  filesSeen_ = fontFilesChanges;
+  fonts_.clear();
+  faces_.clear();
+  files_.clear();
+}
+
 TTF_Font* FontLibrary::face(Face face, int pixelSize) {
   if (!ttfReady_ || pixelSize < 1) return nullptr;
+  followFileChanges();
   const Location* where = locateFace(face, pixelSize);
   return where ? open(*where, pixelSize, where->path.string()) : nullptr;
 }
 
 TTF_Font* FontLibrary::file(const std::string& path, int pixelSize) {
   if (!ttfReady_ || pixelSize < 1) return nullptr;
+  followFileChanges();
   const Location* where = locateFile(path);
   return where ? open(*where, pixelSize, path) : nullptr;
 }

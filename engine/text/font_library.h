@@ -23,6 +23,10 @@ enum class Face : std::uint8_t { Sans, Arabic, Hebrew, Chinese, Japanese, Korean
 
 Face faceFor(Script script);  // Latin, Cyrillic, Greek and Common text use Sans
 
+// Font files may change under a running game (the web page brings the fuller CJK fonts after the
+// first screen): after this call every library looks its faces and files up afresh.
+void fontFilesChanged();
+
 class FontLibrary {
  public:
   using Warning = std::function<void(std::string)>;
@@ -55,6 +59,7 @@ class FontLibrary {
   std::optional<Location> findFile(const std::string& path);
   TTF_Font* open(const Location& where, int pixelSize, const std::string& what);
   void warnOnce(const std::string& key, const std::string& message);
+  void followFileChanges();
 
   std::vector<std::filesystem::path> directories_;
   Warning warning_;
@@ -64,6 +69,7 @@ class FontLibrary {
   std::map<std::pair<std::string, int>, FontPtr> fonts_;  // by "path#index" and pixel size
   std::map<std::string, std::string> checked_;            // by "path#index": what is wrong, or nothing
   std::set<std::string> warned_;
+  unsigned filesSeen_ = 0;  // the fontFilesChanged() count the lookups above were made under
 };
 
 }  // namespace playtree::text

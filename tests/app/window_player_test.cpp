@@ -349,6 +349,29 @@ TEST_F(WindowPlayerTest, SoundStartsOnceTheFirstFrameIsShownWithWhatPlaysMeanwhi
   EXPECT_EQ(player.finish(), 0);
 }
 
+TEST_F(WindowPlayerTest, HeldSoundPlaysWhenItsClipsAreThereWithWhatWasAskedMeanwhile) {
+  SoundRecord record;
+  bool clipsThere = false;
+  app::WindowPlayer* self = nullptr;
+  app::WindowPlayer player(windowOptions("window_pixels", "Music"), [&](const app::SoundWarning&, std::string&) {
+    record.startedAfterFrames = self->presentedFrames();
+    return std::make_unique<RecordingSound>(record);
+  });
+  self = &player;
+  player.holdSoundUntil([&] { return clipsThere; });
+  ASSERT_FALSE(player.open());
+  for (int i = 0; i < 3; ++i) player.frame();
+  EXPECT_TRUE(player.soundStarted()) << "the sound opens with the first picture";
+  EXPECT_EQ(record.startedAfterFrames, 1);
+  EXPECT_TRUE(record.calls.empty()) << "but nothing reaches it before its clips are there";
+  clipsThere = true;
+  player.frame();  // a frame that need not be drawn again
+  EXPECT_EQ(record.calls, std::vector<std::string>{"play beep.wav loop"}) << "the music asked for meanwhile plays";
+  player.frame();
+  EXPECT_EQ(record.calls.size(), 1u) << "and the sound was started once";
+  EXPECT_EQ(player.finish(), 0);
+}
+
 TEST_F(WindowPlayerTest, SoundThatCannotStartLeavesTheGameSilentWithOneWarning) {
   std::string trace = tempFile("silent-trace.jsonl");
   app::Options options = windowOptions("window_pixels", "Music");

@@ -34,10 +34,10 @@ export function siteArguments(name) {
   return { site, pack, levelMoves };
 }
 
-function startServer(site) {
+function startServer(site, serverArguments) {
   return new Promise((resolve, reject) => {
     const serve = path.join(here, "../../web/tools/serve.py");
-    const server = spawn("/usr/bin/python3", [serve, "--port", "0", "--quiet", "--directory", site], { stdio: ["ignore", "pipe", "inherit"] });
+    const server = spawn("/usr/bin/python3", [serve, "--port", "0", "--quiet", "--directory", site, ...serverArguments], { stdio: ["ignore", "pipe", "inherit"] });
     server.stdout.on("data", (data) => {
       const found = /http:\/\/[\d.]+:(\d+)\//.exec(String(data));
       if (found) resolve({ server, origin: `http://127.0.0.1:${found[1]}` });
@@ -48,9 +48,9 @@ function startServer(site) {
 
 // Runs `test({ browser, origin, scratch })` against the site served and a fresh Chromium; both end
 // with it. The autoplay policy is the desktop's unless another is given (phones ask for a user
-// activation: "document-user-activation-required").
-export async function withBrowser(site, test, autoplayPolicy = "user-gesture-required") {
-  const { server, origin } = await startServer(site);
+// activation: "document-user-activation-required"); the server's arguments may make it a slow link.
+export async function withBrowser(site, test, autoplayPolicy = "user-gesture-required", serverArguments = []) {
+  const { server, origin } = await startServer(site, serverArguments);
   const scratch = mkdtempSync(path.join(tmpdir(), "playtree-chromium-"));
   const args = ["--headless", "--disable-gpu", "--enable-unsafe-swiftshader", "--disable-quic", "--no-first-run",
     "--disable-background-networking", "--disable-component-update", "--disable-sync",
@@ -66,8 +66,8 @@ export async function withBrowser(site, test, autoplayPolicy = "user-gesture-req
   }
 }
 
-export const asPhone = (page, size) => page.setViewport({ ...size, deviceScaleFactor: RATIO, isMobile: true, hasTouch: true });
-export const pixelSize = (size) => `${size.width * RATIO}x${size.height * RATIO}`;
+export const asPhone = (page, size, ratio = RATIO) => page.setViewport({ ...size, deviceScaleFactor: ratio, isMobile: true, hasTouch: true });
+export const pixelSize = (size, ratio = RATIO) => `${size.width * ratio}x${size.height * ratio}`;
 export const sizeName = (size) => `${size.width}x${size.height}`;
 
 // The trace lines the page writes to the console, as objects, and everything else it writes.
@@ -147,11 +147,11 @@ export const near = (a, b) => a.every((v, i) => Math.abs(v - b[i]) <= 6);
 // The solver on this machine: the moves that finish a level on a screen of that size, and where
 // an object is on it (PARENT/NAME for a child) and whether it is shown.
 export const levelMoves = (program, pack, scene, size) => JSON.parse(execFileSync(program, [pack, scene, pixelSize(size)]));
-export const pointOf = (program, pack, scene, size, name) =>
-  JSON.parse(execFileSync(program, [pack, scene, pixelSize(size), "--point", name]));
+export const pointOf = (program, pack, scene, size, name, ratio = RATIO) =>
+  JSON.parse(execFileSync(program, [pack, scene, pixelSize(size, ratio), "--point", name]));
 
 // A point of the game's screen (pixels from the lower left) as a point of the page.
-export const pagePoint = ([x, y], size) => ({ x: x / RATIO, y: size.height - y / RATIO });
+export const pagePoint = ([x, y], size, ratio = RATIO) => ({ x: x / ratio, y: size.height - y / ratio });
 
 // Replays the solver's moves as touches, a frame of the page for each frame of the solver.
 export async function play(page, moves, size) {

@@ -61,9 +61,11 @@ async function checkOfflineNotice(browser, origin) {
   for (const leave of ["the browser's back", "Escape"]) {
     await settle(page);
     tries.length = 0;
-    const play = pointIn("MainMenu", "ButtonPlay");
-    await page.touchscreen.tap(play.x, play.y);
-    if (!(await until(`${leave}: Play offline shows the notice`, () => noticeUp(page), 10))) break;
+    // The palette corner opens a colouring page: the main menu's look ahead fetches the
+    // category screens Play opens, not that page.
+    const draw = pointIn("MainMenu", "ButtonDraw");
+    await page.touchscreen.tap(draw.x, draw.y);
+    if (!(await until(`${leave}: a colouring page offline shows the notice`, () => noticeUp(page), 10))) break;
     await new Promise((r) => setTimeout(r, 3000));
     const perFile = new Map();
     for (const t of tries) perFile.set(t.url, (perFile.get(t.url) || 0) + 1);

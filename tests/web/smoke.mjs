@@ -12,6 +12,7 @@
 import { execFileSync } from "node:child_process";
 import { existsSync, readdirSync, readFileSync, statSync, writeFileSync } from "node:fs";
 import path from "node:path";
+import { gunzipSync } from "node:zlib";
 import {
   LANDSCAPE, MENU_SKY, PORTRAIT, RATIO, asPhone, check, finish, frames, levelMoves, loadedScene, loads, near, pagePoint,
   pixelSize, pixels, play, pointOf, problemsIn, settle, siteArguments, sizeName, until, watch, withBrowser,
@@ -62,11 +63,14 @@ function nativeSounds(level, size, moves, scratch) {
   return soundsPlayed(trace.trim().split("\n").map((l) => JSON.parse(l)));
 }
 
-// Every file of the site, as stored: the whole game's download.
+// Every file of the site as it travels: the whole game's download. A file with a brotli copy
+// beside it travels as that copy.
 function checkWholeGame() {
-  const described = JSON.parse(readFileSync(path.join(site, "packages.json"), "utf8"));
-  const whole = readdirSync(site).concat(readdirSync(path.join(site, "icons")).map((n) => "icons/" + n))
-    .filter((name) => name !== "icons").reduce((sum, name) => sum + statSync(path.join(site, name)).size, 0);
+  const described = JSON.parse(gunzipSync(readFileSync(path.join(site, "packages.json.gz"))).toString("utf8"));
+  const names = readdirSync(site).concat(readdirSync(path.join(site, "icons")).map((n) => "icons/" + n));
+  const copied = new Set(names.filter((n) => n.endsWith(".br")).map((n) => n.slice(0, -3)));
+  const whole = names.filter((name) => name !== "icons" && !copied.has(name) && !copied.has(name.replace(/\.gz$/, "")))
+    .reduce((sum, name) => sum + statSync(path.join(site, name)).size, 0);
   check(whole <= WHOLE_GAME_BUDGET, `the whole game is ${(whole / 1e6).toFixed(2)} MB to fetch (at most 25 MB)`);
   check(described.packages.every((p) => existsSync(path.join(site, p.file))), "every package named in packages.json is there");
 }

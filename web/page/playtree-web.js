@@ -1,7 +1,7 @@
 // The page around the game: it turns the address's query into the game's options, fetches the
-// module and the packages of the pack with a progress bar, fetches a scene folder's package when
-// the game first opens one of its scenes, keeps the profile in the browser's storage and sends
-// the browser's back button to the game as Escape.
+// module and the packages of the pack with a progress bar (by way of playtree-loader.js), fetches
+// a scene's packages when the game first opens it, keeps the profile in the browser's storage and
+// sends the browser's back button to the game as Escape.
 "use strict";
 
 (() => {
@@ -56,74 +56,14 @@
     console.error("playtree: " + text);
   }
 
-  // --- fetching, with progress --------------------------------------------------------------
+  // --- packages (playtree-loader.js) ------------------------------------------------------
 
-  const progress = { expected: 0, received: 0 };
-  function showProgress() {
-    const percent = progress.expected ? Math.min(100, Math.round(100 * progress.received / progress.expected)) : 0;
+  const loader = PlaytreeLoader;
+  loader.progress.onChange = ({ expected, received }) => {
+    const percent = expected ? Math.min(100, Math.round(100 * received / expected)) : 0;
     fill.style.width = percent + "%";
     loading.setAttribute("aria-valuenow", String(percent));
-  }
-
-  // A gzip file of the site, inflated; its compressed bytes count towards the bar as they arrive.
-  async function fetchInflated(file) {
-    const response = await fetch(file);
-    if (!response.ok || !response.body) throw new Error(`cannot fetch ${file} (${response.status})`);
-    const counter = new TransformStream({
-      transform(chunk, controller) {
-        progress.received += chunk.byteLength;
-        showProgress();
-        controller.enqueue(chunk);
-      },
-    });
-    const inflated = response.body.pipeThrough(counter).pipeThrough(new DecompressionStream("gzip"));
-    return new Uint8Array(await new Response(inflated).arrayBuffer());
-  }
-
-  // --- packages ------------------------------------------------------------------------------
-
-  let site = null;
-  const loaded = new Set();
-  const fetching = new Map();  // package name -> its promise
-
-  function packageNamed(name) {
-    return site.packages.find((p) => p.name === name);
-  }
-
-  function writeFiles(pkg, data) {
-    for (const [path, offset, length] of pkg.files) {
-      Module.FS.mkdirTree(path.substring(0, path.lastIndexOf("/")));
-      Module.FS.writeFile(path, data.subarray(offset, offset + length));
-    }
-    loaded.add(pkg.name);
-  }
-
-  // The scene catalogue is read at start, so every scene file of a package not fetched yet is
-  // there from the beginning, empty; the game waits for its package before it reads one.
-  function writePlaceholders() {
-    for (const pkg of site.packages) {
-      if (loaded.has(pkg.name)) continue;
-      for (const [path] of pkg.files) {
-        if (!path.startsWith("/pack/scenes/")) continue;
-        Module.FS.mkdirTree(path.substring(0, path.lastIndexOf("/")));
-        Module.FS.writeFile(path, "");
-      }
-    }
-  }
-
-  function fetchPackage(name) {
-    if (!fetching.has(name)) {
-      const pkg = packageNamed(name);
-      progress.expected += pkg.compressed;
-      fetching.set(name, fetchInflated(pkg.file).then((data) => ({ pkg, data })));
-    }
-    return fetching.get(name);
-  }
-
-  function packagesFor(scenePath) {
-    const slash = scenePath.indexOf("/");
-    return slash < 0 ? [] : site.needs[scenePath.substring(0, slash)] || [];
-  }
+  };
 
   // A package that cannot be fetched shows a notice that a tap retries at once; otherwise the
   // fetch is tried again after a pause that doubles with each failure, up to a minute. Back closes
@@ -159,45 +99,32 @@
     if (Module._playtree_drop_pending_load) Module._playtree_drop_pending_load();
   }
 
-  // Asked by the game before it opens a scene: true when its files are there; otherwise the
-  // packages are fetched, behind the progress bar, and the game asks again next frame.
+  // Asked by the game before it opens a scene: true when its files are there; otherwise its
+  // packages are fetched, behind the progress bar, and the game asks again next frame. A scene
+  // that opens has the page fetch what its next taps can open.
+  let shownScene = null;
   function sceneFilesReady(scenePath) {
-    const missing = packagesFor(scenePath).filter((name) => !loaded.has(name));
+    const missing = loader.missingFor(scenePath);
     if (missing.length === 0) {
       if (noticeUp) closeNotice();  // another scene was asked for, one already here
+      if (scenePath !== shownScene) {
+        shownScene = scenePath;
+        loader.lookAheadFrom(scenePath);
+      }
       return true;
     }
-    if (missing.some((name) => fetching.has(name)) || performance.now() < retry.notBefore) return false;
-    progress.expected = progress.received = 0;
-    showProgress();
+    if (loader.isFetching(missing) || performance.now() < retry.notBefore) return false;
     loading.classList.add("over");
     loading.classList.remove("hidden");
     const round = retry.round;
-    Promise.all(missing.map(fetchPackage)).then((results) => {
-      for (const { pkg, data } of results) writeFiles(pkg, data);
-      for (const name of missing) fetching.delete(name);
+    loader.fetchForChild(missing).then(() => {
       if (round !== retry.round) return;  // given up meanwhile: what arrived is kept, nothing shown
       retry.failures = 0;
       closeNotice();
     }).catch((error) => {
-      for (const name of missing) fetching.delete(name);
       if (round === retry.round) showNotice(error);
     });
     return false;
-  }
-
-  // The start scene's packages come before the game starts: the first scene opens at once.
-  function startPackages() {
-    const scene = query.get("scene");
-    if (!scene || !scene.includes("/")) {
-      // A bare name: the package of the one scene whose last part it is.
-      const ending = "/" + (scene || "MainMenu") + ".json";
-      const owner = site.packages.find((p) => p.files.some(([path]) => path.startsWith("/pack/scenes/") && path.endsWith(ending)));
-      if (!owner || owner.name === site.base) return [site.base];
-      const folder = owner.files.find(([path]) => path.endsWith(ending))[0].split("/")[3];
-      return [site.base, ...(site.needs[folder] || [])];
-    }
-    return [site.base, ...packagesFor(scene)];
   }
 
   // --- the profile in the browser's storage ---------------------------------------------------
@@ -277,36 +204,50 @@
 
   // --- start ---------------------------------------------------------------------------------
 
+  // The offline copy is made once the first screen is up, so its worker's own fetches do not
+  // share the link with the first screen's; it keeps what was fetched before it took over.
+  function keepOffline() {
+    if (!("serviceWorker" in navigator) || location.protocol === "file:") return;
+    navigator.serviceWorker.register("sw.js").catch((error) => console.warn("playtree: no offline copy", error));
+    navigator.serviceWorker.ready.then((registration) => {
+      if (registration.active) registration.active.postMessage({ keep: loader.fetchedFiles() });
+    });
+  }
+
   async function start() {
-    if ("serviceWorker" in navigator && location.protocol !== "file:") {
-      navigator.serviceWorker.register("sw.js").catch((error) => console.warn("playtree: no offline copy", error));
-    }
-    const response = await fetch("packages.json", { cache: "no-cache" });
-    if (!response.ok) throw new Error("cannot fetch packages.json");
-    site = await response.json();
-    const first = startPackages();
-    progress.expected = site.glue.compressed + site.wasm.compressed;
-    const [glue, wasm, ...packages] = await Promise.all([
-      fetchInflated(site.glue.file), fetchInflated(site.wasm.file), ...first.map(fetchPackage)]);
-    for (const name of first) fetching.delete(name);
+    const site = await loader.fetchSite();
+    const first = loader.packagesFor(query.get("scene") || site.start);
+    // The module compiles while it downloads, beside the first scene's packages.
+    const compiled = loader.compileModule();
+    // The glue's script is fetched meanwhile too, into the browser's cache its script tag reads.
+    const glue = fetch(site.glue.file).then((response) => response.arrayBuffer());
+    await Promise.all([compiled, glue, loader.fetchForChild(first, site.wasm.compressed)]);
 
     window.Module = {
       canvas,
       arguments: gameArguments(),
-      playtree: { sceneFilesReady },
+      playtree: { sceneFilesReady, soundsReady: loader.soundsReady },
       instantiateWasm(imports, receive) {
-        WebAssembly.instantiate(wasm, imports).then((result) => receive(result.instance, result.module),
-          (error) => showProblem("this browser cannot run the game: " + error.message));
+        compiled.then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
+          .catch((error) => showProblem("this browser cannot run the game: " + error.message));
         return {};
       },
       preRun: [() => {
-        for (const { pkg, data } of packages) writeFiles(pkg, data);
-        writePlaceholders();
+        loader.attach(Module.FS);
         mountProfile();
       }],
       onRuntimeInitialized() {
         loading.classList.add("hidden");
         followWindow();
+        // No sound plays before the first tap: the music and sounds come once the first screen
+        // is up, before what the look ahead fetches. Should that fail, the next scene that needs
+        // them fetches them again.
+        loader.fetchSounds().catch((error) => console.warn("playtree: " + error.message));
+        if (shownScene === null) {
+          shownScene = query.get("scene") || site.start;
+          loader.lookAheadFrom(shownScene);
+        }
+        setTimeout(keepOffline, 0);
       },
       printErr(text) { console.warn(text); },
       onAbort(reason) { showProblem("the game stopped: " + reason); },
@@ -318,7 +259,7 @@
     window.addEventListener("pagehide", saveProfile);
 
     const script = document.createElement("script");
-    script.src = URL.createObjectURL(new Blob([glue], { type: "text/javascript" }));
+    script.src = site.glue.file;
     document.body.appendChild(script);
   }
 

@@ -1,12 +1,14 @@
-// The offline copy: the page's own files are kept when the worker installs, each package when it
-// is first fetched. Files named with a hash never change, so they are served from the copy; the
-// page and packages.json are asked of the network first so that a new build is seen.
+// The offline copy: the page's own files and the first screen's packages are kept when the worker
+// installs, each other package when it is first fetched (or, if that was before the worker took
+// over, when the page names it). Files named with a hash never change, so they are served from
+// the copy; the page and packages.json.gz are asked of the network first so that a new build is
+// seen.
 "use strict";
 
 const VERSION = "@VERSION@";
 const SHELL = @SHELL@;
 const CACHE = "playtree-" + VERSION;
-const FRESH_FIRST = new Set(["./", "index.html", "playtree-web.js", "packages.json", "manifest.webmanifest"]);
+const FRESH_FIRST = new Set(["./", "index.html", "playtree-loader.js", "playtree-web.js", "packages.json.gz", "manifest.webmanifest"]);
 
 self.addEventListener("install", (event) => {
   event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(SHELL)).then(() => self.skipWaiting()));
@@ -16,6 +18,17 @@ self.addEventListener("activate", (event) => {
   event.waitUntil(caches.keys()
     .then((keys) => Promise.all(keys.filter((k) => k.startsWith("playtree-") && k !== CACHE).map((k) => caches.delete(k))))
     .then(() => self.clients.claim()));
+});
+
+// The page registers the worker once its first screen is up and then names what it fetched before
+// the worker took over: kept too, from the browser's cache where it is still there.
+self.addEventListener("message", (event) => {
+  const files = event.data && Array.isArray(event.data.keep) ? event.data.keep : [];
+  event.waitUntil(caches.open(CACHE).then(async (cache) => {
+    for (const file of files) {
+      if (!(await cache.match(file))) await cache.add(file).catch(() => {});
+    }
+  }));
 });
 
 function relativeName(url) {

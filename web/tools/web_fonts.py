@@ -38,21 +38,73 @@ def text_characters(value):
     return characters
 
 
-def pack_characters(scenes_dir):
-    """Every character of every text in the pack's scene files."""
-    characters = set(BASE_CHARACTERS)
+def pack_texts(scenes_dir):
+    """Every text in the pack's scene files."""
+    texts = set()
     for root, _, files in os.walk(scenes_dir):
         for name in files:
             if name.endswith(".json"):
                 with open(os.path.join(root, name), encoding="utf-8") as scene:
-                    for text in _strings(json.load(scene)):
-                        characters.update(text)
+                    texts.update(_strings(json.load(scene)))
+    return texts
+
+
+def _dicts(value):
+    if isinstance(value, dict):
+        yield value
+        value = list(value.values())
+    if isinstance(value, list):
+        for item in value:
+            yield from _dicts(item)
+
+
+def language_texts(scenes_dir, code):
+    """The texts of the pack's Text components that say they are in the language `code`."""
+    texts = set()
+    for root, _, files in os.walk(scenes_dir):
+        for name in files:
+            if name.endswith(".json"):
+                with open(os.path.join(root, name), encoding="utf-8") as scene:
+                    for d in _dicts(json.load(scene)):
+                        if d.get("type") == "Text" and d.get("language") == code and isinstance(d.get("text"), str):
+                            texts.add(d["text"])
+    return texts
+
+
+def pack_characters(scenes_dir):
+    """Every character of every text in the pack's scene files."""
+    characters = set(BASE_CHARACTERS)
+    for text in pack_texts(scenes_dir):
+        characters.update(text)
     return characters
 
 
-def _subsetter(characters):
+def _kana(c):
+    return "\u3040" <= c <= "\u30ff" or "\u31f0" <= c <= "\u31ff" or "\uff66" <= c <= "\uff9f"
+
+
+def _hangul(c):
+    return "\u1100" <= c <= "\u11ff" or "\u3130" <= c <= "\u318f" or "\uac00" <= c <= "\ud7af"
+
+
+def cjk_face_characters(texts, japanese_texts):
+    """What each face of the CJK collection must draw, as the game picks them: a paragraph with kana,
+    or one said to be Japanese (`japanese_texts`), is drawn by the Japanese face, Hangul by the
+    Korean one, and the characters of every other paragraph by the Chinese face (the last resort
+    for what the others lack)."""
+    chinese, japanese, korean = set(BASE_CHARACTERS), set(BASE_CHARACTERS), set(BASE_CHARACTERS)
+    for text in texts:
+        (japanese if any(_kana(c) for c in text) else chinese).update(text)
+        korean.update(c for c in text if _hangul(c))
+    for text in japanese_texts:
+        japanese.update(text)
+    return {"Noto Sans CJK SC": chinese, "Noto Sans CJK JP": japanese, "Noto Sans CJK KR": korean}
+
+
+def _subsetter(characters, all_features=True):
     options = subset.Options()
-    options.layout_features = ["*"]  # Arabic joining and CJK forms need their shaping rules
+    if all_features:
+        options.layout_features = ["*"]  # Arabic joining and Hebrew marks need their shaping rules
     options.name_IDs = ["*"]  # the family name picks the face inside the collection
     options.hinting = False
     options.notdef_outline = True
@@ -61,8 +113,9 @@ def _subsetter(characters):
     return subsetter
 
 
-def write_subset_fonts(characters, out_root):
-    """Writes the cut fonts under out_root at their desktop paths; the files written."""
+def write_subset_fonts(characters, out_root, cjk_faces=None):
+    """Writes the cut fonts under out_root at their desktop paths; the files written. `cjk_faces`
+    may cut a face of the CJK collection to fewer characters ({family: characters})."""
     written = []
     for path in SINGLE_FACES:
         if not os.path.exists(path):
@@ -70,16 +123,31 @@ def write_subset_fonts(characters, out_root):
         font = TTFont(path)
         _subsetter(characters).subset(font)
         written.append(_save(font, out_root + path))
+    written.append(write_cjk_collection(characters, out_root + CJK_COLLECTION, cjk_faces))
+    return written
+
+
+def write_cjk_collection(characters, target, cjk_faces=None):
+    """Writes the CJK collection cut to `characters` (or, for a face named in `cjk_faces`, to its
+    own) at `target`; the file written."""
     if not os.path.exists(CJK_COLLECTION):
         raise SystemExit(f"web fonts: {CJK_COLLECTION} is missing (Debian package fonts-noto-cjk)")
     collection = TTCollection(CJK_COLLECTION)
     kept = TTCollection()
     for font in collection.fonts:
-        if font["name"].getDebugName(1) in CJK_FAMILIES:
-            _subsetter(characters).subset(font)
+        family = font["name"].getDebugName(1)
+        if family in CJK_FAMILIES:
+            # The default shaping features only: "*" would keep every alternate form (traditional,
+            # historic, vertical, ...) of every character, several times the glyphs drawn.
+            _subsetter((cjk_faces or {}).get(family, characters), all_features=False).subset(font)
             kept.fonts.append(font)
-    written.append(_save(kept, out_root + CJK_COLLECTION))
-    return written
+    return _save(kept, target)
+
+
+def drawn_by_cjk(c):
+    """Whether the game draws a character with the CJK collection (ideographs, kana, Hangul and
+    their punctuation and full-width forms)."""
+    return ord(c) >= 0x2E80
 
 
 def _save(font, target):

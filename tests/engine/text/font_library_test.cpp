@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 namespace playtree::text {
@@ -77,6 +78,22 @@ TEST(FontLibrary, ExplicitFileByNameIsFoundInTheDirectories) {
   EXPECT_EQ(familyOf(fonts.file("NotoSerif-Regular.ttf", 20)), "Noto Serif");
   EXPECT_EQ(familyOf(fonts.file("/usr/share/fonts/truetype/noto/NotoSerif-Regular.ttf", 20)), "Noto Serif");
   EXPECT_EQ(warnings.messages, std::vector<std::string>{});
+}
+
+TEST(FontLibrary, AFontFileThatArrivesLaterIsFoundOnceFilesAreSaidToHaveChanged) {
+  const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "arriving_fonts";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  Warnings warnings;
+  FontLibrary fonts({folder}, warnings.sink());
+  EXPECT_EQ(fonts.face(Face::Sans, 20), nullptr) << "not there yet";
+  std::filesystem::copy_file("/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf", folder / "NotoSans-Regular.ttf");
+  EXPECT_EQ(fonts.face(Face::Sans, 20), nullptr) << "a lookup is kept until the files are said to change";
+  EXPECT_EQ(warnings.messages.size(), 1u);
+  fontFilesChanged();
+  EXPECT_EQ(familyOf(fonts.face(Face::Sans, 20)), "Noto Sans");
+  EXPECT_EQ(familyOf(fonts.file("NotoSans-Regular.ttf", 24)), "Noto Sans");
+  std::filesystem::remove_all(folder);
 }
 
 TEST(FontLibrary, MissingExplicitFileWarnsOnceNamingIt) {
