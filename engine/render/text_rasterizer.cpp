@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/components/text.h"
+#include "engine/runtime/content_warning.h"
 #include "engine/runtime/world.h"
 #include "engine/text/text_renderer.h"
 
@@ -36,17 +37,27 @@ std::string visiblePart(std::string_view text, int pixelHeight, int screenWidth,
 }  // namespace
 
 TextRasterizer makeTextRasterizer(World& world) {
-  auto fonts =
-      std::make_shared<text::FontLibrary>(text::FontLibrary::defaultDirectories(),
-                                          [&world](const std::string& warning) { world.log().warningOnce(warning); });
-  return [fonts, &world](const Text& t, int pixelHeight) -> SDL_Surface* {
+  // A warning while a Text is drawn (its font file missing, its size out of range, no face for its
+  // script) names that component, as every content problem does.
+  auto drawing = std::make_shared<const Text*>(nullptr);
+  auto fonts = std::make_shared<text::FontLibrary>(text::FontLibrary::defaultDirectories(),
+                                                   [&world, drawing](const std::string& warning) {
+                                                     if (*drawing)
+                                                       world.log().warningOnce(problemOf(**drawing, "", warning));
+                                                     else world.log().warningOnce(warning);
+                                                   });
+  return [fonts, drawing, &world](const Text& t, int pixelHeight) -> SDL_Surface* {
     text::TextStyle style;
     style.pixelSize = pixelHeight;
     style.color = {255, 255, 255, 255};  // white, so the renderer's tint gives the text colour
     style.alignment = t.alignment;
     style.hint = t.language == "ja" ? text::Hint::Japanese : text::Hint::Chinese;
     if (!t.font.empty()) style.font = world.assetFile(t.font.path);
-    return text::renderText(*fonts, visiblePart(t.text, pixelHeight, world.screenWidth(), world.screenHeight()), style);
+    *drawing = &t;
+    SDL_Surface* drawn =
+        text::renderText(*fonts, visiblePart(t.text, pixelHeight, world.screenWidth(), world.screenHeight()), style);
+    *drawing = nullptr;
+    return drawn;
   };
 }
 

@@ -86,8 +86,8 @@ std::string missingFaceMessage(const FaceSource& source, const std::vector<std::
     if (!name.empty()) wanted += (wanted.empty() ? "" : " or ") + std::string(name);
   }
   if (!source.family.empty()) wanted += " with the face \"" + std::string(source.family) + "\"";
-  return "text: no font for " + std::string(source.label) + " text: " + wanted + " not found in " +
-         joined(directories) + " (Debian package " + std::string(source.package) + ")";
+  return "no font for " + std::string(source.label) + " text: " + wanted + " not found in " + joined(directories) +
+         " (Debian package " + std::string(source.package) + ")";
 }
 
 }  // namespace
@@ -188,7 +188,7 @@ std::optional<FontLibrary::Location> FontLibrary::findFile(const std::string& pa
     }
     looked = " (nor in " + joined(directories_) + ")";
   }
-  warn("text: font file not found: \"" + path + "\"" + looked + "; its text is drawn as boxes");
+  warn("font file not found: \"" + path + "\"" + looked + "; its text is drawn as boxes");
   return std::nullopt;
 }
 
@@ -201,10 +201,10 @@ TTF_Font* FontLibrary::open(const Location& where, int pixelSize, const std::str
     if (first) checked->second = fontFileProblem(where.path, where.index);
     if (!checked->second.empty())
       warnOnce("open:" + source,
-               "text: cannot open font \"" + what + "\": " + checked->second + "; its text is drawn as boxes");
+               "cannot open font \"" + what + "\": " + checked->second + "; its text is drawn as boxes");
     else slot->second.reset(TTF_OpenFontIndex(where.path.c_str(), pixelSize, where.index));
     if (checked->second.empty() && !slot->second)
-      warnOnce("open:" + source, "text: cannot open font \"" + what + "\": " + TTF_GetError());
+      warnOnce("open:" + source, "cannot open font \"" + what + "\": " + TTF_GetError());
   }
   return slot->second.get();
 }

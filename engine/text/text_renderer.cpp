@@ -42,8 +42,7 @@ constexpr int kLargestPixelSize = 2048;
 
 bool validSize(FontLibrary& fonts, int pixelSize) {
   if (pixelSize >= 1 && pixelSize <= kLargestPixelSize) return true;
-  fonts.warn("text: size must be 1 to " + std::to_string(kLargestPixelSize) + " pixels, got " +
-             std::to_string(pixelSize));
+  fonts.warn("size must be 1 to " + std::to_string(kLargestPixelSize) + " pixels, got " + std::to_string(pixelSize));
   return false;
 }
 

@@ -169,6 +169,22 @@ TEST(ContentPaths, PicturesThatCannotBeDecodedSaySoAndMissingOnesAreNotFound) {
   EXPECT_NE(log.find(R"("scenes/S.json": the asset "gone.png" does not exist)"), std::string::npos) << log;
 }
 
+// A Text whose font file is missing is named as every content problem is: the scene, the object,
+// the component; its text is drawn as boxes.
+TEST(ContentPaths, TextsThatCannotBeDrawnNameTheirObject) {
+  TempContent content(
+      {{"scenes/S.json",
+        scene(R"({"name": "Label", "components": [{"type": "Text", "text": "hi", "font": "gone.ttf"}]})")}});
+  fs::path shot = content.root() / "shot.png";
+  auto run = runHeadless(
+      {"--content", content.root().string(), "--scene", "S", "--frames", "1", "--screenshot", shot.string()});
+  EXPECT_EQ(run.status, 0);
+  std::string log;
+  for (const auto& e : select(run.trace, "log")) log += e["text"].get<std::string>() + "\n";
+  EXPECT_NE(log.find(R"("scenes/S.json": object "Label", component "Text": font file not found: )"), std::string::npos)
+      << log;
+}
+
 // The runner in-process with exactly these options: the exit status and what went to stderr.
 std::pair<int, std::string> run(const std::vector<std::string>& args) {
   std::string error;
