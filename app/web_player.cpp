@@ -9,6 +9,8 @@
 #include "engine/audio/sdl_mixer_audio.h"
 #include "engine/runtime/engine.h"
 #include "engine/text/font_library.h"
+#include "profile/player_settings.h"
+#include "profile/progress_store.h"
 
 // The page's side (web/page/playtree.js): whether a scene's files are in the file system, fetching
 // them when they are not.
@@ -78,4 +80,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE void playtree_back() {
   event.type = SDL_KEYDOWN;
   event.key.keysym.sym = SDLK_AC_BACK;
   SDL_PushEvent(&event);
+}
+
+// Called by the page's store while it holds the profile (profile_lock_page.cpp): what is unsaved
+// is saved, and what another tab saved is taken in.
+extern "C" EMSCRIPTEN_KEEPALIVE void playtree_sync_profile() {
+  if (!playtree::app::thePlayer) return;
+  playtree::Engine& engine = playtree::app::thePlayer->engine();
+  if (auto* progress = engine.service<playtree::profile::ProgressStore>()) progress->sync();
+  if (auto* settings = engine.service<playtree::profile::PlayerSettings>()) settings->sync();
 }

@@ -36,6 +36,12 @@ void PlayerSettings::change(const Settings& wanted) {
   applyToMusic(before);
 }
 
+void PlayerSettings::sync() {
+  const Settings before = settings();
+  store_.sync();
+  applyToMusic(before);
+}
+
 bool PlayerSettings::isOn(SoundKind kind) const { return switchOf(settings(), kind); }
 
 float PlayerSettings::volume(SoundKind kind) const { return volumeOf(settings(), kind); }

@@ -26,6 +26,8 @@ class PlayerSettings final : public SoundLevels {
   const Settings& settings() const { return store_.settings(); }
   void change(const Settings& wanted);
   void retry() { store_.retry(); }  // see SettingsStore::retry
+  // See SettingsStore::sync; another copy's change is heard at once, as one made here.
+  void sync();
 
   bool isOn(SoundKind kind) const;
   float volume(SoundKind kind) const;

@@ -90,7 +90,9 @@ bool ProfileFile::save(const Merge& merge, std::chrono::milliseconds patience) {
   if (!path_ || !writable_) return false;
   ProfileLock lock(*path_, patience);
   if (!lock.held()) {
-    log_.warningOnce(about("the profile cannot be saved now: " + lock.problem() + "; it is tried again later"));
+    // Without a problem the lock was asked for (in the page) and the save follows moments later.
+    if (!lock.problem().empty())
+      log_.warningOnce(about("the profile cannot be saved now: " + lock.problem() + "; it is tried again later"));
     return false;
   }
   std::optional<nlohmann::json> current = readNow(true);

@@ -54,6 +54,19 @@ void ProgressStore::retry() {
   save(std::chrono::milliseconds(0));  // the frame does not wait
 }
 
+void ProgressStore::sync() {
+  if (unsaved()) {
+    save(std::chrono::milliseconds(0));
+    return;
+  }
+  // A file gone or damaged since loses nothing this copy shows.
+  if (auto document = file_->read()) {
+    Paths now;
+    addWins(now, *document);
+    won_ = std::move(now);
+  }
+}
+
 void ProgressStore::save(std::chrono::milliseconds patience) {
   lastTry_ = std::chrono::steady_clock::now();
   Paths merged;

@@ -36,6 +36,9 @@ class ProgressStore final : public LevelWins {
   // Saves what an earlier save could not, at most once a second; called every frame.
   void retry();
   bool unsaved() const { return cleared_ || !added_.empty(); }
+  // Saves what is unsaved, or else takes in the wins the file holds now (another copy's too); one
+  // that cannot take the lock now does nothing. The page calls it when another tab has saved.
+  void sync();
 
  private:
   using Paths = std::set<std::string, std::less<>>;  // sorted, so the file reads the same for the same wins

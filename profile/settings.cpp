@@ -108,6 +108,14 @@ void SettingsStore::retry() {
   save(std::chrono::milliseconds(0));
 }
 
+void SettingsStore::sync() {
+  if (unsaved()) {
+    save(std::chrono::milliseconds(0));
+    return;
+  }
+  if (auto document = file_->read()) settings_ = settingsFrom(settings_, *document, *file_, log_);
+}
+
 // The latest change of each field wins: this copy's changes over what the file holds now, and
 // every other key of the file (another copy's changes, or fields a newer build added) kept as it is.
 void SettingsStore::save(std::chrono::milliseconds patience) {

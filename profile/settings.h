@@ -41,6 +41,9 @@ class SettingsStore {
   void change(const Settings& settings);  // kept at once
   // Saves what an earlier save could not, at most once a second; called every frame.
   void retry();
+  // Saves what is unsaved, or else takes in the fields the file holds now (another copy's
+  // changes); one that cannot take the lock now does nothing.
+  void sync();
   bool unsaved() const;
   bool keptInProfile() const;  // false: nothing outlives the run
 

@@ -26,9 +26,9 @@ endfunction()
 # Called once the playtree target exists: what the page needs of the module.
 function(playtree_web_executable target)
   target_link_options(${target} PRIVATE
-    -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 -lidbfs.js
-    -sEXPORTED_RUNTIME_METHODS=FS,IDBFS,addRunDependency,removeRunDependency
-    -sEXPORTED_FUNCTIONS=_main,_playtree_back,_playtree_drop_pending_load,_playtree_safe_area,_playtree_font_files_changed
+    -sENVIRONMENT=web -sFORCE_FILESYSTEM=1
+    -sEXPORTED_RUNTIME_METHODS=FS,addRunDependency,removeRunDependency
+    -sEXPORTED_FUNCTIONS=_main,_playtree_back,_playtree_drop_pending_load,_playtree_safe_area,_playtree_font_files_changed,_playtree_sync_profile
     # SDL's audio calls emscripten's functions listed there from its JavaScript (emscripten's own
     # SDL port would add them); one resumes the sound on the first touch, click or key, which is
     # when browsers allow it.

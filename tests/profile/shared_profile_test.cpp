@@ -1,12 +1,14 @@
 // Copies of the game sharing one profile folder, as threads or as processes: every win of every
 // copy is kept, however their saves interleave; a copy reading during a save never sees a
-// damaged file; settings keep the latest change of each field and every field they do not know.
+// damaged file; settings keep the latest change of each field and every field they do not know;
+// a sync takes in what the others saved without a change of one's own.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <thread>
 
+#include "profile/profile_lock.h"
 #include "profile/progress_store.h"
 #include "profile/settings.h"
 #include "tests/profile/profile_run.h"
@@ -143,6 +145,50 @@ TEST(SharedProfile, SettingsKeepTheLatestChangeOfEachFieldAndUnknownFields) {
             nlohmann::json::parse(R"({"version": 1, "music": false, "musicVolume": 0.8, "sounds": false,
                                       "soundVolume": 1.0, "voice": false, "voiceVolume": 1.0,
                                       "edition": "de", "theme": "night"})"));
+}
+
+// A sync saves what is unsaved, or else shows what the file holds now; a file gone or damaged
+// since takes nothing away from what the copy shows.
+TEST(SharedProfile, ASyncTakesInTheOthersSavesAndKeepsWhatIsUnsaved) {
+  TempProfile profile;
+  RecordedLog logA, logB;
+  profile::ProgressStore a(profile.folder(), logA.log), b(profile.folder(), logB.log);
+  a.load();
+  b.load();
+  a.levelWon("Scenes/Levels/Level01");
+  b.sync();
+  EXPECT_TRUE(b.isWon("Scenes/Levels/Level01"));
+  EXPECT_FALSE(b.unsaved());
+
+  {
+    // B's win made while A holds the lock is saved by B's next sync, A's wins kept.
+    profile::ProfileLock held(profile.file("progress.json"), std::chrono::milliseconds(0));
+    ASSERT_TRUE(held.held());
+    b.levelWon("Scenes/Levels/Level02");
+    EXPECT_TRUE(b.unsaved());
+    b.sync();
+    EXPECT_TRUE(b.unsaved());
+  }
+  b.sync();
+  EXPECT_FALSE(b.unsaved());
+  a.sync();
+  EXPECT_TRUE(a.isWon("Scenes/Levels/Level02"));
+  EXPECT_EQ(profile.readJson("progress.json")["won"],
+            nlohmann::json::parse(R"(["Scenes/Levels/Level01", "Scenes/Levels/Level02"])"));
+
+  std::filesystem::remove(profile.file("progress.json"));
+  a.sync();
+  EXPECT_EQ(a.wonCount(), 2u);
+
+  profile::SettingsStore first(profile.folder(), logA.log), second(profile.folder(), logB.log);
+  first.load();
+  second.load();
+  profile::Settings quiet = first.settings();
+  quiet.music = false;
+  first.change(quiet);
+  second.sync();
+  EXPECT_FALSE(second.settings().music);
+  EXPECT_FALSE(second.unsaved());
 }
 
 }  // namespace

@@ -184,5 +184,27 @@ export const readProfile = (page, name) => page.evaluate((file) => {
     return null;
   }
 }, name);
-// The page writes the profile through to the browser's storage every two seconds.
+// The page writes the profile to the browser's storage as soon as the game saves; this waits
+// well past that.
 export const profileSaved = () => new Promise((r) => setTimeout(r, 2600));
+
+// A file of the profile as the browser stores it for every tab (web/page/profile-store.js), or
+// null; and a file written there, as another tab's save would.
+const profileRecords = (page, name, text, write) => page.evaluate((file, text, write) => new Promise((resolve, reject) => {
+  const opening = indexedDB.open("/profile", 21);
+  opening.onupgradeneeded = () => opening.result.createObjectStore("FILE_DATA").createIndex("timestamp", "timestamp");
+  opening.onerror = () => reject(opening.error);
+  opening.onsuccess = () => {
+    const files = opening.result.transaction("FILE_DATA", write ? "readwrite" : "readonly").objectStore("FILE_DATA");
+    const request = write
+      ? files.put({ timestamp: new Date(), mode: 0o100644, contents: new TextEncoder().encode(text) }, "/profile/" + file)
+      : files.get("/profile/" + file);
+    request.onerror = () => reject(request.error);
+    request.onsuccess = () => {
+      opening.result.close();
+      resolve(write || !request.result ? null : new TextDecoder().decode(request.result.contents));
+    };
+  };
+}), name, text, write);
+export const storedProfile = (page, name) => profileRecords(page, name, null, false);
+export const storeProfile = (page, name, text) => profileRecords(page, name, text, true);

@@ -11,7 +11,8 @@
 // a check failed.
 import {
   LANDSCAPE, MENU_SKY, PORTRAIT, asPhone, check, finish, frames, levelMoves, loadedScene, loads, near, pagePoint,
-  pixels, play, pointOf, problemsIn, profileSaved, readProfile, settle, siteArguments, sizeName, until, watch, withBrowser,
+  pixels, play, pointOf, problemsIn, profileSaved, readProfile, settle, siteArguments, sizeName, storeProfile, until, watch,
+  withBrowser,
 } from "./browser.mjs";
 
 const { site, pack, levelMoves: levelMovesProgram } = siteArguments("visit");
@@ -149,8 +150,7 @@ async function checkDamagedProgress(browser, origin) {
   await asPhone(page, LANDSCAPE);
   await page.goto(`${origin}/?trace=console&adverts=none`);
   if (await mainMenuOpens(watch(page), "damaged progress")) {
-    await page.evaluate(() => Module.FS.writeFile("/profile/progress.json", '{"version": 1, "won": ['));
-    await profileSaved();
+    await storeProfile(page, "progress.json", '{"version": 1, "won": [');
     const seen = watch(page);
     await page.reload();
     if (await mainMenuOpens(seen, "damaged progress, reloaded")) {

@@ -1,7 +1,8 @@
 // The page around the game: it turns the address's query into the game's options, fetches the
 // module and the packages of the pack with a progress bar (by way of playtree-loader.js), fetches
-// a scene's packages when the game first opens it, keeps the profile in the browser's storage and
-// sends the browser's back button to the game as Escape.
+// a scene's packages when the game first opens it, keeps the profile in the browser's storage
+// (shared by the game's tabs, profile-store.js) and sends the browser's back button to the game
+// as Escape.
 "use strict";
 
 (() => {
@@ -127,25 +128,16 @@
     return false;
   }
 
-  // --- the profile in the browser's storage ---------------------------------------------------
+  // --- the profile in the browser's storage, shared by the game's tabs (profile-store.js) -------
 
+  const profileStore = createProfileStore({
+    folder: PROFILE,
+    fs: () => Module.FS,
+    syncGame: () => Module._playtree_sync_profile(),
+  });
   function mountProfile() {
-    Module.FS.mkdirTree(PROFILE);
-    Module.FS.mount(Module.IDBFS || Module.FS.filesystems.IDBFS, {}, PROFILE);
     Module.addRunDependency("profile");
-    Module.FS.syncfs(true, (error) => {
-      if (error) console.warn("playtree: the saved profile cannot be read, starting afresh", error);
-      Module.removeRunDependency("profile");
-    });
-  }
-  let saving = false;
-  function saveProfile() {
-    if (saving || !Module.FS) return;
-    saving = true;
-    Module.FS.syncfs(false, (error) => {
-      saving = false;
-      if (error) console.warn("playtree: the profile cannot be saved", error);
-    });
+    profileStore.load().then(() => Module.removeRunDependency("profile"));
   }
 
   // --- back button, resize -------------------------------------------------------------
@@ -226,7 +218,7 @@
     window.Module = {
       canvas,
       arguments: gameArguments(),
-      playtree: { sceneFilesReady, soundsReady: loader.soundsReady },
+      playtree: { sceneFilesReady, soundsReady: loader.soundsReady, profile: profileStore },
       instantiateWasm(imports, receive) {
         compiled.then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
           .catch((error) => showProblem("this browser cannot run the game: " + error.message));
@@ -252,12 +244,6 @@
       printErr(text) { console.warn(text); },
       onAbort(reason) { showProblem("the game stopped: " + reason); },
     };
-    // The profile is written through to the browser's storage a moment after it changes and
-    // whenever the page is hidden (a phone may end a hidden page without notice).
-    setInterval(saveProfile, 2000);
-    document.addEventListener("visibilitychange", () => { if (document.hidden) saveProfile(); });
-    window.addEventListener("pagehide", saveProfile);
-
     const script = document.createElement("script");
     script.src = site.glue.file;
     document.body.appendChild(script);

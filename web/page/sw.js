@@ -8,7 +8,7 @@
 const VERSION = "@VERSION@";
 const SHELL = @SHELL@;
 const CACHE = "playtree-" + VERSION;
-const FRESH_FIRST = new Set(["./", "index.html", "playtree-loader.js", "playtree-web.js", "packages.json.gz", "manifest.webmanifest"]);
+const FRESH_FIRST = new Set(["./", "index.html", "playtree-loader.js", "playtree-web.js", "profile-store.js", "packages.json.gz", "manifest.webmanifest"]);
 
 self.addEventListener("install", (event) => {
   event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(SHELL)).then(() => self.skipWaiting()));

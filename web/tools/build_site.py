@@ -24,7 +24,7 @@ import web_packages
 import web_png
 import web_wav
 
-PAGE_FILES = ("index.html", "playtree-loader.js", "playtree-web.js", "manifest.webmanifest")
+PAGE_FILES = ("index.html", "playtree-loader.js", "playtree-web.js", "profile-store.js", "manifest.webmanifest")
 SITE = "packages.json.gz"
 START_SCENE = "MainMenu"
 FONTS = "fonts"
