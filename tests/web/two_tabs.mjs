@@ -2,7 +2,7 @@
 // changes: both open before either saves, then wins and the grown-ups' settings made in turn in
 // one and the other, each tab's saves merged into what the other saved (the union of the won
 // levels; each setting as it was changed last, in whichever tab), and each tab taking in what the
-// other saved without a reload.
+// other saved without a reload; without IndexedDB a tab plays on, its wins kept while it lasts.
 //
 //   node tests/web/two_tabs.mjs SITE_DIR PACK_DIR LEVEL_MOVES_PROGRAM
 import {
@@ -115,8 +115,27 @@ async function checkSettings(run) {
   return tabs;
 }
 
+// A browser without IndexedDB: one warning, and the tab plays on, its wins kept while it lasts.
+async function checkWithoutStorage(run) {
+  const page = await run.context.newPage();
+  await page.evaluateOnNewDocument(() => Object.defineProperty(window, "indexedDB", { get: () => undefined }));
+  await asPhone(page, LANDSCAPE);
+  const seen = watch(page);
+  const scene = ROUNDS[0].levels.A;
+  await page.goto(`${run.origin}/?trace=console&adverts=none&scene=${encodeURIComponent(scene)}`);
+  if (await until(`without storage, ${scene} opens`, () => loadedScene(seen, scene))) {
+    await frames(page, 10);
+    await play(page, levelMoves(levelMovesProgram, pack, scene, LANDSCAPE), LANDSCAPE);
+    check((await shownWins(page)).includes(scene), "without storage the win is kept in the tab");
+    const warnings = seen.other.filter((t) => t.includes("kept in this tab only"));
+    check(warnings.length === 1, `without storage one warning says so (${warnings.length})`);
+  }
+  seen.other = seen.other.filter((t) => !t.includes("kept in this tab only"));
+  return { A: { seen } };
+}
+
 withBrowser(site, async ({ browser, origin }) => {
-  for (const part of [checkWins, checkSettings]) {
+  for (const part of [checkWins, checkSettings, checkWithoutStorage]) {
     // Tabs of one site in one browser profile, which share its storage.
     const run = { context: await browser.createBrowserContext(), origin, closed: [] };
     const tabs = await part(run);

@@ -229,6 +229,7 @@
         mountProfile();
       }],
       onRuntimeInitialized() {
+        profileStore.start();
         loading.classList.add("hidden");
         followWindow();
         // No sound plays before the first tap: the music and sounds come once the first screen

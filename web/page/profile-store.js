@@ -17,10 +17,11 @@ function createProfileStore({ folder, fs, syncGame }) {
   const range = () => IDBKeyRange.bound(folder + "/", folder + "/\uffff");
 
   let database = null;
-  let broken = false;   // no storage: the profile is kept in this tab only, each change at once
+  let broken = false;   // no storage, or it failed: the profile is kept in this tab only
   let holding = false;  // inside a sync's transaction: the game may save
   let wanted = false;   // the game asked to save, or another tab saved
   let running = null;   // the sync under way
+  let started = false;  // the game runs: syncs may begin
   const channel = typeof BroadcastChannel === "function" ? new BroadcastChannel(CHANNEL) : null;
 
   function giveUp(why, error) {
@@ -138,10 +139,11 @@ function createProfileStore({ folder, fs, syncGame }) {
     }));
   }
 
-  // One sync at a time; a request while one runs is served by another right after it.
+  // One sync at a time; a request while one runs is served by another right after it, one before
+  // the game runs once it does.
   function sync() {
     wanted = true;
-    if (running || broken) return running || Promise.resolve();
+    if (running || broken || !started) return running || Promise.resolve();
     running = (async () => {
       while (wanted && !broken) {
         wanted = false;
@@ -165,9 +167,15 @@ function createProfileStore({ folder, fs, syncGame }) {
     return false;
   }
 
+  // Once the game runs: what arrived meanwhile is taken in.
+  function start() {
+    started = true;
+    if (wanted) sync();
+  }
+
   if (channel) channel.onmessage = () => sync();
   // A tab coming back to the front takes in what was saved meanwhile, even without the channel.
   document.addEventListener("visibilitychange", () => { if (!document.hidden) sync(); });
 
-  return { load, held, sync };
+  return { load, start, held };
 }
