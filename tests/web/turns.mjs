@@ -1,18 +1,28 @@
-// Turning the phone with a scene open: the page shows the portrait arrangement upright and the
-// landscape one turned, re-laying the scene on screen at once, without loading it again or
-// reloading the page, and the level turned twice is still played to its win by touch.
+// Turning the phone in the middle of a scene: the page shows the portrait arrangement upright and
+// the landscape one turned, re-laying the scene on screen at once, without loading it again or
+// reloading the page; in a level, what was played before the turns stays done, and the level is
+// still played to its win by touch.
 //
 //   node tests/web/turns.mjs SITE_DIR PACK_DIR LEVEL_MOVES_PROGRAM
 //
-// What the turned page shows must be what a page opened at that shape shows: each is compared,
-// pixel by pixel, with a screenshot of a fresh page of that size on the same scene.
+// What the turned page shows must be what a page opened at that shape shows after the same play:
+// each is compared, pixel by pixel, with a screenshot of a fresh page of that size on the same
+// scene, where the solver's first moves for that size were played (the solver finishes a level's
+// pieces in the same order on every screen).
 import {
   LANDSCAPE, PORTRAIT, asPhone, check, finish, frames, levelMoves, loadedScene, loads, play, problemsIn, siteArguments,
   sizeName, until, watch, withBrowser,
 } from "./browser.mjs";
 
 const { site, pack, levelMoves: levelMovesProgram } = siteArguments("turns");
-const SCENES = ["MainMenu", "Scenes/Levels/Level01", "Paint Book 2d/Scenes/Draw1", "Ar/Menu1/Level/ArLevel01"];
+// Each scene and how many of the solver's moves (a press to its release) are played before the
+// turns: a piece placed, a colour chosen and a part coloured.
+const SCENES = [
+  { scene: "MainMenu", before: 0 },
+  { scene: "Scenes/Levels/Level01", before: 1 },
+  { scene: "Paint Book 2d/Scenes/Draw1", before: 2 },
+  { scene: "Ar/Menu1/Level/ArLevel01", before: 1 },
+];
 // The shapes a page starts in and is turned to, in turn.
 const TURNS = [[LANDSCAPE, PORTRAIT, LANDSCAPE], [PORTRAIT, LANDSCAPE, PORTRAIT]];
 const ALIKE = 0.9;  // how alike two pictures of one layout are at least (the rest: animation)
@@ -63,27 +73,41 @@ async function openAt(browser, origin, scene, size) {
   return { page, seen, opened };
 }
 
-// What a fresh page of each shape shows of the scene.
-async function freshShots(browser, origin, scene) {
+// The solver's moves for the level on a screen of that size, cut into those played before the
+// turns and the rest: each move ends with the frame the pointer is released.
+function movesFor(scene, size, before) {
+  if (!before) return { before: { frames: [] }, after: null };
+  const frames = levelMoves(levelMovesProgram, pack, scene, size).frames;
+  let cut = 0;
+  for (let released = 0; cut < frames.length && released < before; cut++) if (frames[cut] && frames[cut][0] === "up") released++;
+  return { before: { frames: frames.slice(0, cut) }, after: { frames: frames.slice(cut) } };
+}
+
+// What a fresh page of each shape shows of the scene after the moves before the turns.
+async function freshShots(browser, origin, { scene, before }) {
   const shots = new Map();
   for (const size of [LANDSCAPE, PORTRAIT]) {
     const { page, opened } = await openAt(browser, origin, scene, size);
-    if (opened) shots.set(size, await shot(page));
+    if (opened) {
+      await play(page, movesFor(scene, size, before).before, size);
+      shots.set(size, await shot(page));
+    }
     await page.close();
   }
   return shots;
 }
 
-async function checkTurns(browser, origin, scene, fresh) {
+async function checkTurns(browser, origin, { scene, before }, fresh) {
   for (const [first, ...turns] of TURNS) {
     const { page, seen, opened } = await openAt(browser, origin, scene, first);
     if (!opened) {
       await page.close();
       continue;
     }
+    await play(page, movesFor(scene, first, before).before, first);
     await page.evaluate(() => { window.notReloaded = true; });
     const scenes = loads(seen).length;
-    let what = `${scene} opened at ${sizeName(first)}`;
+    let what = `${scene} opened at ${sizeName(first)}` + (before ? `, ${before} move${before > 1 ? "s" : ""} played` : "");
     for (const size of turns) {
       what += `, turned to ${sizeName(size)}`;
       await asPhone(page, size);
@@ -93,10 +117,11 @@ async function checkTurns(browser, origin, scene, fresh) {
     }
     check(loads(seen).length === scenes && await page.evaluate(() => window.notReloaded === true),
       `${what}: the turns loaded no scene and did not reload the page`);
-    if (scene !== "MainMenu") {
-      const last = turns.at(-1);
-      await play(page, levelMoves(levelMovesProgram, pack, scene, last), last);
-      check(seen.trace.some((l) => l.event === "win" && l.scene === scene), `${what}: played by touch to its win`);
+    const last = turns.at(-1);
+    const rest = movesFor(scene, last, before).after;
+    if (rest) {
+      await play(page, rest, last);
+      check(seen.trace.some((l) => l.event === "win" && l.scene === scene), `${what}: the rest played by touch to its win`);
     }
     const problems = problemsIn(seen);
     check(problems.length === 0, `${what}: no errors in the console${problems.length ? ": " + problems[0] : ""}`);
@@ -105,9 +130,9 @@ async function checkTurns(browser, origin, scene, fresh) {
 }
 
 withBrowser(site, async ({ browser, origin }) => {
-  for (const scene of SCENES) {
-    const fresh = await freshShots(browser, origin, scene);
-    if (check(fresh.size === 2, `${scene}: fresh pages of both shapes`)) await checkTurns(browser, origin, scene, fresh);
+  for (const level of SCENES) {
+    const fresh = await freshShots(browser, origin, level);
+    if (check(fresh.size === 2, `${level.scene}: fresh pages of both shapes`)) await checkTurns(browser, origin, level, fresh);
   }
 }).then(() => finish("turns"), (error) => {
   console.error(error);
