@@ -11,6 +11,7 @@ import {
 } from "./browser.mjs";
 
 const { site, pack, levelMoves: levelMovesProgram } = siteArguments("two_tabs");
+const MUSIC = "music/loop.wav";
 
 // Rounds of wins: both tabs open their level, then win it in the order given.
 const ROUNDS = [
@@ -101,6 +102,12 @@ async function checkSettings(run) {
     }, 10);
     if (!changed) return tabs;
     expected[field] = parsed(await readProfile(page, "settings.json"))[field];
+    if (field === "music") {
+      // The other tab hears it at once: its music stops.
+      const other = tabs[tab === "A" ? "B" : "A"].seen;
+      await until(`tab ${tab === "A" ? "B" : "A"}: the music stops when tab ${tab} switches it off`,
+        () => other.trace.some((l) => l.event === "sound" && l.clip === MUSIC && l.action === "stop"), 10);
+    }
     const stored = async () => parsed(await storedProfile(page, "settings.json")) || {};
     await until(`tab ${tab}: after ${control} the stored settings hold every change so far`,
       async () => { const now = await stored(); return Object.entries(expected).every(([k, v]) => now[k] === v); }, 10);
