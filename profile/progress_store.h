@@ -36,8 +36,8 @@ class ProgressStore final : public LevelWins {
   // Saves what an earlier save could not, at most once a second; called every frame.
   void retry();
   bool unsaved() const { return cleared_ || !added_.empty(); }
-  // Saves what is unsaved, or else takes in the wins the file holds now (another copy's too); one
-  // that cannot take the lock now does nothing. The page calls it when another tab has saved.
+  // Saves what is unsaved without waiting for the lock (kept for later when it is taken), or else
+  // takes in the wins the file holds now, another copy's too. The page calls it for its tabs.
   void sync();
 
  private:

@@ -41,8 +41,8 @@ class SettingsStore {
   void change(const Settings& settings);  // kept at once
   // Saves what an earlier save could not, at most once a second; called every frame.
   void retry();
-  // Saves what is unsaved, or else takes in the fields the file holds now (another copy's
-  // changes); one that cannot take the lock now does nothing.
+  // Saves what is unsaved without waiting for the lock (kept for later when it is taken), or else
+  // takes in the fields the file holds now, another copy's changes too.
   void sync();
   bool unsaved() const;
   bool keptInProfile() const;  // false: nothing outlives the run
