@@ -154,17 +154,23 @@ TEST(ContentPaths, LinksOutOfTheRootAreRefusedLikeDotDot) {
       << log;
 }
 
-TEST(ContentPaths, PicturesThatCannotBeDecodedSaySoAndMissingOnesAreNotFound) {
-  TempContent content({{"scenes/S.json",
-                        scene(R"({"name": "Broken", "components": [{"type": "SpriteRenderer", "sprite": "broken.png"}]},
-                                               {"name": "Gone", "components": [{"type": "SpriteRenderer", "sprite": "gone.png"}]})")},
-                       {"assets/broken.png", "this is no picture"}});
+// What a run drawing scene S of the pack to a screenshot logged, a line each; the run goes on.
+std::string drawnSceneLog(const TempContent& content) {
   fs::path shot = content.root() / "shot.png";
   auto run = runHeadless(
       {"--content", content.root().string(), "--scene", "S", "--frames", "1", "--screenshot", shot.string()});
   EXPECT_EQ(run.status, 0);
   std::string log;
   for (const auto& e : select(run.trace, "log")) log += e["text"].get<std::string>() + "\n";
+  return log;
+}
+
+TEST(ContentPaths, PicturesThatCannotBeDecodedSaySoAndMissingOnesAreNotFound) {
+  TempContent content({{"scenes/S.json",
+                        scene(R"({"name": "Broken", "components": [{"type": "SpriteRenderer", "sprite": "broken.png"}]},
+                                               {"name": "Gone", "components": [{"type": "SpriteRenderer", "sprite": "gone.png"}]})")},
+                       {"assets/broken.png", "this is no picture"}});
+  const std::string log = drawnSceneLog(content);
   EXPECT_NE(log.find(R"("scenes/S.json": the asset "broken.png" cannot be used: )"), std::string::npos) << log;
   EXPECT_NE(log.find(R"("scenes/S.json": the asset "gone.png" does not exist)"), std::string::npos) << log;
 }
@@ -175,12 +181,7 @@ TEST(ContentPaths, TextsThatCannotBeDrawnNameTheirObject) {
   TempContent content(
       {{"scenes/S.json",
         scene(R"({"name": "Label", "components": [{"type": "Text", "text": "hi", "font": "gone.ttf"}]})")}});
-  fs::path shot = content.root() / "shot.png";
-  auto run = runHeadless(
-      {"--content", content.root().string(), "--scene", "S", "--frames", "1", "--screenshot", shot.string()});
-  EXPECT_EQ(run.status, 0);
-  std::string log;
-  for (const auto& e : select(run.trace, "log")) log += e["text"].get<std::string>() + "\n";
+  const std::string log = drawnSceneLog(content);
   EXPECT_NE(log.find(R"("scenes/S.json": object "Label", component "Text": font file not found: )"), std::string::npos)
       << log;
 }

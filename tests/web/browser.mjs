@@ -111,6 +111,25 @@ export async function settle(page) {
   await frames(page, 2);
 }
 
+// Runs `measure(images, ...args)` in the page over screenshots (base64 PNGs), each decoded there
+// to its ImageData through a 2D canvas, so only what it returns crosses back. `measure` must
+// stand alone: it is sent as its source.
+export function measureShots(page, shots, measure, ...args) {
+  return page.evaluate(async (shots, source, args) => {
+    const decode = async (data) => {
+      const image = new Image();
+      image.src = "data:image/png;base64," + data;
+      await image.decode();
+      const canvas = new OffscreenCanvas(image.width, image.height);
+      const context = canvas.getContext("2d");
+      context.drawImage(image, 0, 0);
+      return context.getImageData(0, 0, image.width, image.height);
+    };
+    const images = await Promise.all(shots.map(decode));
+    return (0, eval)(`(${source})`)(images, ...args);
+  }, shots, measure.toString(), args);
+}
+
 // The screenshot's pixels, read back through a 2D canvas in the page: its size, the colour at a
 // point of the left edge, how many colours a sample of it holds, and how many pixels of the box
 // given (in the game's pixels from the lower left, `half` pixels each way) are near `colour`.
@@ -119,14 +138,8 @@ let shots = 0;
 export async function pixels(page, box = null) {
   const png = await page.screenshot({ encoding: "base64" });
   if (process.env.PLAYTREE_WEB_SHOTS) writeFileSync(path.join(process.env.PLAYTREE_WEB_SHOTS, `shot-${++shots}.png`), png, "base64");
-  return page.evaluate(async (data, box) => {
-    const image = new Image();
-    image.src = "data:image/png;base64," + data;
-    await image.decode();
-    const canvas = new OffscreenCanvas(image.width, image.height);
-    const context = canvas.getContext("2d");
-    context.drawImage(image, 0, 0);
-    const all = context.getImageData(0, 0, image.width, image.height).data;
+  return measureShots(page, [png], ([image], box) => {
+    const all = image.data;
     const at = (x, y) => Array.from(all.slice((y * image.width + x) * 4, (y * image.width + x) * 4 + 3));
     const colours = new Set();
     for (let i = 0; i < all.length; i += 4 * 97) colours.add((all[i] << 16) | (all[i + 1] << 8) | all[i + 2]);
@@ -140,7 +153,7 @@ export async function pixels(page, box = null) {
       }
     }
     return { width: image.width, height: image.height, corner: at(2, Math.floor(image.height / 2)), colours: colours.size, inBox };
-  }, png, box);
+  }, box);
 }
 export const near = (a, b) => a.every((v, i) => Math.abs(v - b[i]) <= 6);
 

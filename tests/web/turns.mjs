@@ -10,8 +10,8 @@
 // scene, where the solver's first moves for that size were played (the solver finishes a level's
 // pieces in the same order on every screen).
 import {
-  LANDSCAPE, PORTRAIT, asPhone, check, finish, frames, levelMoves, loadedScene, loads, play, problemsIn, siteArguments,
-  sizeName, until, watch, withBrowser,
+  LANDSCAPE, PORTRAIT, asPhone, check, finish, frames, levelMoves, loadedScene, loads, measureShots, play, problemsIn,
+  siteArguments, sizeName, until, watch, withBrowser,
 } from "./browser.mjs";
 
 const { site, pack, levelMoves: levelMovesProgram } = siteArguments("turns");
@@ -34,17 +34,7 @@ const shot = (page) => page.screenshot({ encoding: "base64" });
 // from the colour most of the first shows, the sky) in either that are alike in both. A scene
 // left in the other shape's layout puts its things elsewhere and scores low however much sky
 // there is.
-const alike = (page, a, b) => page.evaluate(async (a, b) => {
-  const decode = async (data) => {
-    const image = new Image();
-    image.src = "data:image/png;base64," + data;
-    await image.decode();
-    const canvas = new OffscreenCanvas(image.width, image.height);
-    const context = canvas.getContext("2d");
-    context.drawImage(image, 0, 0);
-    return context.getImageData(0, 0, image.width, image.height);
-  };
-  const [x, y] = [await decode(a), await decode(b)];
+const alike = (page, a, b) => measureShots(page, [a, b], ([x, y]) => {
   if (x.width !== y.width || x.height !== y.height) return 0;
   const near = (p, i, q, j) => Math.abs(p[i] - q[j]) + Math.abs(p[i + 1] - q[j + 1]) + Math.abs(p[i + 2] - q[j + 2]) <= 24;
   const counts = new Map();
@@ -61,7 +51,7 @@ const alike = (page, a, b) => page.evaluate(async (a, b) => {
     if (near(x.data, i, y.data, i)) same++;
   }
   return shown ? same / shown : 1;
-}, a, b);
+});
 
 async function openAt(browser, origin, scene, size) {
   const page = await browser.newPage();
