@@ -107,8 +107,7 @@ bool WindowPlayer::frame() {
   }
   bool over = closed_ || session_->finished();
   bool lastShot = over && !options_.screenshotFile.empty();
-  shownLast_ = prepareFrame() || mustShow_ || lastShot;
-  if (shownLast_) {
+  if (prepareFrame() || mustShow_ || lastShot) {
     renderer_->draw();
     if (lastShot) saveScreenshot();
     screen_->present();
@@ -120,10 +119,11 @@ bool WindowPlayer::frame() {
   return !over;
 }
 
-// A present with vsync has already waited for the display; otherwise the player sleeps in SDL's
-// event wait until the next frame is due, taking whatever input arrives meanwhile.
+// The player sleeps in SDL's event wait until the next frame is due, taking whatever input arrives
+// meanwhile. A present with vsync has usually waited for the display already, so little is left;
+// a display that does not wait (a virtual one, some remote desktops) would otherwise have every
+// frame that shows something followed at once by the next.
 void WindowPlayer::pace() {
-  if (shownLast_ && screen_->vsync()) return;
   for (double left = clock_->untilNextFrame(); left > 0 && !closed_; left = clock_->untilNextFrame()) {
     SDL_Event e;
     if (SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(left * 1000)))) handle(e);

@@ -87,7 +87,7 @@ class WindowPlayer {
   std::string drawnScene_;
   std::optional<bool> screenshotWritten_;
   long presented_ = 0;
-  bool closed_ = false, mustShow_ = false, shownLast_ = false;
+  bool closed_ = false, mustShow_ = false;
 };
 
 }  // namespace playtree::app

@@ -89,12 +89,7 @@ std::unique_ptr<Screen> Screen::open(const ScreenSettings& settings, std::string
   return std::unique_ptr<Screen>(new Screen(made.window, made.renderer));
 }
 
-Screen::Screen(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {
-  SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(renderer, &info) == 0) {
-    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-  }
-}
+Screen::Screen(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
 
 Screen::~Screen() {
   SDL_DestroyRenderer(renderer_);

@@ -34,7 +34,6 @@ class Screen {
 
   SDL_Window* window() const { return window_; }
   SDL_Renderer* renderer() const { return renderer_; }
-  bool vsync() const { return vsync_; }
 
   int pixelWidth() const;
   int pixelHeight() const;
@@ -52,7 +51,6 @@ class Screen {
   Screen(SDL_Window* window, SDL_Renderer* renderer);
   SDL_Window* window_;
   SDL_Renderer* renderer_;
-  bool vsync_ = false;
 };
 
 }  // namespace playtree::app
