@@ -15,6 +15,7 @@
 #include "navigation/catalogue.h"
 #include "profile/text_language.h"
 #include "session/game_types.h"
+#include "tests/pack/scene_kinds.h"
 #include "tools/playtest/pointer_driver.h"
 #include "validation/screen_reach.h"
 
@@ -25,13 +26,6 @@ using navigation::CatalogueScene;
 using navigation::Edition;
 using navigation::Layer;
 
-struct SceneKind {
-  const char* name;
-  Layer layer;
-  int category, level;          // 0: every one; level 6 of Menu3 is the duck
-  const char* entry = nullptr;  // the entry scene of that name (they are filed under English)
-  bool grownUpsCorner = false;  // with the grown-ups' corner opened over it
-};
 constexpr SceneKind kKinds[] = {
     {"first menu", Layer::Entry, 0, 0, "MainMenu"},
     {"grown-ups' corner", Layer::Entry, 0, 0, "MainMenu", true},
@@ -52,10 +46,7 @@ const SceneKind& kind(std::string_view name) {
 std::vector<std::string> scenesOf(const SceneKind& kind, std::optional<Edition> edition = std::nullopt) {
   std::vector<std::string> out;
   for (const CatalogueScene& s : navigation::catalogue())
-    if (s.layer == kind.layer && (!edition || s.edition == *edition) &&
-        (kind.category == 0 || s.category == kind.category) && (kind.level == 0 || s.level == kind.level) &&
-        (!kind.entry || s.path == kind.entry))
-      out.emplace_back(s.path);
+    if ((!edition || s.edition == *edition) && isOfKind(s, kind)) out.emplace_back(s.path);
   return out;
 }
 std::string sceneOf(const SceneKind& kind, Edition edition) { return scenesOf(kind, edition).front(); }

@@ -7,6 +7,7 @@
 #include "navigation/catalogue.h"
 #include "session/game_types.h"
 #include "tests/pack/finished_view.h"
+#include "tests/pack/scene_kinds.h"
 #include "tools/playtest/pointer_driver.h"
 #include "tools/playtest/solver.h"
 #include "validation/screen_reach.h"
@@ -20,11 +21,6 @@ using navigation::Layer;
 
 const std::string kPack = PLAYTREE_PACK_DIR;
 
-struct SceneKind {
-  const char* name;
-  Layer layer;
-  int category, level;  // level 6 of Menu3 is the duck
-};
 constexpr SceneKind kKinds[] = {
     {"entry", Layer::Entry, 0, 0},
     {"main menu", Layer::MainMenu, 0, 0},
@@ -39,9 +35,7 @@ constexpr SceneKind kKinds[] = {
 std::vector<std::string> scenesOf(const SceneKind& kind, Edition edition) {
   std::vector<std::string> out;
   for (const CatalogueScene& s : navigation::catalogue())
-    if (s.layer == kind.layer && (kind.layer == Layer::Entry || s.edition == edition) &&
-        (kind.category == 0 || s.category == kind.category) && (kind.level == 0 || s.level == kind.level))
-      out.emplace_back(s.path);
+    if ((kind.layer == Layer::Entry || s.edition == edition) && isOfKind(s, kind)) out.emplace_back(s.path);
   return out;
 }
 
