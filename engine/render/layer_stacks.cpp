@@ -103,6 +103,22 @@ std::vector<std::uint8_t> coverageOf(const std::vector<const SDL_Surface*>& laye
   return coverage;
 }
 
+// The box grown to hold another (an empty one holds nothing).
+void widen(SDL_Rect& box, const SDL_Rect& more) {
+  if (SDL_RectEmpty(&box)) box = more;
+  else if (!SDL_RectEmpty(&more)) SDL_UnionRect(&box, &more, &box);
+}
+
+// The copy of only the box of its source, to the same place on the screen, flips kept.
+DrawCommand croppedTo(DrawCommand c, const SDL_Rect& box) {
+  const float sx = c.dest.w / static_cast<float>(c.source.w), sy = c.dest.h / static_cast<float>(c.source.h);
+  const int left = (c.flip & SDL_FLIP_HORIZONTAL) ? c.source.w - box.x - box.w : box.x;
+  const int top = (c.flip & SDL_FLIP_VERTICAL) ? c.source.h - box.y - box.h : box.y;
+  c.dest = {c.dest.x + left * sx, c.dest.y + top * sy, box.w * sx, box.h * sy};
+  c.source = {c.source.x + box.x, c.source.y + box.y, box.w, box.h};
+  return c;
+}
+
 }  // namespace
 
 LayerStacks::~LayerStacks() {
@@ -132,7 +148,7 @@ void LayerStacks::flatten(DrawList& list) {
     page.texture = flat->texture;
     page.picture = flat->picture;
     page.tint = {255, 255, 255, 255};
-    out.push_back(page);
+    out.push_back(croppedTo(page, flat->shown));
   }
   list.commands = std::move(out);
   std::erase_if(flattened_, [](const Flattened& f) {
@@ -181,7 +197,7 @@ const LayerStacks::Flattened* LayerStacks::flattenedFor(const DrawList& list, co
     return nullptr;
   }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  flattened_.push_back({std::move(layers), texture, page, newPictureId(), true, {}});
+  flattened_.push_back({std::move(layers), texture, page, newPictureId(), true, shownBox(list, members, size), {}});
   return &flattened_.back();
 }
 
@@ -209,9 +225,7 @@ bool LayerStacks::recompose(Flattened& flat,
   for (std::size_t i = 0; i < layers.size(); ++i) {
     if (flat.layers[i].tint == layers[i].tint) continue;
     changed.push_back(i);
-    SDL_Rect visible = visibleBox(layers[i].picture);
-    if (SDL_RectEmpty(&box)) box = visible;
-    else if (!SDL_RectEmpty(&visible)) SDL_UnionRect(&box, &visible, &box);
+    widen(box, visibleBox(layers[i].picture));
   }
   const SDL_Rect whole{0, 0, flat.page->w, flat.page->h};
   if (SDL_IntersectRect(&box, &whole, &box)) {
@@ -275,6 +289,17 @@ bool LayerStacks::recomposeWhereVisible(Flattened& flat,
     }
   }
   return true;
+}
+
+// Around what any layer shows, with a texel to spare for the filtered edge; whole pages at most.
+SDL_Rect LayerStacks::shownBox(const DrawList& list, const std::vector<std::size_t>& members, const SDL_Rect& size) {
+  SDL_Rect box{0, 0, 0, 0};
+  for (std::size_t m : members) widen(box, visibleBox(list.commands[m].picture));
+  if (SDL_RectEmpty(&box)) return {0, 0, 1, 1};  // a clear page: one texel keeps the copy valid
+  box = {box.x - 1, box.y - 1, box.w + 2, box.h + 2};
+  const SDL_Rect whole{0, 0, size.w, size.h};
+  SDL_IntersectRect(&box, &whole, &box);
+  return box;
 }
 
 SDL_Rect LayerStacks::visibleBox(std::uint64_t picture) {

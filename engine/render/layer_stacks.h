@@ -3,7 +3,8 @@
 // outline) are flattened into one texture, so a frame copies the page once instead of every
 // layer. A change of one layer's tint (a part coloured) redraws only that layer's share of the
 // page: the pixels it shows, from every layer, into the page kept in memory, and then the box
-// around them in the texture.
+// around them in the texture. A frame copies only the page's box around what its layers show: a
+// colouring page's clear margins cost no drawing.
 #include <SDL_rect.h>
 
 #include <cstdint>
@@ -47,6 +48,7 @@ class LayerStacks {
     SDL_Surface* page = nullptr;  // what the texture shows, to redraw a share of it
     std::uint64_t picture = 0;
     bool used = false;
+    SDL_Rect shown{};  // of the page, around what any layer shows: all of the page a frame copies
     // By pixel of the page, a bit for each layer (of eight at most) that shows there: made at the
     // first retint, so a retint visits only the layers that show at each pixel it recomposes.
     std::vector<std::uint8_t> coverage;
@@ -70,6 +72,7 @@ class LayerStacks {
                              const std::vector<std::size_t>& changed,
                              const DrawList& list,
                              const std::vector<std::size_t>& members);
+  SDL_Rect shownBox(const DrawList& list, const std::vector<std::size_t>& members, const SDL_Rect& size);
   SDL_Rect visibleBox(std::uint64_t picture);
 
   SDL_Renderer* renderer_;

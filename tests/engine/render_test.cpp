@@ -66,6 +66,19 @@ std::string partScene() {
       "components": [ { "type": "SpriteRenderer", "sprite": "pictures/part.png", "order": 2 } ] } ]})";
 }
 
+// Two parts alone, clear around them, flipped as a mirrored page is: one of 8 pixels at (4, 4) of
+// the picture and one of 16 there.
+std::string clearMarginsScene() {
+  return R"({ "objects": [
+    { "id": "cam", "name": "Main Camera", "position": [0, 0, -10],
+      "components": [ { "type": "Camera", "size": 5, "background": [0, 0, 0, 1] } ] },
+    { "name": "Small", "space": "screen", "position": [160, 90, 0], "scale": [-1, 1, 1],
+      "components": [ { "type": "SpriteRenderer", "sprite": "pictures/part.png", "order": 2 } ] },
+    { "name": "Large", "space": "screen", "position": [160, 90, 0], "scale": [-1, 1, 1],
+      "components": [ { "type": "SpriteRenderer", "sprite": "pictures/large_part.png", "order": 1,
+                        "color": [0, 0, 1, 1] } ] } ]})";
+}
+
 // A label as a white block ten pixels a letter wide: enough for the renderer, without fonts.
 SDL_Surface* blockLetters(const Text& text, int pixelHeight) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(
@@ -82,6 +95,7 @@ class RenderTest : public ::testing::Test {
     writePicture(content, "blue.png", 64, {0, 0, 255, 255});
     writePicture(content, "white.png", 16, {255, 255, 255, 255});
     writePart(content, "part.png", 64, 8);
+    writePart(content, "large_part.png", 64, 16);
   }
   ~RenderTest() override {
     renderer.reset();
@@ -102,7 +116,8 @@ class RenderTest : public ::testing::Test {
 
   TempContent content{{{"scenes/Layers.json", layersScene(false)},
                        {"scenes/Between.json", layersScene(true)},
-                       {"scenes/Part.json", partScene()}}};
+                       {"scenes/Part.json", partScene()},
+                       {"scenes/ClearMargins.json", clearMarginsScene()}}};
   EngineHarness harness{content.root(), Platform::Linux, kWidth, kHeight};
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_Renderer* target = nullptr;
@@ -211,6 +226,25 @@ TEST_F(RenderTest, ARetintedLayerRedrawsOnlyItsShareOfThePage) {
     EXPECT_TRUE(near(pixel(160 - 32 + 6, 90 - 32 + 6), colour));
     EXPECT_TRUE(near(pixel(160 - 32 + 20, 90 - 32 + 20), {255, 0, 0, 255})) << "the rest of the page kept";
   }
+}
+
+// A page's clear margins are not copied at all, and what it shows stays where it was, mirrored too.
+TEST_F(RenderTest, AFlattenedPageIsCopiedOnlyAroundWhatItsLayersShow) {
+  ASSERT_TRUE(open("ClearMargins"));
+  renderer->draw();
+  ASSERT_EQ(renderer->flattenedStacks(), 1u);
+  const double shownBox = 18.0 * 18 / (kWidth * kHeight);  // the parts' 16x16 and a texel around it
+  EXPECT_LT(renderer->overdraw(), 1 + shownBox + 1e-9);
+  // Mirrored, the parts' corner (4, 4) of the picture is at (59, 4) of the 64x64 page on screen.
+  const int right = 160 + 32 - 1, top = 90 - 32;
+  EXPECT_TRUE(near(pixel(right - 6, top + 6), {255, 255, 255, 255})) << "the small part over the large";
+  EXPECT_TRUE(near(pixel(right - 16, top + 16), {0, 0, 255, 255})) << "the large part";
+  EXPECT_TRUE(near(pixel(right - 24, top + 24), {0, 0, 0, 255})) << "the clear margin";
+  EXPECT_TRUE(near(pixel(160 - 26, top + 6), {0, 0, 0, 255})) << "not unmirrored";
+  object("Large").get<SpriteRenderer>()->color = {0, 1, 0, 1};
+  renderer->draw();
+  EXPECT_TRUE(near(pixel(right - 16, top + 16), {0, 255, 0, 255})) << "a retint in the same place";
+  EXPECT_LT(renderer->overdraw(), 1 + shownBox + 1e-9);
 }
 
 TEST_F(RenderTest, ALayerStackIsNotFlattenedAcrossSomethingDrawnBetweenItsLayers) {
