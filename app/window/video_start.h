@@ -7,4 +7,8 @@ namespace playtree::app {
 // call changes the environment for a moment, so it is made while no other thread runs.
 int startVideo();
 
+// Threads for software OpenGL to draw a display of that many pixels on: one a full-HD screen's
+// worth, and none beyond the program's own (0) up to one.
+int softwareRasterThreads(long displayPixels);
+
 }  // namespace playtree::app

@@ -273,9 +273,12 @@ bool LayerStacks::recomposeWhereVisible(Flattened& flat,
   if (flat.coverage.empty()) flat.coverage = coverageOf(layers);
   unsigned changedBits = 0;
   for (std::size_t i : changed) changedBits |= 1u << i;
+  const Uint8* rows[8];
   for (int y = box.y; y < box.y + box.h; ++y) {
     const std::uint8_t* shown = flat.coverage.data() + static_cast<std::size_t>(y) * page->w;
     auto* row = static_cast<Uint8*>(page->pixels) + y * page->pitch;
+    for (std::size_t i = 0; i < layers.size(); ++i)
+      rows[i] = static_cast<const Uint8*>(layers[i]->pixels) + y * layers[i]->pitch;
     for (int x = box.x; x < box.x + box.w; ++x) {
       unsigned bits = shown[x];
       if (!(bits & changedBits)) continue;
@@ -283,7 +286,7 @@ bool LayerStacks::recomposeWhereVisible(Flattened& flat,
       std::fill(out, out + 4, Uint8{0});
       for (; bits; bits &= bits - 1) {
         const int i = std::countr_zero(bits);
-        over(out, static_cast<const Uint8*>(layers[i]->pixels) + y * layers[i]->pitch + x * 4, tints[i]);
+        over(out, rows[i] + x * 4, tints[i]);
       }
       ++composedPixels_;
     }
@@ -291,7 +294,6 @@ bool LayerStacks::recomposeWhereVisible(Flattened& flat,
   return true;
 }
 
-// Around what any layer shows, with a texel to spare for the filtered edge; whole pages at most.
 SDL_Rect LayerStacks::shownBox(const DrawList& list, const std::vector<std::size_t>& members, const SDL_Rect& size) {
   SDL_Rect box{0, 0, 0, 0};
   for (std::size_t m : members) widen(box, visibleBox(list.commands[m].picture));
