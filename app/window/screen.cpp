@@ -63,13 +63,15 @@ std::unique_ptr<Screen> Screen::open(const ScreenSettings& settings, std::string
     }
     return window;
   };
-  // On X11, OpenGL through EGL first: SDL's GLX start makes and drops a context of its own, and
-  // on software OpenGL the first frame came about 30 ms later through it. Then GLX, then a plain
-  // window for whatever renderer remains. Video starts afresh for each, as SDL keeps the OpenGL
+  // On X11, OpenGL through GLX first, then EGL, then a plain window for whatever renderer
+  // remains. On software OpenGL, GLX presents a frame through shared memory, while EGL there sends
+  // every frame's pixels down the X socket (about 1 ms a frame at 1280x720, 3.7 MB); EGL starts
+  // sooner (SDL's GLX start makes and drops a context of its own: about 10 ms more to the first
+  // frame), but every frame after pays. Video starts afresh for each, as SDL keeps the OpenGL
   // interface it chose until then. (The environment's SDL_VIDEO_X11_FORCE_EGL still decides.)
   Made made;
   if (wantsOpenGL()) {
-    for (const char* egl : {"1", "0"}) {
+    for (const char* egl : {"0", "1"}) {
       SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, egl);
       if (startVideo() != 0) break;
       made = openGLWindow(create);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "engine/render/picture_scaling.h"
 #include "engine/render/texture_cache.h"
 
 namespace playtree {
@@ -119,13 +120,31 @@ DrawCommand croppedTo(DrawCommand c, const SDL_Rect& box) {
   return c;
 }
 
+// The page a stack is flattened into: the pictures' own size, or smaller when it is drawn smaller,
+// in sixteenths of it (so a little resizing does not make it again), never below what it covers.
+SDL_Point pageSizeFor(const DrawCommand& first) {
+  const int w = first.source.w, h = first.source.h;
+  const double drawn = std::max(std::abs(first.dest.w) / w, std::abs(first.dest.h) / h);
+  if (drawn >= 1) return {w, h};
+  const double scale = std::max(1.0, std::ceil(drawn * 16)) / 16;
+  return {std::min(w, static_cast<int>(std::ceil(w * scale))), std::min(h, static_cast<int>(std::ceil(h * scale)))};
+}
+
+void release(std::vector<SDL_Surface*>& surfaces) {
+  for (SDL_Surface* s : surfaces) SDL_FreeSurface(s);
+  surfaces.clear();
+}
+
 }  // namespace
 
+void LayerStacks::Flattened::release() {
+  SDL_DestroyTexture(texture);
+  SDL_FreeSurface(page);
+  playtree::release(scaled);
+}
+
 LayerStacks::~LayerStacks() {
-  for (Flattened& f : flattened_) {
-    SDL_DestroyTexture(f.texture);
-    SDL_FreeSurface(f.page);
-  }
+  for (Flattened& f : flattened_) f.release();
 }
 
 void LayerStacks::flatten(DrawList& list) {
@@ -147,17 +166,16 @@ void LayerStacks::flatten(DrawList& list) {
     DrawCommand page = first;
     page.texture = flat->texture;
     page.picture = flat->picture;
+    page.source = {0, 0, flat->page->w, flat->page->h};
     page.tint = {255, 255, 255, 255};
     out.push_back(croppedTo(page, flat->shown));
   }
   list.commands = std::move(out);
-  std::erase_if(flattened_, [](const Flattened& f) {
+  std::erase_if(flattened_, [](Flattened& f) {
     if (f.used) return false;
-    SDL_DestroyTexture(f.texture);
-    SDL_FreeSurface(f.page);
+    f.release();
     return true;
   });
-  if (flattened_.empty()) visibleBoxes_.clear();  // the pictures of a scene gone
 }
 
 std::vector<std::size_t> LayerStacks::stackFrom(const DrawList& list,
@@ -179,33 +197,64 @@ std::vector<std::size_t> LayerStacks::stackFrom(const DrawList& list,
 const LayerStacks::Flattened* LayerStacks::flattenedFor(const DrawList& list, const std::vector<std::size_t>& members) {
   std::vector<Layer> layers;
   for (std::size_t m : members) layers.push_back({list.commands[m].picture, list.commands[m].tint});
+  const SDL_Point size = pageSizeFor(list.commands[members.front()]);
   for (Flattened& f : flattened_)
-    if (f.layers == layers) {
+    if (f.layers == layers && f.page->w == size.x && f.page->h == size.y) {
       f.used = true;
       return &f;
     }
-  if (Flattened* earlier = retintable(layers))
+  if (Flattened* earlier = retintable(layers, size))
     if (recompose(*earlier, layers, list, members)) return earlier;
-  const SDL_Rect& size = list.commands[members.front()].source;
-  SDL_Surface* page = SDL_CreateRGBSurfaceWithFormat(0, size.w, size.h, 32, SDL_PIXELFORMAT_RGBA32);
-  if (!page) return nullptr;
-  SDL_Texture* texture = composeInto(page, {0, 0, size.w, size.h}, list, members)
-                             ? SDL_CreateTextureFromSurface(renderer_, page)
-                             : nullptr;
-  if (!texture) {
-    SDL_FreeSurface(page);
+  Flattened made;
+  made.layers = std::move(layers);
+  made.page = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32);
+  const SDL_Rect& full = list.commands[members.front()].source;
+  if (made.page && (size.x < full.w || size.y < full.h))
+    for (std::size_t m : members) {
+      const SDL_Surface* own = pictures_.pixels(list.commands[m].picture);
+      SDL_Surface* scaled = own && own->w == full.w && own->h == full.h ? scaledDown(own, size.x, size.y) : nullptr;
+      if (!scaled) break;
+      made.scaled.push_back(scaled);
+    }
+  std::vector<const SDL_Surface*> pixels;
+  if (made.page && layerPixels(made, list, members, pixels)) {
+    for (const SDL_Surface* layer : pixels) made.visible.push_back(boxAroundVisible(layer));
+    composeInto(made.page, {0, 0, size.x, size.y}, pixels, made.layers);
+    made.texture = SDL_CreateTextureFromSurface(renderer_, made.page);
+  }
+  if (!made.texture) {
+    made.release();
     return nullptr;
   }
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  flattened_.push_back({std::move(layers), texture, page, newPictureId(), true, shownBox(list, members, size), {}});
+  SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
+  made.picture = newPictureId();
+  made.used = true;
+  made.shown = shownBox(made);
+  flattened_.push_back(std::move(made));
   return &flattened_.back();
 }
 
-// A flattening of the same pictures, not drawn yet this frame, whose tints differ: the same page
-// with a part coloured anew.
-LayerStacks::Flattened* LayerStacks::retintable(const std::vector<Layer>& layers) {
+// The layers' pixels at the page's size, in stack order; false when one cannot be had.
+bool LayerStacks::layerPixels(const Flattened& flat,
+                              const DrawList& list,
+                              const std::vector<std::size_t>& members,
+                              std::vector<const SDL_Surface*>& pixels) {
+  pixels.clear();
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    const SDL_Surface* layer = flat.scaled.empty()      ? pictures_.pixels(list.commands[members[i]].picture)
+                               : flat.scaled.size() > i ? flat.scaled[i]
+                                                        : nullptr;
+    if (!layer || layer->w != flat.page->w || layer->h != flat.page->h) return false;
+    pixels.push_back(layer);
+  }
+  return true;
+}
+
+// A flattening of the same pictures at the same size, not drawn yet this frame, whose tints
+// differ: the same page with a part coloured anew.
+LayerStacks::Flattened* LayerStacks::retintable(const std::vector<Layer>& layers, SDL_Point size) {
   for (Flattened& f : flattened_) {
-    if (f.used || f.layers.size() != layers.size()) continue;
+    if (f.used || f.layers.size() != layers.size() || f.page->w != size.x || f.page->h != size.y) continue;
     bool samePictures = true;
     for (std::size_t i = 0; i < layers.size() && samePictures; ++i)
       samePictures = f.layers[i].picture == layers[i].picture;
@@ -220,18 +269,20 @@ bool LayerStacks::recompose(Flattened& flat,
                             const std::vector<Layer>& layers,
                             const DrawList& list,
                             const std::vector<std::size_t>& members) {
+  std::vector<const SDL_Surface*> pixels;
+  if (!layerPixels(flat, list, members, pixels)) return false;
   SDL_Rect box{0, 0, 0, 0};
   std::vector<std::size_t> changed;  // by place in the stack
   for (std::size_t i = 0; i < layers.size(); ++i) {
     if (flat.layers[i].tint == layers[i].tint) continue;
     changed.push_back(i);
-    widen(box, visibleBox(layers[i].picture));
+    widen(box, flat.visible[i]);
   }
-  const SDL_Rect whole{0, 0, flat.page->w, flat.page->h};
-  if (SDL_IntersectRect(&box, &whole, &box)) {
-    if (!recomposeWhereVisible(flat, box, changed, list, members)) return false;
-    const auto* pixels = static_cast<const Uint8*>(flat.page->pixels) + box.y * flat.page->pitch + box.x * 4;
-    if (SDL_UpdateTexture(flat.texture, &box, pixels, flat.page->pitch) != 0) return false;
+  if (!SDL_RectEmpty(&box)) {
+    if (layers.size() > 8) composeInto(flat.page, box, pixels, layers);
+    else recomposeWhereVisible(flat, box, changed, pixels, layers);
+    const auto* from = static_cast<const Uint8*>(flat.page->pixels) + box.y * flat.page->pitch + box.x * 4;
+    if (SDL_UpdateTexture(flat.texture, &box, from, flat.page->pitch) != 0) return false;
   }
   flat.layers = layers;
   flat.picture = newPictureId();
@@ -239,46 +290,32 @@ bool LayerStacks::recompose(Flattened& flat,
   return true;
 }
 
-bool LayerStacks::composeInto(SDL_Surface* page,
+void LayerStacks::composeInto(SDL_Surface* page,
                               const SDL_Rect& box,
-                              const DrawList& list,
-                              const std::vector<std::size_t>& members) {
+                              const std::vector<const SDL_Surface*>& pixels,
+                              const std::vector<Layer>& layers) {
   SDL_FillRect(page, &box, 0);
-  for (std::size_t m : members) {
-    const SDL_Surface* layer = pictures_.pixels(list.commands[m].picture);
-    if (!layer || layer->w != page->w || layer->h != page->h) return false;
-    drawOver(page, layer, list.commands[m].tint, box);
-  }
+  for (std::size_t i = 0; i < pixels.size(); ++i) drawOver(page, pixels[i], layers[i].tint, box);
   composedPixels_ += static_cast<std::uint64_t>(box.w) * box.h;
-  return true;
 }
 
 // Within the box, only the pixels some retinted layer shows can change: each is composed again
 // from the layers that show there; the rest of the page stays as it was.
-bool LayerStacks::recomposeWhereVisible(Flattened& flat,
+void LayerStacks::recomposeWhereVisible(Flattened& flat,
                                         const SDL_Rect& box,
                                         const std::vector<std::size_t>& changed,
-                                        const DrawList& list,
-                                        const std::vector<std::size_t>& members) {
+                                        const std::vector<const SDL_Surface*>& pixels,
+                                        const std::vector<Layer>& layers) {
   SDL_Surface* page = flat.page;
-  std::vector<const SDL_Surface*> layers;
-  std::vector<Rgba> tints;
-  for (std::size_t m : members) {
-    const SDL_Surface* layer = pictures_.pixels(list.commands[m].picture);
-    if (!layer || layer->w != page->w || layer->h != page->h) return composeInto(page, box, list, members);
-    layers.push_back(layer);
-    tints.push_back(list.commands[m].tint);
-  }
-  if (layers.size() > 8) return composeInto(page, box, list, members);
-  if (flat.coverage.empty()) flat.coverage = coverageOf(layers);
+  if (flat.coverage.empty()) flat.coverage = coverageOf(pixels);
   unsigned changedBits = 0;
   for (std::size_t i : changed) changedBits |= 1u << i;
   const Uint8* rows[8];
   for (int y = box.y; y < box.y + box.h; ++y) {
     const std::uint8_t* shown = flat.coverage.data() + static_cast<std::size_t>(y) * page->w;
     auto* row = static_cast<Uint8*>(page->pixels) + y * page->pitch;
-    for (std::size_t i = 0; i < layers.size(); ++i)
-      rows[i] = static_cast<const Uint8*>(layers[i]->pixels) + y * layers[i]->pitch;
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+      rows[i] = static_cast<const Uint8*>(pixels[i]->pixels) + y * pixels[i]->pitch;
     for (int x = box.x; x < box.x + box.w; ++x) {
       unsigned bits = shown[x];
       if (!(bits & changedBits)) continue;
@@ -286,31 +323,22 @@ bool LayerStacks::recomposeWhereVisible(Flattened& flat,
       std::fill(out, out + 4, Uint8{0});
       for (; bits; bits &= bits - 1) {
         const int i = std::countr_zero(bits);
-        over(out, rows[i] + x * 4, tints[i]);
+        over(out, rows[i] + x * 4, layers[i].tint);
       }
       ++composedPixels_;
     }
   }
-  return true;
 }
 
-SDL_Rect LayerStacks::shownBox(const DrawList& list, const std::vector<std::size_t>& members, const SDL_Rect& size) {
+// Around what any layer shows, with a texel to spare for the filtered edge; whole pages at most.
+SDL_Rect LayerStacks::shownBox(const Flattened& flat) {
   SDL_Rect box{0, 0, 0, 0};
-  for (std::size_t m : members) widen(box, visibleBox(list.commands[m].picture));
+  for (const SDL_Rect& visible : flat.visible) widen(box, visible);
   if (SDL_RectEmpty(&box)) return {0, 0, 1, 1};  // a clear page: one texel keeps the copy valid
   box = {box.x - 1, box.y - 1, box.w + 2, box.h + 2};
-  const SDL_Rect whole{0, 0, size.w, size.h};
+  const SDL_Rect whole{0, 0, flat.page->w, flat.page->h};
   SDL_IntersectRect(&box, &whole, &box);
   return box;
-}
-
-SDL_Rect LayerStacks::visibleBox(std::uint64_t picture) {
-  auto found = visibleBoxes_.find(picture);
-  if (found != visibleBoxes_.end()) return found->second;
-  const SDL_Surface* pixels = pictures_.pixels(picture);
-  // A picture whose pixels cannot be had is taken as covering the whole page.
-  SDL_Rect box = pixels ? boxAroundVisible(pixels) : SDL_Rect{0, 0, 1 << 16, 1 << 16};
-  return visibleBoxes_.emplace(picture, box).first->second;
 }
 
 }  // namespace playtree

@@ -3,12 +3,13 @@
 // outline) are flattened into one texture, so a frame copies the page once instead of every
 // layer. A change of one layer's tint (a part coloured) redraws only that layer's share of the
 // page: the pixels it shows, from every layer, into the page kept in memory, and then the box
-// around them in the texture. A frame copies only the page's box around what its layers show: a
-// colouring page's clear margins cost no drawing.
+// around them in the texture. A page drawn smaller than its pictures is made at about the size it
+// is drawn, from the layers averaged down, so a retint recomposes and sends fewer pixels and the
+// lines are smoothed as a picture of that size would be. A frame copies only the page's box
+// around what its layers show: a colouring page's clear margins cost no drawing.
 #include <SDL_rect.h>
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -48,37 +49,44 @@ class LayerStacks {
     SDL_Surface* page = nullptr;  // what the texture shows, to redraw a share of it
     std::uint64_t picture = 0;
     bool used = false;
-    SDL_Rect shown{};  // of the page, around what any layer shows: all of the page a frame copies
+    // The layers made smaller, when the page is drawn smaller than they are (else the pictures'
+    // own pixels serve), and around what each shows, in the page's pixels.
+    std::vector<SDL_Surface*> scaled;
+    std::vector<SDL_Rect> visible;
+    SDL_Rect shown{};  // around what any layer shows: all of the page a frame copies
     // By pixel of the page, a bit for each layer (of eight at most) that shows there: made at the
     // first retint, so a retint visits only the layers that show at each pixel it recomposes.
     std::vector<std::uint8_t> coverage;
+    void release();
   };
   std::vector<std::size_t> stackFrom(const DrawList& list,
                                      std::size_t first,
                                      const std::vector<bool>& twin,
                                      const std::vector<bool>& inStack) const;
   const Flattened* flattenedFor(const DrawList& list, const std::vector<std::size_t>& members);
-  Flattened* retintable(const std::vector<Layer>& layers);
+  bool layerPixels(const Flattened& flat,
+                   const DrawList& list,
+                   const std::vector<std::size_t>& members,
+                   std::vector<const SDL_Surface*>& pixels);
+  Flattened* retintable(const std::vector<Layer>& layers, SDL_Point size);
   bool recompose(Flattened& flat,
                  const std::vector<Layer>& layers,
                  const DrawList& list,
                  const std::vector<std::size_t>& members);
-  bool composeInto(SDL_Surface* page,
+  void composeInto(SDL_Surface* page,
                    const SDL_Rect& box,
-                   const DrawList& list,
-                   const std::vector<std::size_t>& members);
-  bool recomposeWhereVisible(Flattened& flat,
+                   const std::vector<const SDL_Surface*>& pixels,
+                   const std::vector<Layer>& layers);
+  void recomposeWhereVisible(Flattened& flat,
                              const SDL_Rect& box,
                              const std::vector<std::size_t>& changed,
-                             const DrawList& list,
-                             const std::vector<std::size_t>& members);
-  SDL_Rect shownBox(const DrawList& list, const std::vector<std::size_t>& members, const SDL_Rect& size);
-  SDL_Rect visibleBox(std::uint64_t picture);
+                             const std::vector<const SDL_Surface*>& pixels,
+                             const std::vector<Layer>& layers);
+  static SDL_Rect shownBox(const Flattened& flat);
 
   SDL_Renderer* renderer_;
   TextureCache& pictures_;
   std::vector<Flattened> flattened_;
-  std::unordered_map<std::uint64_t, SDL_Rect> visibleBoxes_;  // by picture: around its visible pixels
   std::uint64_t composedPixels_ = 0;
 };
 

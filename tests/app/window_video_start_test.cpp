@@ -20,14 +20,14 @@ TEST(SoftwareRasterThreads, FollowTheDisplaysPixels) {
     int threads;
   };
   const Case cases[] = {
-      {0, 0},                    // a display that says nothing
-      {1280L * 720, 0},          // drawn by the program's own thread
+      {0, 0},            // a display that says nothing
+      {1280L * 720, 0},  // drawn by the program's own thread
       {1920L * 1080, 0},
-      {1920L * 1080 + 1, 2},     // one helper would only wait with the program's thread
+      {1920L * 1080 + 1, 2},  // one helper would only wait with the program's thread
       {2560L * 1440, 2},
       {3840L * 2160, 4},
       {7680L * 4320, 16},
-      {15360L * 8640, 16},       // as many as the rasteriser takes
+      {15360L * 8640, 16},  // as many as the rasteriser takes
   };
   for (const Case& c : cases) EXPECT_EQ(app::softwareRasterThreads(c.pixels), c.threads) << c.pixels << " pixels";
 }

@@ -79,6 +79,17 @@ std::string clearMarginsScene() {
                         "color": [0, 0, 1, 1] } ] } ]})";
 }
 
+// The red page with its part drawn at half its size: a 32x32 square at the centre.
+std::string smallPageScene() {
+  return R"({ "objects": [
+    { "id": "cam", "name": "Main Camera", "position": [0, 0, -10],
+      "components": [ { "type": "Camera", "size": 5, "background": [0, 0, 0, 1] } ] },
+    { "name": "Red", "space": "screen", "position": [160, 90, 0], "scale": [0.5, 0.5, 1],
+      "components": [ { "type": "SpriteRenderer", "sprite": "pictures/red.png", "order": 1 } ] },
+    { "name": "Part", "space": "screen", "position": [160, 90, 0], "scale": [0.5, 0.5, 1],
+      "components": [ { "type": "SpriteRenderer", "sprite": "pictures/part.png", "order": 2 } ] } ]})";
+}
+
 // A label as a white block ten pixels a letter wide: enough for the renderer, without fonts.
 SDL_Surface* blockLetters(const Text& text, int pixelHeight) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(
@@ -117,7 +128,8 @@ class RenderTest : public ::testing::Test {
   TempContent content{{{"scenes/Layers.json", layersScene(false)},
                        {"scenes/Between.json", layersScene(true)},
                        {"scenes/Part.json", partScene()},
-                       {"scenes/ClearMargins.json", clearMarginsScene()}}};
+                       {"scenes/ClearMargins.json", clearMarginsScene()},
+                       {"scenes/SmallPage.json", smallPageScene()}}};
   EngineHarness harness{content.root(), Platform::Linux, kWidth, kHeight};
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_Renderer* target = nullptr;
@@ -245,6 +257,24 @@ TEST_F(RenderTest, AFlattenedPageIsCopiedOnlyAroundWhatItsLayersShow) {
   renderer->draw();
   EXPECT_TRUE(near(pixel(right - 16, top + 16), {0, 255, 0, 255})) << "a retint in the same place";
   EXPECT_LT(renderer->overdraw(), 1 + shownBox + 1e-9);
+}
+
+// A page drawn at half its pictures' size is made at that size: a retint recomposes a quarter of
+// the pixels, and the part still shows where it is, averaged with what is around it.
+TEST_F(RenderTest, APageDrawnSmallerIsMadeAtTheSizeItIsDrawn) {
+  ASSERT_TRUE(open("SmallPage"));
+  renderer->draw();
+  ASSERT_EQ(renderer->flattenedStacks(), 1u);
+  EXPECT_EQ(renderer->composedPixels(), 32u * 32u) << "the page at half size";
+  const std::uint64_t before = renderer->composedPixels();
+  object("Part").get<SpriteRenderer>()->color = {0, 0, 1, 1};
+  renderer->draw();
+  EXPECT_EQ(renderer->composedPixels() - before, 4u * 4u) << "the part's box at half size";
+  // The part's 8x8 square at (4, 4) of the picture is 4x4 at (2, 2) of the 32x32 page on screen.
+  const int left = 160 - 16, top = 90 - 16;
+  EXPECT_TRUE(near(pixel(left + 3, top + 3), {0, 0, 255, 255})) << "the part";
+  EXPECT_TRUE(near(pixel(left + 10, top + 10), {255, 0, 0, 255})) << "the page";
+  EXPECT_TRUE(near(pixel(left - 2, top + 10), {0, 0, 0, 255})) << "the background";
 }
 
 TEST_F(RenderTest, ALayerStackIsNotFlattenedAcrossSomethingDrawnBetweenItsLayers) {
