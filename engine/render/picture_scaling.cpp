@@ -31,8 +31,8 @@ std::vector<Span> spansOf(int from, int to) {
 }  // namespace
 
 SDL_Surface* scaledDown(const SDL_Surface* picture, int width, int height) {
-  if (!picture || picture->format->format != SDL_PIXELFORMAT_RGBA32 || width < 1 || height < 1 ||
-      width > picture->w || height > picture->h)
+  if (!picture || picture->format->format != SDL_PIXELFORMAT_RGBA32 || width < 1 || height < 1 || width > picture->w ||
+      height > picture->h)
     return nullptr;
   SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
   if (!out) return nullptr;
@@ -45,14 +45,16 @@ SDL_Surface* scaledDown(const SDL_Surface* picture, int width, int height) {
     std::fill(sum.begin(), sum.end(), 0.0f);
     const Span& rows = down[y];
     for (std::size_t k = 0; k < rows.weights.size(); ++k) {
-      const auto* row = static_cast<const Uint8*>(picture->pixels) + (rows.first + static_cast<int>(k)) * picture->pitch;
+      const auto* row =
+          static_cast<const Uint8*>(picture->pixels) + (rows.first + static_cast<int>(k)) * picture->pitch;
       // Only the new pixels over the row's shown part: most rows of a colouring part are clear.
       int left = 0, right = picture->w - 1;
       while (left <= right && row[left * 4 + 3] == 0) ++left;
       while (right >= left && row[right * 4 + 3] == 0) --right;
       if (left > right) continue;
       const int from = static_cast<int>(left * static_cast<double>(width) / picture->w);
-      const int last = std::min(width - 1, static_cast<int>(std::ceil((right + 1) * static_cast<double>(width) / picture->w)) - 1);
+      const int last =
+          std::min(width - 1, static_cast<int>(std::ceil((right + 1) * static_cast<double>(width) / picture->w)) - 1);
       std::fill(narrow.begin() + from * 4, narrow.begin() + (last + 1) * 4, 0.0f);
       float* to = narrow.data() + from * 4;
       for (int x = from; x <= last; ++x, to += 4) {
@@ -64,7 +66,8 @@ SDL_Surface* scaledDown(const SDL_Surface* picture, int width, int height) {
           to[0] += p[0] * a, to[1] += p[1] * a, to[2] += p[2] * a, to[3] += a;
         }
       }
-      for (std::size_t i = from * 4; i < static_cast<std::size_t>(last + 1) * 4; ++i) sum[i] += narrow[i] * rows.weights[k];
+      for (std::size_t i = from * 4; i < static_cast<std::size_t>(last + 1) * 4; ++i)
+        sum[i] += narrow[i] * rows.weights[k];
     }
     auto* row = static_cast<Uint8*>(out->pixels) + y * out->pitch;
     for (int x = 0; x < width; ++x) {

@@ -35,8 +35,8 @@ SDL_Color pixel(const SDL_Surface* s, int x, int y) {
   auto off = [](int u, int v) { return std::abs(u - v) > 1; };
   if (off(a.r, b.r) || off(a.g, b.g) || off(a.b, b.b) || off(a.a, b.a))
     return ::testing::AssertionFailure() << "(" << int(a.r) << ", " << int(a.g) << ", " << int(a.b) << ", " << int(a.a)
-                                         << ") instead of (" << int(b.r) << ", " << int(b.g) << ", " << int(b.b)
-                                         << ", " << int(b.a) << ")";
+                                         << ") instead of (" << int(b.r) << ", " << int(b.g) << ", " << int(b.b) << ", "
+                                         << int(b.a) << ")";
   return ::testing::AssertionSuccess();
 }
 
@@ -58,7 +58,11 @@ TEST(PictureScaling, EachNewPixelIsTheMeanOfWhatItCovers) {
       {"all clear", picture(4, 4, [&](int, int) { return clear; }), 2, 2, {1, 1}, {0, 0, 0, 0}},
       // Three old pixels into two new ones: the first new pixel is all of the first and half of
       // the second (red, blue, red): two thirds red, one third blue.
-      {"partial pixels by their share", picture(3, 1, [&](int x, int) { return x == 1 ? blue : red; }), 2, 1, {0, 0},
+      {"partial pixels by their share",
+       picture(3, 1, [&](int x, int) { return x == 1 ? blue : red; }),
+       2,
+       1,
+       {0, 0},
        {170, 0, 85, 255}},
       {"only down", picture(2, 4, [&](int, int y) { return y < 2 ? red : blue; }), 2, 1, {1, 0}, {128, 0, 128, 255}},
   };
