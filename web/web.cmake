@@ -2,6 +2,9 @@
 # playtree.wasm, and the engine, input and activity tests as Node programs. The pack and the host
 # tools come from the desktop build.
 
+# What a page downloads: the game is built for size as its libraries are (web/build-libraries).
+set(CMAKE_CXX_FLAGS_MINSIZEREL "-Oz -DNDEBUG")
+
 # Scene loading reports bad content with exceptions.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1)
