@@ -2,9 +2,15 @@
 # playtree.wasm, and the engine, input and activity tests as Node programs. The pack and the host
 # tools come from the desktop build.
 
-# Scene loading reports bad content with exceptions.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1)
+# What a page downloads: the game is built for size as its libraries are (web/build-libraries).
+set(CMAKE_CXX_FLAGS_MINSIZEREL "-Oz -DNDEBUG")
+
+# Scene loading reports bad content with exceptions: WebAssembly's own (in Chrome since 95, Firefox
+# 100, Safari 15.2 and Node 17), which the module throws and unwinds itself, where emscripten's
+# older kind sent every call that may throw through JavaScript. The tests' GoogleTest is built so
+# too (web/build-libraries).
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions -sALLOW_MEMORY_GROWTH=1)
 
 set(PLAYTREE_WEB_TEST_DIRS engine input activities)
 
