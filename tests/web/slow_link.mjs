@@ -56,6 +56,13 @@ async function visit(browser, origin, size) {
   };
   network.on("Network.dataReceived", (event) => count(event.requestId, (counted.get(event.requestId) || 0) + event.encodedDataLength));
   network.on("Network.loadingFinished", (event) => count(event.requestId, event.encodedDataLength));
+  // What each fetch was and how it came, for the first screen's list below.
+  const fetched = new Map();  // request -> { file, encoding, at }
+  network.on("Network.responseReceived", (event) => {
+    const headers = Object.fromEntries(Object.entries(event.response.headers).map(([k, v]) => [k.toLowerCase(), v]));
+    fetched.set(event.requestId, { file: new URL(event.response.url).pathname.slice(1) || "./",
+      encoding: headers["content-encoding"] || (event.response.fromDiskCache ? "cache" : "none"), at: Date.now() });
+  });
   const figures = [];
   const screenUp = async (scene, what, seconds) =>
     until(`${name}: ${what} opens`, async () => loads(seen).at(-1) === scene && (await shown(page)), seconds);
@@ -65,6 +72,10 @@ async function visit(browser, origin, size) {
   if (await screenUp("MainMenu", "the main menu", 60)) {
     const first = { what: "the main menu", seconds: (Date.now() - start) / 1000, bytes };
     figures.push(first);
+    for (const [id, f] of fetched) {
+      console.log(`  ${name} first screen: ${f.file.padEnd(44)} ${f.encoding.padEnd(5)} ${((counted.get(id) || 0) / 1e3).toFixed(1).padStart(7)} kB`
+        + ` at ${((f.at - start) / 1000).toFixed(1)} s`);
+    }
     const over = (value, budget) => (value <= budget ? "within the budget" : `over the budget of ${budget}`);
     check(first.bytes <= FIRST_SCREEN_BYTES_NOW, `${name}: ${(first.bytes / 1e6).toFixed(2)} MB before the main menu `
       + `(${over(first.bytes / 1e6, FIRST_SCREEN.bytes / 1e6)} MB; at most ${FIRST_SCREEN_BYTES_NOW / 1e6} MB for now)`);

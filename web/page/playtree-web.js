@@ -207,8 +207,11 @@
   }
 
   async function start() {
-    const site = await loader.fetchSite();
-    const first = loader.packagesFor(query.get("scene") || site.start);
+    const site = loader.readSite();
+    const scene = query.get("scene") || site.start;
+    // Another scene than the first screen is known once the whole description is there.
+    if (!loader.knows(scene)) await loader.fetchForChild(loader.missingFor(scene));
+    const first = loader.missingFor(scene);
     // The module compiles while it downloads, beside the first scene's packages.
     const compiled = loader.compileModule();
     // The glue's script is fetched meanwhile too, into the browser's cache its script tag reads.
@@ -232,15 +235,16 @@
         profileStore.start();
         loading.classList.add("hidden");
         followWindow();
-        // No sound plays before the first tap: the music and sounds come once the first screen
-        // is up, before what the look ahead fetches. Should that fail, the next scene that needs
-        // them fetches them again.
-        loader.fetchSounds().catch((error) => console.warn("playtree: " + error.message));
+        // The whole description, the whole fonts and (no sound plays before the first tap) the
+        // music and sounds come once the first screen is up, before what the look ahead fetches.
+        // Should that fail, the next scene that needs them fetches them again. The offline copy
+        // is made after them.
+        const later = loader.fetchAfterFirstScreen().catch((error) => console.warn("playtree: " + error.message));
         if (shownScene === null) {
           shownScene = query.get("scene") || site.start;
           loader.lookAheadFrom(shownScene);
         }
-        setTimeout(keepOffline, 0);
+        later.then(keepOffline);
       },
       printErr(text) { console.warn(text); },
       onAbort(reason) { showProblem("the game stopped: " + reason); },
