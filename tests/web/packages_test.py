@@ -113,8 +113,8 @@ class FontPackagesTest(unittest.TestCase):
         cls.root = tempfile.TemporaryDirectory()
         _, cls.needs, _ = web_packages.split_pack(FONTS_PACK)
         with open(os.path.join(FONTS_PACK, "game_texts.json"), encoding="utf-8") as f:
-            game_texts = json.load(f)["languages"]
-        cls.layout = web_font_packages.font_packages(FONTS_PACK, cls.needs, "MainMenu", game_texts, cls.root.name)
+            cls.game_texts = json.load(f)["languages"]
+        cls.layout = web_font_packages.font_packages(FONTS_PACK, cls.needs, "MainMenu", cls.game_texts, cls.root.name, 2)
 
     @classmethod
     def tearDownClass(cls):
@@ -127,6 +127,12 @@ class FontPackagesTest(unittest.TestCase):
         face = next(f for f in TTCollection(source).fonts if f["name"].getDebugName(1) == family)
         return {chr(c) for c in face["cmap"].getBestCmap()}
 
+    def face(self, package, path):
+        """A single face's characters and bounds."""
+        font = TTFont(dict(self.layout[package])[path])
+        head = font["head"]
+        return set(font["cmap"].getBestCmap()), (head.xMin, head.yMin, head.xMax, head.yMax)
+
     def test_the_font_packages_each_scene_waits_for(self):
         cases = [
             ("MainMenu", [web_font_packages.FONTS_FIRST]),  # the first screen: its own cut alone
@@ -137,25 +143,43 @@ class FontPackagesTest(unittest.TestCase):
             with self.subTest(scene=scene):
                 self.assertEqual([n for n in self.needs[scene] if n.startswith("fonts")], fonts)
 
-    def test_the_first_screens_cut_draws_what_it_can_show_and_no_more(self):
-        sans = web_fonts.SINGLE_FACES[0]
-        arabic = web_fonts.SINGLE_FACES[1]
+    def test_the_first_screens_cuts_draw_what_it_can_show_and_no_more(self):
+        sans, arabic = web_fonts.SINGLE_FACES[:2]
+        every, english, chinese = (web_font_packages.FONTS_FIRST, web_font_packages.first_cut_name("en"),
+                                   web_font_packages.first_cut_name("zh"))
         cases = [
             # its texts, its game texts in every language, the digits of the one that writes a number
-            (sans, None, set("Playholdne:") | set("0123456789"), set("MZgE")),
-            (arabic, None, {"ع", "ض", "ت", "٣"}, {"ق", "س"}),  # "ق" only in a game text it does not show
-            (web_fonts.CJK_COLLECTION, "Noto Sans CJK SC", set("文按住完成"), set("音中拼")),
+            (every, sans, None, set("Playholdne:") | set("0123456789"), set("MZgE")),
+            (every, arabic, None, {"ع", "ض", "ت", "٣"}, {"ق", "س"}),  # "ق" only in a game text it does not show
+            (every, web_fonts.CJK_COLLECTION, "Noto Sans CJK SC", set("文按住完成"), set("音中拼")),
+            # in one language, the CJK collection: its game texts and the screen's own, not the others'
+            (english, web_fonts.CJK_COLLECTION, "Noto Sans CJK SC", set("文"), set("按住完成")),
+            (chinese, web_fonts.CJK_COLLECTION, "Noto Sans CJK SC", set("文按住完成0123456789"), set("音")),
+            (english, arabic, None, {"ع", "ض", "ت", "٣"}, {"ق"}),  # the single faces as for every language
         ]
-        for path, family, drawn, left_out in cases:
-            with self.subTest(path=path, family=family):
-                kept = self.characters(web_font_packages.FONTS_FIRST, path, family)
+        for package, path, family, drawn, left_out in cases:
+            with self.subTest(package=package, path=path, family=family):
+                kept = self.characters(package, path, family)
                 self.assertLessEqual(drawn, kept)
                 self.assertFalse(left_out & kept)
 
-    def test_the_whole_fonts_cover_the_first_cut_at_its_paths(self):
-        self.assertIn(web_font_packages.FONTS_FIRST, web_font_packages.COVERS[web_font_packages.FONTS])
-        first = {target for target, _ in self.layout[web_font_packages.FONTS_FIRST]}
-        self.assertEqual(first, {target for target, _ in self.layout[web_font_packages.FONTS]})
+    def test_every_first_cut_has_the_same_single_faces(self):
+        # Cut to fewer characters, a face's bounds change, and so does the place of a line that
+        # mixes it with other faces.
+        for language in self.game_texts:
+            name = web_font_packages.first_cut_name(language["code"])
+            for path in web_fonts.SINGLE_FACES:
+                with self.subTest(package=name, path=path):
+                    self.assertEqual(self.face(name, path), self.face(web_font_packages.FONTS_FIRST, path))
+
+    def test_the_whole_fonts_cover_the_first_cuts_at_their_paths(self):
+        covered = web_font_packages.covers(self.game_texts)[web_font_packages.FONTS]
+        self.assertEqual(set(covered), {web_font_packages.FONTS_FIRST, *(
+            web_font_packages.first_cut_name(language["code"]) for language in self.game_texts)})
+        for name in covered:
+            with self.subTest(package=name):
+                first = {target for target, _ in self.layout[name]}
+                self.assertEqual(first, {target for target, _ in self.layout[web_font_packages.FONTS]})
         self.assertLessEqual(set("MusicZurück"), self.characters(web_font_packages.FONTS, web_fonts.SINGLE_FACES[0]))
 
 

@@ -26,6 +26,7 @@ const PlaytreeLoader = (() => {
   const progress = { expected: 0, received: 0, onChange: () => {} };
 
   let lookingFrom = null;  // the scene on screen, looked ahead from again once INDEX is there
+  let firstFonts = null;  // the first screen's font cut for the game's language, once the page knows it
   const packageNamed = (name) => (name === INDEX ? site.index : site.packages.find((p) => p.name === name));
 
   // A gzip file of the site, inflated; `count(bytes)` hears of the compressed bytes as they arrive.
@@ -162,7 +163,14 @@ const PlaytreeLoader = (() => {
     packagesFor(scene) {
       const needs = site.needs[this.sceneNamed(scene)];
       if (!needs) return loaded.has(INDEX) ? [] : [INDEX];
-      return needs.map((i) => site.packages[i].name);
+      return needs.map((i) => site.packages[i].name)
+        .map((name) => (firstFonts && name === site.firstFonts.package ? firstFonts : name));
+    },
+
+    // The language the game writes its texts in: the first screen takes the font cut for it in
+    // place of the one for every language, or the whole fonts when they are `kept` offline.
+    firstFontsIn(code, kept) {
+      firstFonts = kept ? site.firstFonts.whole : site.firstFonts.languages[code] || null;
     },
 
     missingFor(scene) {

@@ -130,6 +130,10 @@
 
   // --- the profile in the browser's storage, shared by the game's tabs (profile-store.js) -------
 
+  let firstScene = null;  // the scene the game opens first
+  // The offline copy is there (it holds the whole fonts, which the page then takes at once).
+  const keptOffline = Boolean(navigator.serviceWorker && navigator.serviceWorker.controller);
+
   const profileStore = createProfileStore({
     folder: PROFILE,
     fs: () => Module.FS,
@@ -137,7 +141,14 @@
   });
   function mountProfile() {
     Module.addRunDependency("profile");
-    profileStore.load().then(() => Module.removeRunDependency("profile"));
+    profileStore.load().then(() => {
+      // The game opens its first scene without asking: when the profile remembers an edition in
+      // another language than the browser's, that language's first fonts come before it starts.
+      loader.firstFontsIn(pageLanguage().code, keptOffline);
+      const missing = loader.missingFor(firstScene);
+      return missing.length > 0 ? loader.fetchForChild(missing) : null;
+    }).catch((error) => console.warn("playtree: " + error.message))
+      .finally(() => Module.removeRunDependency("profile"));
   }
 
   // --- back button, resize -------------------------------------------------------------
@@ -208,7 +219,9 @@
 
   async function start() {
     const site = loader.readSite();
+    loader.firstFontsIn(pageLanguage().code, keptOffline);  // the browser's languages: the profile is read later
     const scene = query.get("scene") || site.start;
+    firstScene = scene;
     // Another scene than the first screen is known once the whole description is there.
     if (!loader.knows(scene)) await loader.fetchForChild(loader.missingFor(scene));
     const first = loader.missingFor(scene);

@@ -18,6 +18,7 @@ import os
 import shutil
 import subprocess
 import tempfile
+import urllib.parse
 
 import brotli
 
@@ -52,6 +53,9 @@ def _first_part(site, whole):
     index.html: the module, every scene's name (the game reads its catalogue as it starts), the
     first screen's packages and where the whole description is, fetched right after."""
     first_packages = [site["packages"][i] for i in site["needs"][site["start"]]]
+    needs = list(range(len(first_packages)))
+    cuts = {site["firstFonts"]["whole"], *site["firstFonts"]["languages"].values()}
+    first_packages += [p for p in site["packages"] if p["name"] in cuts]
     return {
         "version": site["version"],
         "glue": site["glue"],
@@ -59,10 +63,11 @@ def _first_part(site, whole):
         "start": site["start"],
         "scenes": sorted(site["needs"]),
         "packages": first_packages,
-        "needs": {site["start"]: list(range(len(first_packages)))},
+        "needs": {site["start"]: needs},
         "next": {},
         "sounds": site["sounds"],
         "covers": site["covers"],
+        "firstFonts": site["firstFonts"],
         "index": whole,
     }
 
@@ -109,7 +114,7 @@ def main():
     with open(os.path.join(args.pack, "game_texts.json"), encoding="utf-8") as texts:
         game_texts = json.load(texts)["languages"]
     with tempfile.TemporaryDirectory() as fonts_root:
-        layout.update(web_font_packages.font_packages(args.pack, needs, START_SCENE, game_texts, fonts_root))
+        layout.update(web_font_packages.font_packages(args.pack, needs, START_SCENE, game_texts, fonts_root, args.jobs))
         packages = [web_packages.write_package(name, entries, args.out, smaller)
                     for name, entries in sorted(layout.items())]
 
@@ -125,7 +130,13 @@ def main():
         # Fetched right after the first screen; its files are there, empty, until then, and the
         # game's sound waits for it.
         "sounds": {"package": web_packages.SOUNDS, "files": [target for target, _ in layout.get(web_packages.SOUNDS, [])]},
-        "covers": web_font_packages.COVERS,
+        "covers": web_font_packages.covers(game_texts),
+        # The first screen's font cut for each language of the game's texts, which the page takes
+        # in place of the one for every language when it knows the language (or, once the
+        # offline copy holds them, the whole fonts).
+        "firstFonts": {"package": web_font_packages.FONTS_FIRST, "whole": web_font_packages.FONTS,
+                       "languages": {language["code"]: web_font_packages.first_cut_name(language["code"])
+                                     for language in game_texts}},
     }
     version = hashlib.sha256(json.dumps(site, sort_keys=True).encode()).hexdigest()[:12]
     site["version"] = version
@@ -138,14 +149,21 @@ def main():
     for name in PAGE_FILES:
         if name not in ("playtree-web.js", "index.html"):
             shutil.copy(os.path.join(args.page, name), args.out)
-    # The page's first fetches (the scripts then read them from the browser's cache).
+    # The page's first fetches (the scripts then read them from the browser's cache); which of the
+    # first font cuts the first screen takes only the page knows.
+    first_fonts = {site["firstFonts"]["package"], site["firstFonts"]["whole"], *site["firstFonts"]["languages"].values()}
     preload = [f'<link rel="preload" href="{site["wasm"]["file"]}" as="fetch" crossorigin>',
                f'<link rel="preload" href="{site["glue"]["file"]}" as="fetch" crossorigin>',
-               *(f'<link rel="preload" href="{html.escape(p["file"])}" as="fetch" crossorigin>' for p in first["packages"])]
+               *(f'<link rel="preload" href="{html.escape(p["file"])}" as="fetch" crossorigin>' for p in first["packages"]
+                 if p["name"] not in first_fonts)]
     # "</" never ends the script element early: JSON may write it "<\/".
     inline = json.dumps(first, separators=(",", ":"), ensure_ascii=False).replace("</", "<\\/")
+    with open(os.path.join(args.page, "icon.svg"), encoding="utf-8") as f:
+        icon = f.read().strip()
     with open(os.path.join(args.page, "index.html"), encoding="utf-8") as template:
         index = template.read().replace("@PRELOAD@", "\n".join(preload)).replace("@SITE@", inline)
+    index = index.replace("@ICON_URL@", "data:image/svg+xml," + urllib.parse.quote(icon)).replace(
+        "@ICON@", icon.replace("<svg ", '<svg id="tree" aria-hidden="true" ', 1))
     with open(os.path.join(args.out, "index.html"), "w", encoding="utf-8") as out:
         out.write(index)
     # The page writes its notices in the game's own texts.
@@ -155,27 +173,36 @@ def main():
         out.write(script)
     icons = _icons(args.page, args.out)
     # The service worker keeps the page's own files, the whole description and what the first
-    # screen needs on install; the other packages as they are fetched.
-    shell = ["./", *PAGE_FILES, whole_file, *icons, site["glue"]["file"], site["wasm"]["file"],
-             *(p["file"] for p in first["packages"])]
+    # screen needs on install (of the fonts, the whole cut, which covers the first screen's in
+    # every language; the page has fetched it by then); the other packages as they are fetched.
+    fonts = next(p for p in packages if p["name"] == web_font_packages.FONTS)
+    shell = ["./", *PAGE_FILES, whole_file, *icons, site["glue"]["file"], site["wasm"]["file"], fonts["file"],
+             *(p["file"] for p in first["packages"] if p["name"] not in first_fonts)]
     with open(os.path.join(args.page, "sw.js"), encoding="utf-8") as template:
         worker = template.read().replace("@VERSION@", version).replace("@SHELL@", json.dumps(shell))
     with open(os.path.join(args.out, "sw.js"), "w", encoding="utf-8") as out:
         out.write(worker)
     _compressed_copies(args.out, [*PAGE_FILES, "sw.js"])
 
-    page = sum(os.path.getsize(os.path.join(args.out, name + ".br")) for name in PAGE_FILES) + sum(
-        os.path.getsize(os.path.join(args.out, name)) for name in icons)
+    # The icons are for an installed page: the first screen draws its tree from index.html.
+    page = sum(os.path.getsize(os.path.join(args.out, name + ".br")) for name in PAGE_FILES)
+    icon_bytes = sum(os.path.getsize(os.path.join(args.out, name)) for name in icons)
     module = site["glue"]["compressed"] + site["wasm"]["compressed"]
-    first_bytes = page + module + sum(p["compressed"] for p in first["packages"])
-    whole_bytes = page + module + len(whole) + sum(p["compressed"] for p in packages)
+    english = web_font_packages.first_cut_name("en")
+    first_bytes = page + module + sum(p["compressed"] for p in first["packages"]
+                                      if p["name"] not in first_fonts or p["name"] == english)
+    whole_bytes = page + icon_bytes + module + len(whole) + sum(p["compressed"] for p in packages)
     largest = sorted(packages, key=lambda p: -p["compressed"])[:5]
     print(f"  {len(packages)} packages; the largest: " + ", ".join(f"{p['name']} {p['compressed'] / 1e6:.2f} MB" for p in largest))
-    print("  the main menu's: " + ", ".join(f"{p['name']} {p['compressed'] / 1e3:.1f} kB" for p in first["packages"]))
+    print("  the main menu's: " + ", ".join(f"{p['name']} {p['compressed'] / 1e3:.1f} kB" for p in first["packages"]
+                                            if p["name"] not in first_fonts)
+          + "; its fonts: " + ", ".join(f"{p['name'][len(web_font_packages.FONTS_FIRST) + 1:] or 'every language'} "
+                                       f"{p['compressed'] / 1e3:.1f} kB" for p in first["packages"]
+                                       if p["name"].startswith(web_font_packages.FONTS_FIRST)))
     print(f"  module {site['wasm']['compressed'] / 1e6:.2f} MB compressed with brotli (wasm), "
           f"{site['glue']['compressed'] / 1e6:.2f} MB (js); the page's own files {page / 1e3:.1f} kB; "
           f"the whole description {len(whole) / 1e3:.1f} kB (after the first screen)")
-    print(f"build_site: first screen {first_bytes / 1e6:.2f} MB compressed, whole game {whole_bytes / 1e6:.2f} MB")
+    print(f"build_site: first screen {first_bytes / 1e6:.2f} MB compressed (in English), whole game {whole_bytes / 1e6:.2f} MB")
 
 if __name__ == "__main__":
     main()
