@@ -2,12 +2,14 @@
 // each answer, headless Chromium as a phone at a pixel ratio of 3, in landscape and in portrait,
 // each in a fresh profile (nothing cached). It times a child's first way in: the main menu, Play,
 // the first category, its first level, each tap coming after the child has looked at the screen
-// for a moment, and prints the bytes and seconds each screen cost.
+// for a moment, and prints the bytes and seconds each screen cost, and each file the first screen
+// fetched with how it came (its encoding) and when.
 //
 // The first screen must be up within 6 s and every later one within 3 s of its tap; a loaded CI
 // machine gets a margin on the seconds. The first screen should cost about 1 MB; the module alone
-// is 0.94 MB with brotli, so today it is 1.26 MB (about 7 s on this link), and the bytes check
-// holds it there (FIRST_SCREEN_BYTES_NOW) while printing how far it is from that.
+// is 0.95 MB with brotli and its script 0.04 MB, so today it is 1.12 MB (about 6.2 s on this
+// link), and the bytes check holds it below FIRST_SCREEN_BYTES_NOW while printing how far it is
+// from the budget.
 //
 //   node tests/web/slow_link.mjs SITE_DIR PACK_DIR LEVEL_MOVES_PROGRAM
 import {

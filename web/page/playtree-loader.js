@@ -1,9 +1,10 @@
 // The pack's packages for the page (playtree-web.js): the site's description (what the first
 // screen needs of it is in index.html, the whole is fetched as a package of its own, INDEX, once
 // the first screen is up), each package fetched once, inflated and written into the game's file
-// system, the packages a scene needs, the module compiled while it downloads, and the look ahead: while the child looks at a screen, the packages
-// of the scenes the next taps can open are fetched a few at a time, and only while nothing the
-// child asked for is on its way (a fetch in flight that the child does not wait for is put off).
+// system, the packages a scene needs, the module compiled while it downloads, and the look ahead:
+// while the child looks at a screen, the packages of the scenes the next taps can open are
+// fetched a few at a time, and only while nothing the child asked for is on its way (a fetch in
+// flight that the child does not wait for is put off).
 "use strict";
 
 const PlaytreeLoader = (() => {

@@ -151,11 +151,12 @@ def main():
             shutil.copy(os.path.join(args.page, name), args.out)
     # The page's first fetches (the scripts then read them from the browser's cache); which of the
     # first font cuts the first screen takes only the page knows.
-    first_fonts = {site["firstFonts"]["package"], site["firstFonts"]["whole"], *site["firstFonts"]["languages"].values()}
+    cuts = site["firstFonts"]
+    first_fonts = {cuts["package"], cuts["whole"], *cuts["languages"].values()}
     preload = [f'<link rel="preload" href="{site["wasm"]["file"]}" as="fetch" crossorigin>',
                f'<link rel="preload" href="{site["glue"]["file"]}" as="fetch" crossorigin>',
-               *(f'<link rel="preload" href="{html.escape(p["file"])}" as="fetch" crossorigin>' for p in first["packages"]
-                 if p["name"] not in first_fonts)]
+               *(f'<link rel="preload" href="{html.escape(p["file"])}" as="fetch" crossorigin>'
+                 for p in first["packages"] if p["name"] not in first_fonts)]
     # "</" never ends the script element early: JSON may write it "<\/".
     inline = json.dumps(first, separators=(",", ":"), ensure_ascii=False).replace("</", "<\\/")
     with open(os.path.join(args.page, "icon.svg"), encoding="utf-8") as f:
