@@ -48,6 +48,7 @@ const std::map<std::string, std::set<Kind>> kExpected = {
     {"services_music", {K::Catalogue}},
     {"validator_bad", {K::Catalogue, K::Asset, K::Key, K::Opens, K::Load}},
     {"validator_reach", {K::Catalogue, K::Opens, K::Reach}},
+    {"web_fonts", {K::Catalogue}},
     {"web_packages", {K::Catalogue, K::Asset}},
     {"window_pixels", {K::Catalogue, K::Asset, K::Reach}},
 };

@@ -2,12 +2,13 @@
 // phones do: the sound runs after the first tap and the back entry is in place; a package that
 // cannot be fetched shows a notice that a tap retries at once, that retries back off, and that
 // Back or Escape closes, leaving the scene before playable; the corner controls keep clear of an
-// emulated notch.
+// emulated notch; the first screen draws its texts with its own small fonts, in the game's
+// language, as it does with the whole fonts.
 //
 //   node tests/web/phone.mjs SITE_DIR PACK_DIR LEVEL_MOVES_PROGRAM
 import {
-  LANDSCAPE, RATIO, asPhone, check, finish, frames, loadedScene, loads, pagePoint, pixels, pointOf, settle,
-  siteArguments, until, watch, withBrowser,
+  LANDSCAPE, RATIO, asPhone, check, finish, frames, loadedScene, loads, measureShots, pagePoint, pixels, pointOf,
+  profileSaved, settle, siteArguments, until, watch, withBrowser,
 } from "./browser.mjs";
 
 const { site, pack, levelMoves: levelMovesProgram } = siteArguments("phone");
@@ -110,10 +111,86 @@ async function checkSafeArea(browser, origin) {
   await context.close();
 }
 
+// The first screen waits for its own font cut only (in the game's language, the browser's or the
+// one the profile remembers); the whole fonts come after it, and a page the offline copy serves
+// takes them from there at once. The menu with the grown-ups corner's hint up, drawn with the cut
+// alone (the whole fonts held back and the offline copy passed by), is the menu a visit back draws
+// with the whole fonts from the copy.
+const WHOLE_FONTS = /\/fonts(-cjk)?\.[0-9a-f]{12}\.pkg\.gz$/;
+const FONT_CASES = [
+  { what: "in English", language: "en" },
+  { what: "in Chinese", language: "zh" },
+  { what: "in an English browser with Arabic remembered", language: "en", remember: "Arabic" },
+];
+
+async function menuWithHint(browser, origin, { what, language, remember }, cutAlone) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.evaluateOnNewDocument((tag) => {
+    Object.defineProperty(navigator, "language", { get: () => tag });
+    Object.defineProperty(navigator, "languages", { get: () => [tag] });
+  }, language);
+  await asPhone(page, LANDSCAPE);
+  if (cutAlone) await page.setBypassServiceWorker(true);  // its copy would bring the whole fonts
+  const seen = watch(page);
+  const menuUp = async (after) => loads(seen).slice(after).includes("MainMenu")
+    && page.evaluate(() => document.getElementById("loading").classList.contains("hidden"));
+  let firstCuts = 0;
+  page.on("request", (request) => { if (/\/fonts-first/.test(request.url())) firstCuts++; });
+  await page.goto(`${origin}/?trace=console`);
+  let shot = null;
+  if (await until(`${what}: the main menu opens`, () => menuUp(0))) {
+    if (remember) {
+      await new Promise((r) => setTimeout(r, 2500));
+      await page.touchscreen.tap(...Object.values(pointIn("MainMenu", "ButtonLanguages")));
+      await until(`${what}: the languages open`, () => loadedScene(seen, "Languages"));
+      await settle(page);
+      await page.touchscreen.tap(...Object.values(pointIn("Languages", remember)));
+      await profileSaved();
+    }
+    if (cutAlone) {
+      await page.setRequestInterception(true);
+      page.on("request", (request) => (WHOLE_FONTS.test(new URL(request.url()).pathname) ? request.abort() : request.continue()));
+    } else {
+      await until(`${what}: the offline copy serves the page`, () => page.evaluate(() => Boolean(navigator.serviceWorker.controller)));
+    }
+    const before = loads(seen).length;
+    firstCuts = 0;
+    await page.reload();
+    if (await until(`${what}: the main menu opens again`, () => menuUp(before))) {
+      if (!cutAlone) check(firstCuts === 0, `${what}: served by the offline copy, the page takes the whole fonts (${firstCuts} first cuts fetched)`);
+      await settle(page);
+      await page.touchscreen.tap(...Object.values(pointIn("MainMenu", "GrownUps")));
+      await new Promise((r) => setTimeout(r, 600));
+      await frames(page, 3);
+      shot = await page.screenshot({ encoding: "base64" });
+    }
+  }
+  await context.close();
+  return shot;
+}
+
+async function checkFirstScreenFonts(browser, origin) {
+  for (const fontCase of FONT_CASES) {
+    const [own, whole] = [await menuWithHint(browser, origin, fontCase, true), await menuWithHint(browser, origin, fontCase, false)];
+    if (!own || !whole) continue;
+    const differ = await measureShots((await browser.pages())[0], [own, whole], ([a, b]) => {
+      let count = 0;
+      for (let i = 0; i < a.data.length; i += 4) {
+        if (a.data[i] !== b.data[i] || a.data[i + 1] !== b.data[i + 1] || a.data[i + 2] !== b.data[i + 2]) count++;
+      }
+      return count;
+    });
+    check(differ === 0, `${fontCase.what}: the main menu and its hint drawn with the first screen's fonts alone are `
+      + `drawn as with the whole fonts (${differ} pixels differ)`);
+  }
+}
+
 withBrowser(site, async ({ browser, origin }) => {
   await checkFirstTap(browser, origin);
   await checkOfflineNotice(browser, origin);
   await checkSafeArea(browser, origin);
+  await checkFirstScreenFonts(browser, origin);
 }, "document-user-activation-required").then(() => finish("phone"), (error) => {
   console.error(error);
   process.exit(1);

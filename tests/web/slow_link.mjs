@@ -2,12 +2,14 @@
 // each answer, headless Chromium as a phone at a pixel ratio of 3, in landscape and in portrait,
 // each in a fresh profile (nothing cached). It times a child's first way in: the main menu, Play,
 // the first category, its first level, each tap coming after the child has looked at the screen
-// for a moment, and prints the bytes and seconds each screen cost.
+// for a moment, and prints the bytes and seconds each screen cost, and each file the first screen
+// fetched with how it came (its encoding) and when.
 //
 // The first screen must be up within 6 s and every later one within 3 s of its tap; a loaded CI
 // machine gets a margin on the seconds. The first screen should cost about 1 MB; the module alone
-// is 0.94 MB with brotli, so today it is 1.26 MB (about 7 s on this link), and the bytes check
-// holds it there (FIRST_SCREEN_BYTES_NOW) while printing how far it is from that.
+// is 0.95 MB with brotli and its script 0.04 MB, so today it is 1.12 MB (about 6.2 s on this
+// link), and the bytes check holds it below FIRST_SCREEN_BYTES_NOW while printing how far it is
+// from the budget.
 //
 //   node tests/web/slow_link.mjs SITE_DIR PACK_DIR LEVEL_MOVES_PROGRAM
 import {
@@ -56,6 +58,13 @@ async function visit(browser, origin, size) {
   };
   network.on("Network.dataReceived", (event) => count(event.requestId, (counted.get(event.requestId) || 0) + event.encodedDataLength));
   network.on("Network.loadingFinished", (event) => count(event.requestId, event.encodedDataLength));
+  // What each fetch was and how it came, for the first screen's list below.
+  const fetched = new Map();  // request -> { file, encoding, at }
+  network.on("Network.responseReceived", (event) => {
+    const headers = Object.fromEntries(Object.entries(event.response.headers).map(([k, v]) => [k.toLowerCase(), v]));
+    fetched.set(event.requestId, { file: new URL(event.response.url).pathname.slice(1) || "./",
+      encoding: headers["content-encoding"] || (event.response.fromDiskCache ? "cache" : "none"), at: Date.now() });
+  });
   const figures = [];
   const screenUp = async (scene, what, seconds) =>
     until(`${name}: ${what} opens`, async () => loads(seen).at(-1) === scene && (await shown(page)), seconds);
@@ -65,6 +74,10 @@ async function visit(browser, origin, size) {
   if (await screenUp("MainMenu", "the main menu", 60)) {
     const first = { what: "the main menu", seconds: (Date.now() - start) / 1000, bytes };
     figures.push(first);
+    for (const [id, f] of fetched) {
+      console.log(`  ${name} first screen: ${f.file.padEnd(44)} ${f.encoding.padEnd(5)} ${((counted.get(id) || 0) / 1e3).toFixed(1).padStart(7)} kB`
+        + ` at ${((f.at - start) / 1000).toFixed(1)} s`);
+    }
     const over = (value, budget) => (value <= budget ? "within the budget" : `over the budget of ${budget}`);
     check(first.bytes <= FIRST_SCREEN_BYTES_NOW, `${name}: ${(first.bytes / 1e6).toFixed(2)} MB before the main menu `
       + `(${over(first.bytes / 1e6, FIRST_SCREEN.bytes / 1e6)} MB; at most ${FIRST_SCREEN_BYTES_NOW / 1e6} MB for now)`);

@@ -66,8 +66,10 @@ function nativeSounds(level, size, moves, scratch) {
 // Every file of the site as it travels: the whole game's download. A file with a brotli copy
 // beside it travels as that copy.
 function checkWholeGame() {
-  const described = JSON.parse(gunzipSync(readFileSync(path.join(site, "packages.json.gz"))).toString("utf8"));
   const names = readdirSync(site).concat(readdirSync(path.join(site, "icons")).map((n) => "icons/" + n));
+  const description = names.filter((name) => /^packages\.[0-9a-f]{12}\.json\.gz$/.test(name));
+  check(description.length === 1, `one description of the site's packages (${description.join(", ") || "none"})`);
+  const described = JSON.parse(gunzipSync(readFileSync(path.join(site, description[0]))).toString("utf8"));
   const copied = new Set(names.filter((n) => n.endsWith(".br")).map((n) => n.slice(0, -3)));
   const whole = names.filter((name) => name !== "icons" && !copied.has(name) && !copied.has(name.replace(/\.gz$/, "")))
     .reduce((sum, name) => sum + statSync(path.join(site, name)).size, 0);

@@ -1,12 +1,14 @@
-// The pack's packages for the page (playtree-web.js): the site's description, each package fetched
-// once, inflated and written into the game's file system, the packages a scene needs, the module
-// compiled while it downloads, and the look ahead: while the child looks at a screen, the packages
-// of the scenes the next taps can open are fetched a few at a time, and only while nothing the
-// child asked for is on its way (a fetch in flight that the child does not wait for is put off).
+// The pack's packages for the page (playtree-web.js): the site's description (what the first
+// screen needs of it is in index.html, the whole is fetched as a package of its own, INDEX, once
+// the first screen is up), each package fetched once, inflated and written into the game's file
+// system, the packages a scene needs, the module compiled while it downloads, and the look ahead:
+// while the child looks at a screen, the packages of the scenes the next taps can open are
+// fetched a few at a time, and only while nothing the child asked for is on its way (a fetch in
+// flight that the child does not wait for is put off).
 "use strict";
 
 const PlaytreeLoader = (() => {
-  const SITE = "packages.json.gz";
+  const INDEX = "index";
   // What the look ahead fetches after each screen at most: about what the slowest link brings in
   // the seconds a child looks at a screen, so it does not run on through a whole edition.
   const LOOK_AHEAD_BYTES = 1.5e6;
@@ -14,7 +16,7 @@ const PlaytreeLoader = (() => {
   // while the browser's six connections to a server leave room for what the child asks for.
   const LOOK_AHEAD_AT_ONCE = 3;
 
-  let site = null;
+  let site = null;  // the first part from index.html, then the whole (INDEX) as it arrives
   let fileSystem = null;  // the game's, once it runs; packages that arrive earlier wait in `early`
   const early = [];
   const loaded = new Set();
@@ -24,7 +26,9 @@ const PlaytreeLoader = (() => {
   const lookingAhead = new Set();  // the packages it fetches
   const progress = { expected: 0, received: 0, onChange: () => {} };
 
-  const packageNamed = (name) => site.packages.find((p) => p.name === name);
+  let lookingFrom = null;  // the scene on screen, looked ahead from again once INDEX is there
+  let firstFonts = null;  // the first screen's font cut for the game's language, once the page knows it
+  const packageNamed = (name) => (name === INDEX ? site.index : site.packages.find((p) => p.name === name));
 
   // A gzip file of the site, inflated; `count(bytes)` hears of the compressed bytes as they arrive.
   async function inflated(file, count, signal) {
@@ -65,17 +69,29 @@ const PlaytreeLoader = (() => {
     if (fonts && window.Module && Module._playtree_font_files_changed) Module._playtree_font_files_changed();
   }
 
+  // A package another one covers (the first screen's fonts, by the whole cut at the same paths) is
+  // not written once that one is there.
+  const coveredBy = (name) => Object.keys(site.covers).filter((other) => site.covers[other].includes(name));
+
   function arrived(name, data) {
+    loaded.add(name);
+    if (name === INDEX) {
+      const whole = JSON.parse(new TextDecoder().decode(data));
+      Object.assign(site, { packages: whole.packages, needs: whole.needs, next: whole.next });
+      if (lookingFrom !== null) api.lookAheadFrom(lookingFrom);
+      return;
+    }
+    if (coveredBy(name).some((other) => loaded.has(other))) return;
     if (fileSystem) writePackage(fileSystem, data);
     else early.push(data);
-    loaded.add(name);
+    for (const covered of site.covers[name] || []) loaded.add(covered);
   }
 
   function fetchPackage(name, forChild) {
     let entry = fetches.get(name);
     if (!entry) {
       const pkg = packageNamed(name);
-      if (!pkg) return Promise.reject(new Error(`no package "${name}" in ${SITE}`));
+      if (!pkg) return Promise.reject(new Error(`no package "${name}" in ${site.index.file}`));
       entry = { controller: new AbortController(), counted: forChild, got: 0 };
       const count = (bytes) => {
         entry.got += bytes;
@@ -124,32 +140,46 @@ const PlaytreeLoader = (() => {
 
   // --- what the page asks -------------------------------------------------------------------
 
-  return {
+  const api = {
     progress,
 
-    async fetchSite() {
-      const response = await fetch(SITE, { cache: "no-cache" });
-      if (!response.ok || !response.body) throw new Error(`cannot fetch ${SITE}`);
-      const text = await new Response(response.body.pipeThrough(new DecompressionStream("gzip"))).text();
-      site = JSON.parse(text);
+    // What index.html says of the site.
+    readSite() {
+      site = JSON.parse(document.getElementById("site").textContent);
       return site;
     },
 
     // The scene named by a path ("Ar/Menu1/ArSampleScene") or by its last part alone ("Level01").
     sceneNamed(name) {
-      if (site.needs[name]) return name;
-      return Object.keys(site.needs).find((scene) => scene.endsWith("/" + name)) || name;
+      if (site.scenes.includes(name)) return name;
+      return site.scenes.find((scene) => scene.endsWith("/" + name)) || name;
+    },
+
+    // Until the whole description is there, only the first screen's packages are known; any other
+    // scene waits for the description first.
+    knows(scene) {
+      return Boolean(site.needs[this.sceneNamed(scene)]);
     },
 
     packagesFor(scene) {
-      return (site.needs[this.sceneNamed(scene)] || []).map((i) => site.packages[i].name);
+      const needs = site.needs[this.sceneNamed(scene)];
+      if (!needs) return loaded.has(INDEX) ? [] : [INDEX];
+      return needs.map((i) => site.packages[i].name)
+        .map((name) => (firstFonts && name === site.firstFonts.package ? firstFonts : name));
+    },
+
+    // The language the game writes its texts in: the first screen takes the font cut for it in
+    // place of the one for every language, or the whole fonts when they are `kept` offline.
+    firstFontsIn(code, kept) {
+      firstFonts = kept ? site.firstFonts.whole : site.firstFonts.languages[code] || null;
     },
 
     missingFor(scene) {
       return this.packagesFor(scene).filter((name) => !loaded.has(name));
     },
 
-    isFetching: (names) => names.some((name) => fetches.has(name) && fetches.get(name).counted),
+    // Whether the child already waits for every one of these.
+    isFetching: (names) => names.every((name) => fetches.has(name) && fetches.get(name).counted),
 
     // The packages the child waits for, behind the bar; done once they are in the file system.
     fetchForChild(names, extraBytes = 0) {
@@ -164,6 +194,7 @@ const PlaytreeLoader = (() => {
 
     // A scene is on screen: what its next taps can open is fetched meanwhile, nearest first.
     lookAheadFrom(scene) {
+      lookingFrom = scene;
       const queue = [];
       let bytes = 0;
       for (const next of site.next[this.sceneNamed(scene)] || []) {
@@ -196,9 +227,20 @@ const PlaytreeLoader = (() => {
       return WebAssembly.compileStreaming(response);
     },
 
-    // The music and sounds come after the first screen (see playtree-web.js).
-    fetchSounds() {
-      return this.fetchForChild([site.sounds.package]);
+    // Right after the first screen: the whole description, then what every other scene waits
+    // for, the whole fonts and the music and sounds (see playtree-web.js), before the look ahead.
+    fetchAfterFirstScreen() {
+      const later = [...Object.keys(site.covers), site.sounds.package];
+      for (const name of later) wanted.add(name);  // the look ahead waits for them too
+      const forget = () => later.forEach((name) => wanted.delete(name));
+      return (loaded.has(INDEX) ? Promise.resolve() : this.fetchForChild([INDEX])).then(() => {
+        forget();
+        return this.fetchForChild(later.filter((name) => !loaded.has(name)));
+      }, (error) => {
+        forget();
+        lookAheadNext();
+        throw error;
+      });
     },
     soundsReady: () => loaded.has(site.sounds.package),
 
@@ -207,7 +249,7 @@ const PlaytreeLoader = (() => {
     // its clips are there as it starts them; the sound waits until they are); then what has
     // arrived.
     attach(fs) {
-      for (const path of [...Object.keys(site.needs).map((scene) => `/pack/scenes/${scene}.json`), ...site.sounds.files]) {
+      for (const path of [...site.scenes.map((scene) => `/pack/scenes/${scene}.json`), ...site.sounds.files]) {
         fs.mkdirTree(path.substring(0, path.lastIndexOf("/")));
         fs.writeFile(path, "");
       }
@@ -216,6 +258,8 @@ const PlaytreeLoader = (() => {
     },
 
     // What has been fetched so far, for the offline copy.
-    fetchedFiles: () => [site.glue.file, site.wasm.file, ...site.packages.filter((p) => loaded.has(p.name)).map((p) => p.file)],
+    fetchedFiles: () => [site.glue.file, site.wasm.file, ...(loaded.has(INDEX) ? [site.index.file] : []),
+      ...site.packages.filter((p) => loaded.has(p.name)).map((p) => p.file)],
   };
+  return api;
 })();

@@ -130,6 +130,10 @@
 
   // --- the profile in the browser's storage, shared by the game's tabs (profile-store.js) -------
 
+  let firstScene = null;  // the scene the game opens first
+  // The offline copy is there (it holds the whole fonts, which the page then takes at once).
+  const keptOffline = Boolean(navigator.serviceWorker && navigator.serviceWorker.controller);
+
   const profileStore = createProfileStore({
     folder: PROFILE,
     fs: () => Module.FS,
@@ -137,7 +141,14 @@
   });
   function mountProfile() {
     Module.addRunDependency("profile");
-    profileStore.load().then(() => Module.removeRunDependency("profile"));
+    profileStore.load().then(() => {
+      // The game opens its first scene without asking: when the profile remembers an edition in
+      // another language than the browser's, that language's first fonts come before it starts.
+      loader.firstFontsIn(pageLanguage().code, keptOffline);
+      const missing = loader.missingFor(firstScene);
+      return missing.length > 0 ? loader.fetchForChild(missing) : null;
+    }).catch((error) => console.warn("playtree: " + error.message))
+      .finally(() => Module.removeRunDependency("profile"));
   }
 
   // --- back button, resize -------------------------------------------------------------
@@ -207,8 +218,13 @@
   }
 
   async function start() {
-    const site = await loader.fetchSite();
-    const first = loader.packagesFor(query.get("scene") || site.start);
+    const site = loader.readSite();
+    loader.firstFontsIn(pageLanguage().code, keptOffline);  // the browser's languages: the profile is read later
+    const scene = query.get("scene") || site.start;
+    firstScene = scene;
+    // Another scene than the first screen is known once the whole description is there.
+    if (!loader.knows(scene)) await loader.fetchForChild(loader.missingFor(scene));
+    const first = loader.missingFor(scene);
     // The module compiles while it downloads, beside the first scene's packages.
     const compiled = loader.compileModule();
     // The glue's script is fetched meanwhile too, into the browser's cache its script tag reads.
@@ -232,15 +248,16 @@
         profileStore.start();
         loading.classList.add("hidden");
         followWindow();
-        // No sound plays before the first tap: the music and sounds come once the first screen
-        // is up, before what the look ahead fetches. Should that fail, the next scene that needs
-        // them fetches them again.
-        loader.fetchSounds().catch((error) => console.warn("playtree: " + error.message));
+        // The whole description, the whole fonts and (no sound plays before the first tap) the
+        // music and sounds come once the first screen is up, before what the look ahead fetches.
+        // Should that fail, the next scene that needs them fetches them again. The offline copy
+        // is made after them.
+        const later = loader.fetchAfterFirstScreen().catch((error) => console.warn("playtree: " + error.message));
         if (shownScene === null) {
           shownScene = query.get("scene") || site.start;
           loader.lookAheadFrom(shownScene);
         }
-        setTimeout(keepOffline, 0);
+        later.then(keepOffline);
       },
       printErr(text) { console.warn(text); },
       onAbort(reason) { showProblem("the game stopped: " + reason); },

@@ -1,14 +1,13 @@
 // The offline copy: the page's own files and the first screen's packages are kept when the worker
 // installs, each other package when it is first fetched (or, if that was before the worker took
 // over, when the page names it). Files named with a hash never change, so they are served from
-// the copy; the page and packages.json.gz are asked of the network first so that a new build is
-// seen.
+// the copy; the page's own files are asked of the network first so that a new build is seen.
 "use strict";
 
 const VERSION = "@VERSION@";
 const SHELL = @SHELL@;
 const CACHE = "playtree-" + VERSION;
-const FRESH_FIRST = new Set(["./", "index.html", "playtree-loader.js", "playtree-web.js", "profile-store.js", "packages.json.gz", "manifest.webmanifest"]);
+const FRESH_FIRST = new Set(["./", "index.html", "playtree-loader.js", "playtree-web.js", "profile-store.js", "manifest.webmanifest"]);
 
 self.addEventListener("install", (event) => {
   event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(SHELL)).then(() => self.skipWaiting()));

@@ -66,6 +66,8 @@ class Handler(http.server.SimpleHTTPRequestHandler):
 
     def send_head(self):
         path = self.translate_path(self.path)
+        if self.path.split("?")[0].endswith("/") and os.path.isfile(os.path.join(path, "index.html")):
+            path = os.path.join(path, "index.html")  # the folder's page, as the base class sends it
         accepted = {e.split(";")[0].strip() for e in self.headers.get("Accept-Encoding", "").split(",")}
         for encoding, suffix in ENCODINGS:
             if encoding in accepted and os.path.isfile(path + suffix) and not path.endswith(suffix):

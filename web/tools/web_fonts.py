@@ -87,12 +87,12 @@ def _hangul(c):
     return "\u1100" <= c <= "\u11ff" or "\u3130" <= c <= "\u318f" or "\uac00" <= c <= "\ud7af"
 
 
-def cjk_face_characters(texts, japanese_texts):
+def cjk_face_characters(texts, japanese_texts, base=BASE_CHARACTERS):
     """What each face of the CJK collection must draw, as the game picks them: a paragraph with kana,
     or one said to be Japanese (`japanese_texts`), is drawn by the Japanese face, Hangul by the
     Korean one, and the characters of every other paragraph by the Chinese face (the last resort
-    for what the others lack)."""
-    chinese, japanese, korean = set(BASE_CHARACTERS), set(BASE_CHARACTERS), set(BASE_CHARACTERS)
+    for what the others lack); each face also keeps `base`."""
+    chinese, japanese, korean = set(base), set(base), set(base)
     for text in texts:
         (japanese if any(_kana(c) for c in text) else chinese).update(text)
         korean.update(c for c in text if _hangul(c))
@@ -113,15 +113,17 @@ def _subsetter(characters, all_features=True):
     return subsetter
 
 
-def write_subset_fonts(characters, out_root, cjk_faces=None):
+def write_subset_fonts(characters, out_root, cjk_faces=None, all_features=True):
     """Writes the cut fonts under out_root at their desktop paths; the files written. `cjk_faces`
-    may cut a face of the CJK collection to fewer characters ({family: characters})."""
+    may cut a face of the CJK collection to fewer characters ({family: characters});
+    `all_features` False keeps of the single faces only the shaping features a text is drawn with
+    (HarfBuzz's defaults, which the subsetter's default list follows), not their alternate forms."""
     written = []
     for path in SINGLE_FACES:
         if not os.path.exists(path):
             raise SystemExit(f"web fonts: {path} is missing (Debian package fonts-noto-core)")
         font = TTFont(path)
-        _subsetter(characters).subset(font)
+        _subsetter(characters, all_features).subset(font)
         written.append(_save(font, out_root + path))
     written.append(write_cjk_collection(characters, out_root + CJK_COLLECTION, cjk_faces))
     return written
