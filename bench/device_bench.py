@@ -12,9 +12,9 @@ processes' own CPU time (user + system, all threads, from wait4), never wall tim
   1-frame run of the same scene, over the wall time between them, in % of one core;
 - a drag frame: a piece of a puzzle dragged in circles for 600 frames, less the 1-frame run, per
   frame; LÖVE drawing a frame of as many sprites (the same pictures), measured the same way;
-- colouring taps: a colour and then a part of the colouring page tapped in turn as fast as a
-  script can tap (a press and its release in the next frame: 30 taps a second, 15 colour
-  changes) for 600 frames, less the 1-frame run, in % of one core (budget: under 25%);
+- colouring taps: a colour and then a part of the colouring page tapped in turn, 50 taps a second
+  (25 colour changes; each tap a press and its release within one frame) for 600 frames, less the
+  1-frame run, in % of one core (budget: under 25%);
 - peak memory: the largest resident set of a windowed run of the main menu, and of LÖVE's
   window drawing 20 sprites from the pictures the main menu draws (as many, of the same sizes);
 - start-up: wall time of a headless start (open a 20-sprite scene, one frame, quit) against
@@ -40,6 +40,7 @@ STILL_SCENES = ["MainMenu", "Draw1", "SampleScene2"]  # menu, untouched colourin
 DRAG_SCENE = "Level01"
 COLOURING_SCENE = "Draw1"
 FRAMES = 600
+TAPS_A_SECOND = 50
 
 
 def run(command, env=None):
@@ -145,12 +146,24 @@ class Bench:
         print(f"  LÖVE     {spread(theirs, 'ms CPU a frame', 2)}")
 
     def colouring_taps(self):
-        """Taps Colour1, Part1, Colour2, Part1, ...: every tap of the part changes its colour."""
+        """Taps Colour1, Part1, Colour2, Part1, ... 50 times a second: every tap of the part changes
+        its colour. Each tap is a press and its release in one frame, as a quick finger's arrive
+        together within a frame at 60 frames a second."""
+        objects = {o["name"]: o for o in walk(self.scene_objects(COLOURING_SCENE))}
+        camera = next(o for o in objects.values() if any(c["type"] == "Camera" for c in o["components"]))
+        unit = 720 / (2 * next(c["size"] for c in camera["components"] if c["type"] == "Camera"))
+
+        def at(name):
+            x, y = objects[name]["position"][:2]
+            return f"{640 + x * unit:.0f} {360 - y * unit:.0f}"
         script = os.path.join(self.scratch, "taps.txt")
         with open(script, "w") as f:
-            for tap, frame in enumerate(range(2, FRAMES - 1, 2)):
-                f.write(f"{frame} tap Colour{tap // 2 % 10 + 1}\n" if tap % 2 == 0 else f"{frame} tap Part1\n")
-        print(f"Colouring taps: {COLOURING_SCENE}, 30 taps a second in the window (budget: under 25% of one core)")
+            for tap in range(TAPS_A_SECOND * (FRAMES - 4) // 60):
+                frame = 2 + tap * 60 // TAPS_A_SECOND
+                where = at(f"Colour{tap // 2 % 10 + 1}" if tap % 2 == 0 else "Part1")
+                f.write(f"{frame} mouse down {where}\n{frame} mouse up {where}\n")
+        print(f"Colouring taps: {COLOURING_SCENE}, {TAPS_A_SECOND} taps a second in the window "
+              "(budget: under 25% of one core)")
         cpu, wall = self.frames_cost(self.game("--scene", COLOURING_SCENE, "--frames", FRAMES, "--input", script),
                                      self.game("--scene", COLOURING_SCENE, "--frames", 1))
         share = [100 * c / w for c, w in zip(cpu, wall)]

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "engine/core/draw_order.h"
 #include "engine/core/file_write.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/drawn_size_copies.h"
 #include "engine/render/layer_stacks.h"
 #include "engine/render/sdl_overlay_canvas.h"
 #include "engine/render/sprite_placement.h"
@@ -105,6 +107,10 @@ struct SceneRenderer::Impl {
   TextRasterizer rasterize;
   TextureCache& pictures;
   LayerStacks stacks{renderer, pictures};
+  // In the window only: SDL's software renderer makes the headless screenshots, which stay
+  // exactly as they were, and the page's browser filters on its graphics chip for nothing (where
+  // making the copies would cost a phone's processor at every new screen).
+  std::optional<DrawnSizeCopies> drawnSize;
   std::vector<Drawable> drawables;
   DrawList prepared, drawn;
   bool isPrepared = false, hasDrawn = false;
@@ -125,7 +131,12 @@ struct SceneRenderer::Impl {
   std::unordered_map<const Text*, CachedText> texts;
 
   Impl(SDL_Renderer* r, Engine& e, TextRasterizer text, TextureCache& cache)
-      : renderer(r), engine(e), rasterize(std::move(text)), pictures(cache) {}
+      : renderer(r), engine(e), rasterize(std::move(text)), pictures(cache) {
+#ifndef __EMSCRIPTEN__
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(r, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE)) drawnSize.emplace(r, cache);
+#endif
+  }
   ~Impl() {
     for (auto& [text, cached] : texts)
       if (cached.texture) SDL_DestroyTexture(cached.texture);
@@ -324,6 +335,7 @@ bool SceneRenderer::prepare() {
   }
   r.dropStaleTexts();
   r.stacks.flatten(list);
+  if (r.drawnSize) r.drawnSize->apply(list);
   for (Overlay* overlay : r.engine.overlays())
     if (overlay->isOpen()) list.overlays.push_back({overlay, overlay->revision()});
   r.isPrepared = true;

@@ -47,19 +47,33 @@ TextureCache::Picture TextureCache::get(const std::string& assetPath) {
 }
 
 const SDL_Surface* TextureCache::pixels(std::uint64_t id) {
-  for (auto& [path, entry] : textures_) {
-    if (entry.id != id || entry.texture == placeholder_) continue;
-    if (!entry.pixels) {
-      std::string file = resolve_(path);
-      if (!pictureHeaderProblem(file).empty()) return nullptr;  // changed since it was drawn
-      if (SDL_Surface* loaded = IMG_Load(file.c_str())) {
-        entry.pixels = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(loaded);
-      }
-    }
-    return entry.pixels;
-  }
+  auto* held = heldAs(id);
+  if (held && !held->second.pixels) held->second.pixels = readPixels(held->first);
+  return held ? held->second.pixels : nullptr;
+}
+
+SDL_Surface* TextureCache::copyOfPixels(std::uint64_t id) {
+  auto* held = heldAs(id);
+  if (!held) return nullptr;
+  const SDL_Surface* kept = held->second.pixels;
+  return kept ? SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(kept), SDL_PIXELFORMAT_RGBA32, 0)
+              : readPixels(held->first);
+}
+
+std::pair<const std::string, TextureCache::Entry>* TextureCache::heldAs(std::uint64_t id) {
+  for (auto& held : textures_)
+    if (held.second.id == id && held.second.texture != placeholder_) return &held;
   return nullptr;
+}
+
+SDL_Surface* TextureCache::readPixels(const std::string& assetPath) {
+  std::string file = resolve_(assetPath);
+  if (!pictureHeaderProblem(file).empty()) return nullptr;  // changed since it was drawn
+  SDL_Surface* loaded = IMG_Load(file.c_str());
+  if (!loaded) return nullptr;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  return rgba;
 }
 
 SDL_Texture* TextureCache::load(const std::string& file, const std::string& assetPath) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -31,6 +32,9 @@ class TextureCache {
   // The pixels of a picture this cache holds (RGBA32), read again from its file the first time
   // they are asked for and kept with the texture; none for the placeholder or an unknown id.
   const SDL_Surface* pixels(std::uint64_t id);
+  // A copy of those pixels (the caller's), read from the file when they are not kept: for a use
+  // that needs them once.
+  SDL_Surface* copyOfPixels(std::uint64_t id);
   // Between scenes: what is drawn after startScene() is what the new scene uses, and
   // dropUnused(), called once that is drawn, releases the rest.
   void startScene();
@@ -46,6 +50,8 @@ class TextureCache {
     bool used;
     SDL_Surface* pixels = nullptr;
   };
+  std::pair<const std::string, Entry>* heldAs(std::uint64_t id);  // none for the placeholder or an unknown id
+  SDL_Surface* readPixels(const std::string& assetPath);
   void release(const Entry& entry);
   SDL_Renderer* renderer_;
   Resolve resolve_;

@@ -1,6 +1,7 @@
 // The window presents a frame only when it shows something new: a still scene presents nothing
-// after its first frame, a change presents exactly one, a running animation every frame, and a
-// resized window is drawn again at once.
+// after its first frame (and one more where a picture drawn smaller than it is settles on its copy
+// at that size), a change presents exactly one, a running animation every frame, and a resized
+// window is drawn again at once.
 #include <SDL.h>
 
 #include <functional>
@@ -89,7 +90,10 @@ TEST_F(WindowRedrawTest, ARunningAnimationPresentsEveryFrameAndAStoppedOneNone) 
   animator->setBool(Name("isRunning"), true);
   EXPECT_EQ(presentsOver(30), 30);
   animator->setBool(Name("isRunning"), false);
-  EXPECT_EQ(presentsOver(30), 1) << "the star back at rest";
+  // Back at rest, and once more when it is drawn from its copy at its drawn size (the star is drawn
+  // smaller than its picture).
+  EXPECT_EQ(presentsOver(30), 2) << "the star back at rest";
+  EXPECT_EQ(presentsOver(30), 0) << "and still";
 }
 
 TEST_F(WindowRedrawTest, AResizedWindowIsDrawnAgain) {
