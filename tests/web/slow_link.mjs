@@ -6,10 +6,9 @@
 // fetched with how it came (its encoding) and when.
 //
 // The first screen must be up within 6 s and every later one within 3 s of its tap; a loaded CI
-// machine gets a margin on the seconds. The first screen should cost about 1 MB; the module alone
-// is 0.95 MB with brotli and its script 0.04 MB, so today it is 1.12 MB (about 6.2 s on this
-// link), and the bytes check holds it below FIRST_SCREEN_BYTES_NOW while printing how far it is
-// from the budget.
+// machine gets a margin on the seconds. The first screen may cost at most 1 MB on the wire (it is
+// about 0.74 MB: the module 0.58 MB with brotli, its script 0.04 MB, the first fonts and the main
+// menu's pictures; about 4.3 s on this link).
 //
 //   node tests/web/slow_link.mjs SITE_DIR PACK_DIR LEVEL_MOVES_PROGRAM
 import {
@@ -21,7 +20,6 @@ const { site, pack, levelMoves: levelMovesProgram } = siteArguments("slow_link")
 const LINK = ["--throttle", "1.6", "--latency", "150"];
 const RATIO = 3;
 const FIRST_SCREEN = { seconds: 6, bytes: 1.0e6 };  // the budget
-const FIRST_SCREEN_BYTES_NOW = 1.32e6;  // what it must not grow past meanwhile
 const LATER_SCREEN = { seconds: 3 };
 const NOISE = 1.3;  // a loaded 2-core machine draws and compiles slower than the link needs
 const LOOK = 2500;  // milliseconds a child looks at a screen before the next tap
@@ -78,11 +76,11 @@ async function visit(browser, origin, size) {
       console.log(`  ${name} first screen: ${f.file.padEnd(44)} ${f.encoding.padEnd(5)} ${((counted.get(id) || 0) / 1e3).toFixed(1).padStart(7)} kB`
         + ` at ${((f.at - start) / 1000).toFixed(1)} s`);
     }
-    const over = (value, budget) => (value <= budget ? "within the budget" : `over the budget of ${budget}`);
-    check(first.bytes <= FIRST_SCREEN_BYTES_NOW, `${name}: ${(first.bytes / 1e6).toFixed(2)} MB before the main menu `
-      + `(${over(first.bytes / 1e6, FIRST_SCREEN.bytes / 1e6)} MB; at most ${FIRST_SCREEN_BYTES_NOW / 1e6} MB for now)`);
+    const over = (value, budget, unit) => `${value <= budget ? "within" : "over"} the budget of ${budget} ${unit}`;
+    check(first.bytes <= FIRST_SCREEN.bytes, `${name}: ${(first.bytes / 1e6).toFixed(2)} MB before the main menu `
+      + `(budget ${FIRST_SCREEN.bytes / 1e6} MB)`);
     check(first.seconds <= FIRST_SCREEN.seconds * NOISE, `${name}: the main menu after ${first.seconds.toFixed(1)} s `
-      + `(${over(first.seconds, FIRST_SCREEN.seconds)} s, with the margin ${(FIRST_SCREEN.seconds * NOISE).toFixed(1)} s)`);
+      + `(${over(first.seconds, FIRST_SCREEN.seconds, "s")}, with the margin ${(FIRST_SCREEN.seconds * NOISE).toFixed(1)} s)`);
     for (const step of WAY_IN) {
       if (step.back) {
         await settle(page);
