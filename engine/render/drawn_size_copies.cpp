@@ -69,8 +69,13 @@ DrawnSizeCopies::Copy DrawnSizeCopies::make(const Key& key) {
   const SDL_Rect inside{0, 0, whole->w, whole->h}, source{key.x, key.y, key.w, key.h};
   SDL_Rect part;
   if (SDL_IntersectRect(&inside, &source, &part) && SDL_RectEquals(&part, &source)) {
-    SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(static_cast<Uint8*>(whole->pixels) + key.y * whole->pitch + key.x * 4,
-                                                           key.w, key.h, 32, whole->pitch, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* view =
+        SDL_CreateRGBSurfaceWithFormatFrom(static_cast<Uint8*>(whole->pixels) + key.y * whole->pitch + key.x * 4,
+                                           key.w,
+                                           key.h,
+                                           32,
+                                           whole->pitch,
+                                           SDL_PIXELFORMAT_RGBA32);
     if (SDL_Surface* small = view ? scaledDown(view, key.width, key.height) : nullptr) {
       copy.texture = SDL_CreateTextureFromSurface(renderer_, small);
       SDL_FreeSurface(small);

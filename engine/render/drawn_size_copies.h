@@ -35,7 +35,7 @@ class DrawnSizeCopies {
  private:
   struct Key {
     std::uint64_t picture;
-    int x, y, w, h;  // the source rectangle
+    int x, y, w, h;     // the source rectangle
     int width, height;  // drawn
     friend bool operator==(const Key&, const Key&) = default;
   };

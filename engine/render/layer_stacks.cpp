@@ -110,6 +110,14 @@ void widen(SDL_Rect& box, const SDL_Rect& more) {
   else if (!SDL_RectEmpty(&more)) SDL_UnionRect(&box, &more, &box);
 }
 
+constexpr int kStillFrames = 6;  // at one size before a page is made at exactly that size
+
+// The whole pixels a copy covers on the screen, within its source's size.
+SDL_Point exactSize(const DrawCommand& c) {
+  return {std::clamp(static_cast<int>(std::lround(std::abs(c.dest.w))), 1, c.source.w),
+          std::clamp(static_cast<int>(std::lround(std::abs(c.dest.h))), 1, c.source.h)};
+}
+
 // The copy of only the box of its source, to the same place on the screen, flips kept.
 DrawCommand croppedTo(DrawCommand c, const SDL_Rect& box) {
   const float sx = c.dest.w / static_cast<float>(c.source.w), sy = c.dest.h / static_cast<float>(c.source.h);
@@ -120,12 +128,15 @@ DrawCommand croppedTo(DrawCommand c, const SDL_Rect& box) {
   return c;
 }
 
-// The page a stack is flattened into: the pictures' own size, or smaller when it is drawn smaller,
-// in sixteenths of it (so a little resizing does not make it again), never below what it covers.
-SDL_Point pageSizeFor(const DrawCommand& first) {
+// The page a stack is flattened into: the pictures' own size, or smaller when it is drawn smaller:
+// exactly the size it is drawn at once that has held for a few frames (then copied pixel for
+// pixel), else in sixteenths of the pictures' size (so a resize or an animation makes it again
+// only now and then), never below what it covers.
+SDL_Point pageSizeFor(const DrawCommand& first, bool still) {
   const int w = first.source.w, h = first.source.h;
   const double drawn = std::max(std::abs(first.dest.w) / w, std::abs(first.dest.h) / h);
   if (drawn >= 1) return {w, h};
+  if (still) return exactSize(first);
   const double scale = std::max(1.0, std::ceil(drawn * 16)) / 16;
   return {std::min(w, static_cast<int>(std::ceil(w * scale))), std::min(h, static_cast<int>(std::ceil(h * scale)))};
 }
@@ -152,12 +163,22 @@ void LayerStacks::flatten(DrawList& list) {
   std::vector<bool> twin = twins(list), inStack(list.commands.size(), false);
   std::vector<DrawCommand> out;
   out.reserve(list.commands.size());
+  std::vector<Sighting> seen;
   for (std::size_t i = 0; i < list.commands.size(); ++i) {
     if (inStack[i]) continue;
     const DrawCommand& first = list.commands[i];
     std::vector<std::size_t> members;
     if (twin[i] && first.fill >= 1 && first.wholeTexture()) members = stackFrom(list, i, twin, inStack);
-    const Flattened* flat = members.size() >= 2 ? flattenedFor(list, members) : nullptr;
+    const Flattened* flat = nullptr;
+    if (members.size() >= 2) {
+      // How many frames running the stack has been drawn at exactly this size.
+      Sighting sighting{first.picture, first.dest.w, first.dest.h, 1};
+      for (const Sighting& before : stillFor_)
+        if (before.picture == sighting.picture && before.w == sighting.w && before.h == sighting.h)
+          sighting.frames = before.frames + 1;
+      seen.push_back(sighting);
+      flat = flattenedFor(list, members, sighting.frames >= kStillFrames);
+    }
     if (!flat) {
       out.push_back(first);
       continue;
@@ -168,9 +189,16 @@ void LayerStacks::flatten(DrawList& list) {
     page.picture = flat->picture;
     page.source = {0, 0, flat->page->w, flat->page->h};
     page.tint = {255, 255, 255, 255};
+    // A page made at exactly its drawn size goes on whole pixels, copied one to one.
+    if (flat->page->w == exactSize(first).x && flat->page->h == exactSize(first).y && flat->page->w < first.source.w)
+      page.dest = {std::round(page.dest.x),
+                   std::round(page.dest.y),
+                   static_cast<float>(flat->page->w),
+                   static_cast<float>(flat->page->h)};
     out.push_back(croppedTo(page, flat->shown));
   }
   list.commands = std::move(out);
+  stillFor_ = std::move(seen);
   std::erase_if(flattened_, [](Flattened& f) {
     if (f.used) return false;
     f.release();
@@ -194,10 +222,13 @@ std::vector<std::size_t> LayerStacks::stackFrom(const DrawList& list,
   return members;
 }
 
-const LayerStacks::Flattened* LayerStacks::flattenedFor(const DrawList& list, const std::vector<std::size_t>& members) {
+const LayerStacks::Flattened* LayerStacks::flattenedFor(const DrawList& list,
+                                                        const std::vector<std::size_t>& members,
+                                                        bool still) {
   std::vector<Layer> layers;
   for (std::size_t m : members) layers.push_back({list.commands[m].picture, list.commands[m].tint});
-  const SDL_Point size = pageSizeFor(list.commands[members.front()]);
+  const DrawCommand& first = list.commands[members.front()];
+  const SDL_Point size = pageSizeFor(first, still);
   for (Flattened& f : flattened_)
     if (f.layers == layers && f.page->w == size.x && f.page->h == size.y) {
       f.used = true;
@@ -208,7 +239,7 @@ const LayerStacks::Flattened* LayerStacks::flattenedFor(const DrawList& list, co
   Flattened made;
   made.layers = std::move(layers);
   made.page = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32);
-  const SDL_Rect& full = list.commands[members.front()].source;
+  const SDL_Rect& full = first.source;
   if (made.page && (size.x < full.w || size.y < full.h))
     for (std::size_t m : members) {
       const SDL_Surface* own = pictures_.pixels(list.commands[m].picture);
@@ -227,6 +258,9 @@ const LayerStacks::Flattened* LayerStacks::flattenedFor(const DrawList& list, co
     return nullptr;
   }
   SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
+  const SDL_Point exact = exactSize(first);
+  if (size.x == exact.x && size.y == exact.y && size.x < first.source.w)
+    SDL_SetTextureScaleMode(made.texture, SDL_ScaleModeNearest);
   made.picture = newPictureId();
   made.used = true;
   made.shown = shownBox(made);

@@ -4,8 +4,9 @@
 // layer. A change of one layer's tint (a part coloured) redraws only that layer's share of the
 // page: the pixels it shows, from every layer, into the page kept in memory, and then the box
 // around them in the texture. A page drawn smaller than its pictures is made at about the size it
-// is drawn, from the layers averaged down, so a retint recomposes and sends fewer pixels and the
-// lines are smoothed as a picture of that size would be. A frame copies only the page's box
+// is drawn (exactly, once that size has held for a few frames), from the layers averaged down, so
+// a retint recomposes and sends fewer pixels and the lines are smoothed as a picture of that size
+// would be. A frame copies only the page's box
 // around what its layers show: a colouring page's clear margins cost no drawing.
 #include <SDL_rect.h>
 
@@ -63,7 +64,7 @@ class LayerStacks {
                                      std::size_t first,
                                      const std::vector<bool>& twin,
                                      const std::vector<bool>& inStack) const;
-  const Flattened* flattenedFor(const DrawList& list, const std::vector<std::size_t>& members);
+  const Flattened* flattenedFor(const DrawList& list, const std::vector<std::size_t>& members, bool still);
   bool layerPixels(const Flattened& flat,
                    const DrawList& list,
                    const std::vector<std::size_t>& members,
@@ -87,6 +88,12 @@ class LayerStacks {
   SDL_Renderer* renderer_;
   TextureCache& pictures_;
   std::vector<Flattened> flattened_;
+  struct Sighting {
+    std::uint64_t picture;  // of the stack's first layer
+    float w, h;             // exactly as drawn
+    int frames;             // running, at that size
+  };
+  std::vector<Sighting> stillFor_;  // as of the last frame
   std::uint64_t composedPixels_ = 0;
 };
 

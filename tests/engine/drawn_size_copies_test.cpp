@@ -42,7 +42,8 @@ class DrawnSizeCopiesTest : public ::testing::Test {
   TempContent content;
   SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(screen);
-  TextureCache cache{renderer, [this](const std::string& path) { return (content.root() / "assets" / path).string(); },
+  TextureCache cache{renderer,
+                     [this](const std::string& path) { return (content.root() / "assets" / path).string(); },
                      [](const std::string&) {}};
   TextureCache::Picture picture;
   DrawnSizeCopies copies{renderer, cache};

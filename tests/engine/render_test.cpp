@@ -90,6 +90,14 @@ std::string smallPageScene() {
       "components": [ { "type": "SpriteRenderer", "sprite": "pictures/part.png", "order": 2 } ] } ]})";
 }
 
+// The same page drawn at 0.45 of its size: 28.8 pixels a side.
+std::string smallerPageScene() {
+  std::string scene = smallPageScene();
+  for (std::size_t at; (at = scene.find("[0.5, 0.5, 1]")) != std::string::npos;)
+    scene.replace(at, 13, "[0.45, 0.45, 1]");
+  return scene;
+}
+
 // A label as a white block ten pixels a letter wide: enough for the renderer, without fonts.
 SDL_Surface* blockLetters(const Text& text, int pixelHeight) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(
@@ -129,7 +137,8 @@ class RenderTest : public ::testing::Test {
                        {"scenes/Between.json", layersScene(true)},
                        {"scenes/Part.json", partScene()},
                        {"scenes/ClearMargins.json", clearMarginsScene()},
-                       {"scenes/SmallPage.json", smallPageScene()}}};
+                       {"scenes/SmallPage.json", smallPageScene()},
+                       {"scenes/SmallerPage.json", smallerPageScene()}}};
   EngineHarness harness{content.root(), Platform::Linux, kWidth, kHeight};
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_Renderer* target = nullptr;
@@ -275,6 +284,23 @@ TEST_F(RenderTest, APageDrawnSmallerIsMadeAtTheSizeItIsDrawn) {
   EXPECT_TRUE(near(pixel(left + 3, top + 3), {0, 0, 255, 255})) << "the part";
   EXPECT_TRUE(near(pixel(left + 10, top + 10), {255, 0, 0, 255})) << "the page";
   EXPECT_TRUE(near(pixel(left - 2, top + 10), {0, 0, 0, 255})) << "the background";
+}
+
+// At first a page is made in sixteenths of its pictures' size (here 32 for 28.8 pixels), so a size
+// that keeps changing (a resize, an animation) makes it again only now and then; once its size
+// has held for a few frames it is made at exactly the pixels it covers, once.
+TEST_F(RenderTest, APageWhoseSizeHoldsIsMadeAtExactlyItsDrawnSize) {
+  ASSERT_TRUE(open("SmallerPage"));
+  renderer->draw();
+  EXPECT_EQ(renderer->composedPixels(), 32u * 32u);
+  for (int frame = 0; frame < 10; ++frame) renderer->draw();
+  EXPECT_EQ(renderer->composedPixels(), 32u * 32u + 29u * 29u) << "made again once, at 29x29";
+  ASSERT_EQ(renderer->flattenedStacks(), 1u) << "the first one released";
+  // The page, 28.8 pixels about the centre, on whole pixels: from 146 to 174 across.
+  EXPECT_TRUE(near(pixel(146, 90), {255, 0, 0, 255}));
+  EXPECT_TRUE(near(pixel(174, 90), {255, 0, 0, 255}));
+  EXPECT_TRUE(near(pixel(145, 90), {0, 0, 0, 255}));
+  EXPECT_TRUE(near(pixel(175, 90), {0, 0, 0, 255}));
 }
 
 TEST_F(RenderTest, ALayerStackIsNotFlattenedAcrossSomethingDrawnBetweenItsLayers) {
