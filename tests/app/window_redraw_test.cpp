@@ -90,9 +90,11 @@ TEST_F(WindowRedrawTest, ARunningAnimationPresentsEveryFrameAndAStoppedOneNone) 
   animator->setBool(Name("isRunning"), true);
   EXPECT_EQ(presentsOver(30), 30);
   animator->setBool(Name("isRunning"), false);
-  // Back at rest, and once more when it is drawn from its copy at its drawn size (the star is drawn
-  // smaller than its picture).
-  EXPECT_EQ(presentsOver(30), 2) << "the star back at rest";
+  // Back at rest, and, where the window makes drawn-size copies (not on SDL's software renderer),
+  // once more when the star, drawn smaller than its picture, settles on its copy.
+  SDL_RendererInfo info;
+  ASSERT_EQ(SDL_GetRendererInfo(player.screen().renderer(), &info), 0);
+  EXPECT_EQ(presentsOver(30), (info.flags & SDL_RENDERER_SOFTWARE) ? 1 : 2) << "the star back at rest";
   EXPECT_EQ(presentsOver(30), 0) << "and still";
 }
 

@@ -30,7 +30,6 @@ class DrawnSizeCopiesTest : public ::testing::Test {
     SDL_FreeSurface(s);
     picture = cache.get("pictures/stripes.png");
   }
-  ~DrawnSizeCopiesTest() override { SDL_DestroyRenderer(renderer); }
 
   DrawList listOf(SDL_FRect dest, SDL_Rect source = {0, 0, 8, 8}) {
     DrawList list;
@@ -39,9 +38,19 @@ class DrawnSizeCopiesTest : public ::testing::Test {
     return list;
   }
 
+  // A software renderer on a surface, released after the cache and the copies made with it.
+  struct Target {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ~Target() {
+      SDL_DestroyRenderer(renderer);
+      SDL_FreeSurface(surface);
+    }
+  };
   TempContent content;
-  SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(screen);
+  Target target;
+  SDL_Surface* screen = target.surface;
+  SDL_Renderer* renderer = target.renderer;
   TextureCache cache{renderer,
                      [this](const std::string& path) { return (content.root() / "assets" / path).string(); },
                      [](const std::string&) {}};
