@@ -176,11 +176,14 @@ struct SceneRenderer::Impl {
   // False when nothing of it is on the screen, or its place is not a finite number.
   bool clipToScreen(SDL_FRect& dest, SDL_Rect& source, int flip, bool mayCut) const {
     const float sw = static_cast<float>(engine.screenWidth()), sh = static_cast<float>(engine.screenHeight());
-    if (!std::isfinite(dest.x) || !std::isfinite(dest.y) || !std::isfinite(dest.w) || !std::isfinite(dest.h))
+    if (!std::isfinite(dest.x) || !std::isfinite(dest.y) || !std::isfinite(dest.w) || !std::isfinite(dest.h) ||
+        !std::isfinite(dest.x + dest.w) || !std::isfinite(dest.y + dest.h))
       return false;
     if (dest.x >= sw || dest.y >= sh || dest.x + dest.w <= 0 || dest.y + dest.h <= 0) return false;
     // Ordinary sizes are drawn exactly; a wedge keeps its whole shape.
     if (!mayCut || (dest.w <= 4 * sw && dest.h <= 4 * sh)) return true;
+    // Far larger one way and flat the other: nothing shows, and no source pixel maps to a screen one.
+    if (dest.w <= 0 || dest.h <= 0) return false;
     auto cut = [](float& at, float& size, int& from, int& count, float limit, bool flipped) {
       float first = std::max(at, 0.0f), last = std::min(at + size, limit);
       float perPixel = count / size;  // source pixels per screen pixel
