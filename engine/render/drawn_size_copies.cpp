@@ -12,7 +12,6 @@ namespace playtree {
 namespace {
 
 constexpr long kKeptUnused = 60;  // applications, about a second of frames
-constexpr int kStillFrames = 6;   // at the same size before its copy is used, a tenth of a second
 
 }  // namespace
 
@@ -28,18 +27,12 @@ DrawnSizeCopies::~DrawnSizeCopies() {
 
 void DrawnSizeCopies::apply(DrawList& list) {
   ++applied_;
-  std::unordered_map<Sighting, int, SightingHash> seen;
   for (DrawCommand& c : list.commands) {
     if (c.fill < 1) continue;
     const int width = static_cast<int>(std::lround(c.dest.w)), height = static_cast<int>(std::lround(c.dest.h));
     if (width < 1 || height < 1 || width >= c.source.w || height >= c.source.h) continue;
     const Key key{c.picture, c.source.x, c.source.y, c.source.w, c.source.h, width, height};
-    // How many frames running a copy of the picture has been drawn at exactly this size: an
-    // animation's every change of size shows, and a copy is made only once it has stopped.
-    const Sighting sighting{key, c.dest.w, c.dest.h};
-    auto before = stillFor_.find(sighting);
-    const int frames = seen[sighting] = before == stillFor_.end() ? 1 : before->second + 1;
-    if (frames < kStillFrames) continue;
+    if (!still_.drawn(c.picture, c.source, c.dest.w, c.dest.h)) continue;
     auto found = copies_.find(key);
     if (found == copies_.end()) found = copies_.emplace(key, make(key)).first;
     Copy& copy = found->second;
@@ -50,16 +43,12 @@ void DrawnSizeCopies::apply(DrawList& list) {
     c.source = {0, 0, width, height};
     c.dest = {std::round(c.dest.x), std::round(c.dest.y), static_cast<float>(width), static_cast<float>(height)};
   }
-  stillFor_ = std::move(seen);
+  still_.endFrame();
   std::erase_if(copies_, [&](auto& entry) {
     if (applied_ - entry.second.lastUsed <= kKeptUnused) return false;
     SDL_DestroyTexture(entry.second.texture);
     return true;
   });
-}
-
-std::size_t DrawnSizeCopies::SightingHash::operator()(const Sighting& s) const {
-  return KeyHash()(s.key) * 31u ^ std::hash<float>()(s.w) ^ std::hash<float>()(s.h) * 7u;
 }
 
 DrawnSizeCopies::Copy DrawnSizeCopies::make(const Key& key) {

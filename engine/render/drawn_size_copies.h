@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/still_sizes.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -52,15 +53,7 @@ class DrawnSizeCopies {
   SDL_Renderer* renderer_;
   TextureCache& pictures_;
   std::unordered_map<Key, Copy, KeyHash> copies_;
-  struct Sighting {
-    Key key;
-    float w, h;  // exactly as drawn
-    friend bool operator==(const Sighting&, const Sighting&) = default;
-  };
-  struct SightingHash {
-    std::size_t operator()(const Sighting& s) const;
-  };
-  std::unordered_map<Sighting, int, SightingHash> stillFor_;  // frames running, as of the last time
+  StillSizes still_;
   long applied_ = 0;
 };
 

@@ -110,8 +110,6 @@ void widen(SDL_Rect& box, const SDL_Rect& more) {
   else if (!SDL_RectEmpty(&more)) SDL_UnionRect(&box, &more, &box);
 }
 
-constexpr int kStillFrames = 6;  // at one size before a page is made at exactly that size
-
 // The whole pixels a copy covers on the screen, within its source's size.
 SDL_Point exactSize(const DrawCommand& c) {
   return {std::clamp(static_cast<int>(std::lround(std::abs(c.dest.w))), 1, c.source.w),
@@ -163,22 +161,14 @@ void LayerStacks::flatten(DrawList& list) {
   std::vector<bool> twin = twins(list), inStack(list.commands.size(), false);
   std::vector<DrawCommand> out;
   out.reserve(list.commands.size());
-  std::vector<Sighting> seen;
   for (std::size_t i = 0; i < list.commands.size(); ++i) {
     if (inStack[i]) continue;
     const DrawCommand& first = list.commands[i];
     std::vector<std::size_t> members;
     if (twin[i] && first.fill >= 1 && first.wholeTexture()) members = stackFrom(list, i, twin, inStack);
     const Flattened* flat = nullptr;
-    if (members.size() >= 2) {
-      // How many frames running the stack has been drawn at exactly this size.
-      Sighting sighting{first.picture, first.dest.w, first.dest.h, 1};
-      for (const Sighting& before : stillFor_)
-        if (before.picture == sighting.picture && before.w == sighting.w && before.h == sighting.h)
-          sighting.frames = before.frames + 1;
-      seen.push_back(sighting);
-      flat = flattenedFor(list, members, sighting.frames >= kStillFrames);
-    }
+    if (members.size() >= 2)
+      flat = flattenedFor(list, members, still_.drawn(first.picture, first.source, first.dest.w, first.dest.h));
     if (!flat) {
       out.push_back(first);
       continue;
@@ -190,7 +180,7 @@ void LayerStacks::flatten(DrawList& list) {
     page.source = {0, 0, flat->page->w, flat->page->h};
     page.tint = {255, 255, 255, 255};
     // A page made at exactly its drawn size goes on whole pixels, copied one to one.
-    if (flat->page->w == exactSize(first).x && flat->page->h == exactSize(first).y && flat->page->w < first.source.w)
+    if (flat->oneToOne)
       page.dest = {std::round(page.dest.x),
                    std::round(page.dest.y),
                    static_cast<float>(flat->page->w),
@@ -198,7 +188,7 @@ void LayerStacks::flatten(DrawList& list) {
     out.push_back(croppedTo(page, flat->shown));
   }
   list.commands = std::move(out);
-  stillFor_ = std::move(seen);
+  still_.endFrame();
   std::erase_if(flattened_, [](Flattened& f) {
     if (f.used) return false;
     f.release();
@@ -258,9 +248,8 @@ const LayerStacks::Flattened* LayerStacks::flattenedFor(const DrawList& list,
     return nullptr;
   }
   SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
-  const SDL_Point exact = exactSize(first);
-  if (size.x == exact.x && size.y == exact.y && size.x < first.source.w)
-    SDL_SetTextureScaleMode(made.texture, SDL_ScaleModeNearest);
+  made.oneToOne = still && size.x < first.source.w;
+  if (made.oneToOne) SDL_SetTextureScaleMode(made.texture, SDL_ScaleModeNearest);
   made.picture = newPictureId();
   made.used = true;
   made.shown = shownBox(made);

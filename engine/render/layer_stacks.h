@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/still_sizes.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -50,6 +51,7 @@ class LayerStacks {
     SDL_Surface* page = nullptr;  // what the texture shows, to redraw a share of it
     std::uint64_t picture = 0;
     bool used = false;
+    bool oneToOne = false;  // made at exactly its drawn size, smaller than its pictures
     // The layers made smaller, when the page is drawn smaller than they are (else the pictures'
     // own pixels serve), and around what each shows, in the page's pixels.
     std::vector<SDL_Surface*> scaled;
@@ -88,12 +90,7 @@ class LayerStacks {
   SDL_Renderer* renderer_;
   TextureCache& pictures_;
   std::vector<Flattened> flattened_;
-  struct Sighting {
-    std::uint64_t picture;  // of the stack's first layer
-    float w, h;             // exactly as drawn
-    int frames;             // running, at that size
-  };
-  std::vector<Sighting> stillFor_;  // as of the last frame
+  StillSizes still_;
   std::uint64_t composedPixels_ = 0;
 };
 
